@@ -1,0 +1,47 @@
+#pragma once
+// The narrow interface between the platform stand-ins (wince.cpp, gapi.cpp,
+// modmusic.cpp) and the machine they run on. Exactly one host is linked into
+// each program: the desktop host (platform/sdl/) for the game, the headless
+// host (platform/headless/) for the tests and tools.
+#include <cstdint>
+
+// Time. The tick count is 32-bit milliseconds that wraps.
+uint32_t HostTickCount();
+void HostSleep(uint32_t milliseconds);
+
+// Input. HostPollInput runs whenever the game looks at its message queue; the
+// host then queues taps (QueueTap) and the quit message (PostQuitMessage) for
+// what happened since the last poll. HostKeyDown answers for one virtual-key
+// code (see platform/key_assignment.h for the codes the game is given).
+void HostPollInput();
+bool HostKeyDown(int32_t virtualKey);
+
+// Window and display. The display is 16-bit RGB565 memory, portrait.
+bool HostCreateWindow(int32_t width, int32_t height);
+void HostDestroyWindow();
+void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch);
+uint8_t* HostBeginFrame();  // display memory, or null when the frame cannot be drawn
+void HostEndFrame();        // the frame written since HostBeginFrame is shown
+
+// A modal error box; texts are UTF-8.
+void HostShowError(const char* caption, const char* text);
+
+// Sound output: 16-bit interleaved stereo at the given rate. The host calls
+// the source for frames whenever it needs them (possibly on another thread);
+// player state shared with the source changes only between HostLockAudio and
+// HostUnlockAudio.
+using HostAudioSource = void (*)(int16_t* frames, int32_t frameCount);
+bool HostOpenAudio(int32_t rate, HostAudioSource source);
+void HostCloseAudio();
+void HostLockAudio();
+void HostUnlockAudio();
+
+// Faults and the record of platform calls (the headless host's; the desktop
+// host never fails a call on request and records nothing).
+bool HostCallFails(const char* stage);
+bool HostResourceRemoved(const char* type, int32_t id);
+bool HostRecordsCalls();
+// One platform call: its name, extra JSON members (without braces, may be
+// empty) and its result when it has one.
+void HostRecordCall(const char* name, const char* members, bool hasResult, int32_t result);
+void HostRecordMessageBox(const char* caption, const char* text);

@@ -1,0 +1,7 @@
+#include "shell/game_globals.h"
+
+GameGlobals globals;
+
+void ResetGameGlobals() {
+    globals = GameGlobals{};
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Releases everything start-up created, in a fixed order.
+void ShutdownGame();

@@ -1,0 +1,2 @@
+// Placeholder until the picture tool lands.
+int main() { return 2; }

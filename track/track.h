@@ -1,0 +1,49 @@
+#pragma once
+// The Track: the course's scenery, its single pictures, the race clock and
+// the curve state at the player's position.
+#include <cstdint>
+
+#include "gfx/back_buffer.h"
+#include "gfx/image.h"
+
+struct SceneryItem {
+    uint8_t kind;     // 0 to 4, selects sceneryStrips[kind]
+    int8_t side;      // -1 left, +1 right, 0 one copy on each side
+    uint32_t position;  // lap position
+};
+
+constexpr uint16_t kSceneryListEnd = 0xFFFF;
+
+struct Track {
+    SpriteStrip sceneryStrips[5];
+    SceneryItem scenery[600];
+    uint16_t passingList[600];
+    uint16_t aheadList[600];
+    int32_t firstScenery;
+    Image fontImage;
+    Image hudPanelImage;
+    Image panoramaImage;
+    Image gaugeImage;
+    Image dashboardImage;
+    int32_t dashboardY;
+    int32_t gaugeX;
+    int32_t gaugeY;
+    Rect hudPanelRect;
+    Rect gaugeRect;
+    Rect dashboardRect;
+    uint8_t fontEdges[11];
+    uint8_t seconds;
+    uint8_t minutes;
+    uint32_t curveIndex;
+    int32_t curveTotal;
+    float panoramaScroll;
+};
+
+// Fills the fields with their start values and builds the lookup tables in
+// GameGlobals. Loads nothing and cannot fail.
+void ConstructTrack(Track& track);
+// Lays out the scenery and loads the pictures; false at the first picture
+// that does not load.
+bool LoadTrackAssets(Track& track);
+// Frees the pictures the Track owns.
+void ReleaseTrack(Track& track);
