@@ -1,0 +1,23 @@
+#pragma once
+// A fresh game for a unit test: GameGlobals at its program-start values, a
+// 320 x 240 BackBuffer as start-up makes it on the 240 x 320 display, and the
+// embedded resources selected.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "shell/game_globals.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The BackBuffer pixel at (x, y).
+    uint16_t Pixel(int32_t x, int32_t y) const;
+    // Fills the whole BackBuffer with one value.
+    void ClearBuffer(uint16_t value);
+
+    std::vector<uint16_t> buffer;
+};
