@@ -1,0 +1,74 @@
+// The HUD panel with its numbers, the panorama and the bottom strip.
+#include "track/hud.h"
+
+#include <cstdio>
+
+#include "cars/player_car.h"
+#include "gfx/back_buffer.h"
+#include "shell/game_globals.h"
+#include "track/track.h"
+
+namespace {
+
+constexpr int32_t kDigitHeight = 14;
+constexpr int32_t kPanoramaTop = 62;
+constexpr int32_t kShownSpeedPerUnit = 4;
+
+// The panorama scrolled by panoramaScroll, wrapping around: one copy when
+// the frame's width fits before the picture's right end, two otherwise.
+void DrawPanorama(const Track& track) {
+    const Image& panorama = track.panoramaImage;
+    const int32_t frameWidth = globals.bufferWidth;
+    const int32_t pw = panorama.width;
+    const int32_t ph = panorama.height;
+    if (pw <= 0) return;  // nothing loaded, nothing to wrap
+
+    const int32_t scroll = static_cast<int32_t>(track.panoramaScroll);
+    int32_t a = scroll % pw;
+    if (a < 0) a = a + pw;
+    if (a + frameWidth <= pw) {
+        CopyBlit(panorama, Rect{a, 0, a + frameWidth, ph}, 0, kPanoramaTop);
+    } else {
+        CopyBlit(panorama, Rect{a, 0, pw, ph}, 0, kPanoramaTop);
+        CopyBlit(panorama, Rect{0, 0, frameWidth - (pw - a), ph}, pw - a, kPanoramaTop);
+    }
+}
+
+}  // namespace
+
+void DrawHud(Track& track) {
+    const PlayerCar& car = *globals.playerCar;
+    CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
+
+    char text[8] = {};
+    std::snprintf(text, sizeof text, "%02d", track.minutes);
+    DrawDigits(track, text, 56, 9);
+    std::snprintf(text, sizeof text, "%02d", track.seconds);
+    DrawDigits(track, text, 84, 9);
+    // The field: the player and the 32 rivals.
+    DrawDigits(track, "33", 238, 34);
+    std::snprintf(text, sizeof text, "%02d", car.carsAhead + 1);
+    DrawDigits(track, text, 210, 34);
+    // The car rolling back shows 000: the digit strip has no minus sign.
+    const int32_t shownSpeed = car.speed >= 0 ? kShownSpeedPerUnit * car.speed : 0;
+    std::snprintf(text, sizeof text, "%03d", shownSpeed);
+    DrawDigits(track, text, 173, 8);
+
+    DrawPanorama(track);
+}
+
+void DrawDigits(Track& track, const char* text, int32_t x, int32_t y) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        const uint8_t d = static_cast<uint8_t>(*c - 48);
+        if (d > 9) continue;  // the digit strip holds only 0 to 9
+        const int32_t left = track.fontEdges[d];
+        const int32_t right = track.fontEdges[d + 1];
+        CopyBlit(track.fontImage, Rect{left, 0, right, kDigitHeight}, x, y);
+        x = x + right - left;
+    }
+}
+
+void DrawDashboard(Track& track) {
+    KeyedBlit(track.gaugeImage, track.gaugeRect, track.gaugeX, track.gaugeY);
+    CopyBlit(track.dashboardImage, track.dashboardRect, 0, track.dashboardY);
+}

@@ -1,0 +1,53 @@
+// Track space to screen: depth by table, sideways by the row's scale, bent
+// by curveTotal and shifted against the player's own offset.
+#include "track/projection.h"
+
+#include "cars/player_car.h"
+#include "shell/game_globals.h"
+#include "track/track.h"
+
+namespace {
+
+// The single-precision value nearest to 1/56, as for the RowScaleTable.
+constexpr float kRowStep = 1.0f / 56.0f;
+constexpr int32_t kNearestRoadRow = 56;
+constexpr int32_t kDeepestDistance = 300;
+
+}  // namespace
+
+RowBend BendOfRow(const Track& track, int32_t row) {
+    // f runs from 1.0 on the horizon row to 0.0 on the nearest row.
+    const float along = static_cast<float>(row) * kRowStep;
+    const float f = 1.0f - along;
+    const float bent = f * static_cast<float>(track.curveTotal);
+    const int32_t k = static_cast<int32_t>(bent);
+    const int16_t player = globals.playerCar->lateral;
+    RowBend bend;
+    bend.player = player;
+    bend.centre = static_cast<int16_t>(player + k);
+    bend.scale = globals.RowScaleTable[row];
+    return bend;
+}
+
+int32_t BentLateralToScreen(const RowBend& bend, int32_t lateral) {
+    const int16_t offset = static_cast<int16_t>(lateral);
+    const int32_t q = bend.scale * (offset - bend.centre) / 255;
+    const int16_t v = static_cast<int16_t>(bend.centre + q);
+    return globals.bufferWidth / 2 - bend.player + v;
+}
+
+int32_t LateralToScreen(const Track& track, int32_t row, int32_t lateral) {
+    return BentLateralToScreen(BendOfRow(track, row), lateral);
+}
+
+ScreenPoint ProjectToScreen(const Track& track, uint32_t playerPosition, uint32_t objectPosition,
+                            int32_t lateral) {
+    const int32_t d = static_cast<int32_t>(objectPosition - playerPosition);
+    int32_t index = d;
+    if (index < 0) index = 0;
+    if (index > kDeepestDistance) index = kDeepestDistance;
+    ScreenPoint point;
+    point.row = kNearestRoadRow - globals.DepthTable[index];
+    point.column = LateralToScreen(track, point.row, lateral);
+    return point;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The roadside objects near the player: the two visibility lists and their
+// drawing.
+#include <cstdint>
+
+struct Track;
+
+// Rebuilds aheadList and passingList (farthest first) and moves firstScenery
+// past the items left behind.
+void UpdateSceneryVisibility(Track& track);
+// Draws the items of one list (ended by kSceneryListEnd) in list order.
+void DrawSceneryList(Track& track, const uint16_t* list);
+// qsort comparison of two list entries: position of b minus position of a,
+// read through globals.trackObject.
+int CompareSceneryDepth(const void* a, const void* b);
