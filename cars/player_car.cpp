@@ -1,6 +1,40 @@
-// Placeholder until the car code lands.
+// The player's car: construction, its ten pictures and their release.
 #include "cars/player_car.h"
 
-void ConstructPlayerCar(PlayerCar& car) { car = PlayerCar{}; }
-bool LoadPlayerCar(PlayerCar&) { return true; }
-void ReleasePlayerCar(PlayerCar&) {}
+#include "gfx/pic_decoder.h"
+#include "shell/game_globals.h"
+
+namespace {
+
+// Picture ids in slot order: slots 0..4 are animation set 0, 5..9 set 1;
+// within a set the slot is the steering frame, hard left to hard right.
+constexpr int32_t kFramePictureIds[10] = {110, 108, 105, 112, 114, 111, 109, 106, 113, 107};
+
+// The car stands this many rows above the bottom of the frame.
+constexpr int32_t kBottomMargin = 20;
+
+}  // namespace
+
+void ConstructPlayerCar(PlayerCar& car) {
+    car = PlayerCar{};
+}
+
+bool LoadPlayerCar(PlayerCar& car) {
+    bool allLoaded = true;
+    for (int32_t slot = 0; slot < 10; ++slot) {
+        if (!LoadPicture(car.frames[slot], kFramePictureIds[slot])) allLoaded = false;
+    }
+    if (!allLoaded) return false;
+
+    // Every frame has the size of slot 0.
+    const int32_t width = car.frames[0].width;
+    const int32_t height = car.frames[0].height;
+    car.drawRect = Rect{0, 0, width, height};
+    car.screenX = static_cast<int16_t>((globals.bufferWidth - width) / 2);
+    car.screenY = static_cast<int16_t>(globals.bufferHeight - height - kBottomMargin);
+    return true;
+}
+
+void ReleasePlayerCar(PlayerCar& car) {
+    for (int32_t slot = 9; slot >= 0; --slot) ReleaseImage(car.frames[slot]);
+}

@@ -43,6 +43,10 @@ struct GameGlobals {
 
     int32_t frameParity = 0;
     uint8_t rivalCount = 0;
+
+    // Set by the first race frame once it has taken lastTick from the tick
+    // count, so that the race clock starts when the race does.
+    bool raceClockStarted = false;
 };
 
 extern GameGlobals globals;

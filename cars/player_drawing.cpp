@@ -1,0 +1,37 @@
+// Drawing of the player's car.
+#include "cars/player_drawing.h"
+
+#include "cars/driving.h"
+#include "cars/player_car.h"
+#include "gfx/back_buffer.h"
+#include "shell/game_globals.h"
+
+namespace {
+
+// The animation set changes every this many track units travelled.
+constexpr uint32_t kAnimationStep = 40;
+// Off the road, the car shakes only above this speed.
+constexpr int8_t kShakeSpeed = 3;
+
+}  // namespace
+
+int32_t SteeringFrame(int8_t slide) {
+    if (slide > 10) return 4;
+    if (slide > 5) return 3;
+    if (slide < -10) return 0;
+    if (slide < -5) return 1;
+    return 2;
+}
+
+int32_t PlayerFrameSlot(const PlayerCar& car) {
+    const int32_t animationSet = static_cast<int32_t>((car.position / kAnimationStep) % 2u);
+    return 5 * animationSet + SteeringFrame(car.slide);
+}
+
+void DrawPlayerCar(PlayerCar& car) {
+    const int32_t slot = PlayerFrameSlot(car);
+    globals.frameParity = 1 - globals.frameParity;
+    const bool shakes = IsOffRoad(car.lateral) && globals.frameParity == 1 && car.speed > kShakeSpeed;
+    const int32_t bounceOffset = shakes ? 1 : 0;
+    KeyedBlit(car.frames[slot], car.drawRect, car.screenX, car.screenY + bounceOffset);
+}
