@@ -1,0 +1,24 @@
+// Clipping of a picture to the BackBuffer. A picture entirely outside is
+// turned away before anything changes; otherwise the parts beyond each edge
+// are cut off. A picture sticking out on both sides at once (wider or taller
+// than the frame) is cut on both sides.
+#include "gfx/clip.h"
+
+#include "shell/game_globals.h"
+
+bool ClipToBuffer(Rect& rect, int32_t& x, int32_t& y) {
+    const int32_t width = globals.bufferWidth;
+    const int32_t height = globals.bufferHeight;
+    if (x > width || x < -rect.right || y > height || y < -rect.bottom) return false;
+    if (x < 0) {
+        rect.left = -x;
+        x = 0;
+    }
+    if (x + rect.right > width) rect.right = width - x;
+    if (y < 0) {
+        rect.top = -y;
+        y = 0;
+    }
+    if (y + rect.bottom > height) rect.bottom = height - y;
+    return rect.right - rect.left > 0 && rect.bottom - rect.top > 0;
+}

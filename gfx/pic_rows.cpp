@@ -1,0 +1,102 @@
+// Scanline decoding. Mixed run-length data is a sequence of runs per row,
+// each starting with a count byte c: c < 128 is c + 1 literal values, c = 128
+// a 16-bit big-endian count n followed by one value repeated n times, c > 128
+// one value repeated c - 127 times. Uncompressed data is `width` values.
+// Every run is checked against the end of the row and of the resource first.
+#include "gfx/pic_rows.h"
+
+namespace {
+
+constexpr uint32_t kRgbBytes = 3;
+constexpr uint8_t kLongRepeat = 128;
+
+// Writes one pixel stored red, green, blue as blue, green, red.
+void PutReversed(const uint8_t* pixel, uint8_t*& output) {
+    output[0] = pixel[2];
+    output[1] = pixel[1];
+    output[2] = pixel[0];
+    output += kRgbBytes;
+}
+
+// Reads the count byte of one run (and the 16-bit count of a long repeat):
+// how many pixels it covers and whether they are literal values. False when
+// the resource ends inside the count.
+bool ReadRun(PicCursor& cursor, uint32_t& pixels, bool& literal) {
+    if (Remaining(cursor) < 1) return false;
+    const uint8_t c = *cursor.next++;
+    literal = c < kLongRepeat;
+    if (literal) {
+        pixels = static_cast<uint32_t>(c) + 1;
+    } else if (c == kLongRepeat) {
+        if (Remaining(cursor) < 2) return false;
+        pixels = static_cast<uint32_t>(cursor.next[0]) << 8 | cursor.next[1];
+        cursor.next += 2;
+    } else {
+        pixels = static_cast<uint32_t>(c) - 127;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool DecodeRgbRow(uint16_t width, bool runLength, PicCursor& cursor, uint8_t*& output) {
+    if (!runLength) {
+        if (Remaining(cursor) < static_cast<size_t>(width) * kRgbBytes) return false;
+        for (uint32_t x = 0; x < width; ++x) {
+            PutReversed(cursor.next, output);
+            cursor.next += kRgbBytes;
+        }
+        return true;
+    }
+    uint32_t counted = 0;
+    while (counted < width) {
+        uint32_t pixels = 0;
+        bool literal = false;
+        if (!ReadRun(cursor, pixels, literal)) return false;
+        if (pixels > width - counted) return false;
+        const size_t stored = literal ? static_cast<size_t>(pixels) * kRgbBytes : kRgbBytes;
+        if (Remaining(cursor) < stored) return false;
+        if (literal) {
+            for (uint32_t i = 0; i < pixels; ++i) {
+                PutReversed(cursor.next, output);
+                cursor.next += kRgbBytes;
+            }
+        } else {
+            for (uint32_t i = 0; i < pixels; ++i) PutReversed(cursor.next, output);
+            cursor.next += kRgbBytes;
+        }
+        counted += pixels;
+    }
+    return true;
+}
+
+bool SkipAlphaRow(uint16_t width, bool runLength, PicCursor& cursor) {
+    if (!runLength) {
+        if (Remaining(cursor) < width) return false;
+        cursor.next += width;
+        return true;
+    }
+    uint32_t counted = 0;
+    while (counted < width) {
+        uint32_t values = 0;
+        bool literal = false;
+        if (!ReadRun(cursor, values, literal)) return false;
+        if (values > width - counted) return false;
+        const size_t stored = literal ? values : 1;
+        if (Remaining(cursor) < stored) return false;
+        cursor.next += stored;
+        counted += values;
+    }
+    return true;
+}
+
+bool DecodePicRows(const PicHeaderInfo& header, PicCursor& cursor, uint8_t* work) {
+    const bool rgbRunLength = header.rgbCompression == kPicMixedRunLength;
+    const bool alphaRunLength = header.alphaCompression == kPicMixedRunLength;
+    uint8_t* output = work;
+    for (uint32_t y = 0; y < header.height; ++y) {
+        if (!DecodeRgbRow(header.width, rgbRunLength, cursor, output)) return false;
+        if (header.hasAlpha && !SkipAlphaRow(header.width, alphaRunLength, cursor)) return false;
+    }
+    return true;
+}
