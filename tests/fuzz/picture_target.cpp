@@ -1,0 +1,41 @@
+// LoadPicture over arbitrary bytes: the input is the only "PIC" resource of
+// the active table, so the decoder reads nothing but these bytes.
+#include <cstdint>
+
+#include "gfx/image.h"
+#include "gfx/pic_decoder.h"
+#include "platform/resources.h"
+#include "tests/fuzz/targets.h"
+
+namespace {
+
+constexpr int32_t kPictureId = 102;
+
+// A header may promise up to 65535 x 65535 pixels, and a handful of long
+// repeats can legitimately fill them; such pictures cost gigabytes without
+// reaching any code a smaller one does not. They are left out.
+constexpr uint32_t kMaxPixels = 1u << 22;
+
+uint32_t HeaderPixels(const uint8_t* data, size_t size) {
+    if (size < 96) return 0;
+    const uint32_t width = static_cast<uint32_t>(data[92]) << 8 | data[93];
+    const uint32_t height = static_cast<uint32_t>(data[94]) << 8 | data[95];
+    return width * height;
+}
+
+}  // namespace
+
+void FuzzPicture(const uint8_t* data, size_t size) {
+    if (HeaderPixels(data, size) > kMaxPixels) return;
+    const ResourceEntry entry = {"PIC", kPictureId, data, static_cast<uint32_t>(size)};
+    const ResourceTable saved = ActiveResourceTable();
+    UseResourceTable(ResourceTable{&entry, 1});
+    Image image;
+    if (LoadPicture(image, kPictureId)) {
+        ReleaseImage(image);
+    } else if (image.width != 0 || image.height != 0 || image.pixels != nullptr) {
+        // A refused picture must leave the Image as it was.
+        __builtin_trap();
+    }
+    UseResourceTable(saved);
+}
