@@ -1,0 +1,137 @@
+// The window, its renderer and the texture that holds the upright frame.
+#include "platform/sdl/display.h"
+
+#include <cstdio>
+
+#include "platform/host.h"
+#include "platform/sdl/frame_layout.h"
+#include "platform/sdl/sdl_start.h"
+#include "platform/sdl/window_icon.h"
+
+namespace {
+
+constexpr char kWindowTitle[] = "Kelvarin";
+
+// Room left on the desktop for the window's title bar and frame.
+constexpr int32_t kDecorationAllowance = 64;
+
+uint8_t displayMemory[kDisplayHeight * kDisplayPitch];
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+
+int32_t ChooseStartScale() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return StartScale(0, 0);
+    return StartScale(desktop.w, desktop.h - kDecorationAllowance);
+}
+
+FrameLayout CurrentLayout() {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    return FitFrame(outputWidth, outputHeight);
+}
+
+void ReportFailure(const char* what) {
+    std::fprintf(stderr, "kelvarin: %s: %s\n", what, SDL_GetError());
+}
+
+}  // namespace
+
+SDL_Window* GameWindow() {
+    return window;
+}
+
+// The window always shows this host's own 240 x 320 display, which is the
+// size the game asks for.
+bool HostCreateWindow(int32_t, int32_t) {
+    if (!StartSdlSubsystems(SDL_INIT_VIDEO)) {
+        ReportFailure("cannot open a window (is a display available?)");
+        return false;
+    }
+    // Controllers are welcome but not needed: without them the keyboard plays.
+    if (!StartSdlSubsystems(SDL_INIT_GAMECONTROLLER)) ReportFailure("game controllers unavailable");
+
+    const int32_t scale = ChooseStartScale();
+    window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
+                              kFrameHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        ReportFailure("cannot create the window");
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
+    SetWindowIcon(window);
+
+    // No vertical sync: the game paces itself with its own sleep.
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer != nullptr) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
+                                    kFrameHeight);
+    }
+    if (texture == nullptr) {
+        ReportFailure("cannot draw into the window");
+        HostDestroyWindow();
+        return false;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return true;
+}
+
+void HostDestroyWindow() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+}
+
+void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch) {
+    width = kDisplayWidth;
+    height = kDisplayHeight;
+    pitch = kDisplayPitch;
+}
+
+uint8_t* HostBeginFrame() {
+    return texture != nullptr ? displayMemory : nullptr;
+}
+
+void HostEndFrame() {
+    if (texture == nullptr) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    TurnUpright(displayMemory, static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture);
+
+    const FrameLayout layout = CurrentLayout();
+    const SDL_Rect target{layout.x, layout.y, kFrameWidth * layout.scale, kFrameHeight * layout.scale};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &target);
+    SDL_RenderPresent(renderer);
+}
+
+void ToggleFullscreen() {
+    if (window == nullptr) return;
+    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool WindowPointToDisplay(int32_t windowX, int32_t windowY, int32_t& displayX, int32_t& displayY) {
+    if (renderer == nullptr) return false;
+    // The renderer's pixels can be finer than window coordinates (high DPI).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return false;
+    const int32_t areaX = windowX * outputWidth / windowWidth;
+    const int32_t areaY = windowY * outputHeight / windowHeight;
+    AreaPointToDisplay(FitFrame(outputWidth, outputHeight), areaX, areaY, displayX, displayY);
+    return true;
+}

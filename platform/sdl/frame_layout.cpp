@@ -1,0 +1,34 @@
+#include "platform/sdl/frame_layout.h"
+
+#include <algorithm>
+#include <cstring>
+
+FrameLayout FitFrame(int32_t areaWidth, int32_t areaHeight) {
+    const int32_t scale = std::max(1, std::min(areaWidth / kFrameWidth, areaHeight / kFrameHeight));
+    return FrameLayout{scale, (areaWidth - kFrameWidth * scale) / 2, (areaHeight - kFrameHeight * scale) / 2};
+}
+
+int32_t StartScale(int32_t desktopWidth, int32_t desktopHeight) {
+    return std::max(2, FitFrame(desktopWidth, desktopHeight).scale);
+}
+
+void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY, int32_t& displayX,
+                        int32_t& displayY) {
+    const int32_t frameX = std::clamp((areaX - layout.x) / layout.scale, 0, kFrameWidth - 1);
+    const int32_t frameY = std::clamp((areaY - layout.y) / layout.scale, 0, kFrameHeight - 1);
+    displayX = frameY;
+    displayY = kDisplayHeight - 1 - frameX;
+}
+
+void TurnUpright(const uint8_t* display, uint8_t* frame, int32_t framePitch) {
+    // Frame row y is display column y read from the bottom display row up.
+    for (int32_t y = 0; y < kFrameHeight; ++y) {
+        const uint8_t* source = display + (kDisplayHeight - 1) * kDisplayPitch + 2 * y;
+        uint8_t* target = frame + y * framePitch;
+        for (int32_t x = 0; x < kFrameWidth; ++x) {
+            std::memcpy(target, source, 2);
+            target += 2;
+            source -= kDisplayPitch;
+        }
+    }
+}
