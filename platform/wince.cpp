@@ -145,8 +145,22 @@ LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-void PostQuitMessage(int32_t) {
+void QueueQuit() {
     quitPosted = true;
+}
+
+void ResetPlatformWindow() {
+    registeredClassName[0] = 0;
+    registeredProcedure = nullptr;
+    gameWindow = WindowHandle{nullptr};
+    windowExists = false;
+    queueHead = 0;
+    queueLength = 0;
+    quitPosted = false;
+}
+
+void PostQuitMessage(int32_t) {
+    QueueQuit();
     if (HostRecordsCalls()) HostRecordCall("PostQuitMessage", "", false, 0);
 }
 

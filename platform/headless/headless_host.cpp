@@ -1,33 +1,143 @@
-// Placeholder headless host: virtual time and a display in memory.
-#include <cstdint>
+// The headless host: virtual tick count, the script's keys and taps, display
+// memory, faults and the record of platform calls (see headless_host.h).
+#include "platform/headless/headless_host.h"
 
+#include <cstring>
+
+#include "platform/headless/headless_audio.h"
 #include "platform/host.h"
+#include "platform/key_assignment.h"
+#include "platform/message_queue.h"
 
 namespace {
+
+// Where a scripted tap lands: the middle of the display.
+constexpr int32_t kTapX = kHeadlessDisplayWidth / 2;
+constexpr int32_t kTapY = kHeadlessDisplayHeight / 2;
+
+HeadlessSetup setup;
 uint32_t tick = 0;
-uint8_t display[320 * 480];
+int32_t pass = 0;
+bool passOver = true;  // a sleep has run since the last poll (or nothing has run yet)
+const HeadlessPass* line = nullptr;  // the current pass's script line; null outside the script
+int32_t framesShown = 0;
+uint8_t display[kHeadlessDisplayBytes];
+
+void BeginNextPass() {
+    if (pass > 0 && setup.listener != nullptr) setup.listener->PassEnded(pass);
+    ++pass;
+    if (static_cast<size_t>(pass) <= setup.script.size()) {
+        line = &setup.script[static_cast<size_t>(pass) - 1];
+        if (line->tap) QueueTap(kTapX, kTapY);
+    } else {
+        // The script is over: the host asks the program to end.
+        line = nullptr;
+        QueueQuit();
+    }
+}
+
 }  // namespace
 
-uint32_t HostTickCount() { return tick; }
-void HostSleep(uint32_t milliseconds) { tick += milliseconds; }
-void HostPollInput() {}
-bool HostKeyDown(int32_t) { return false; }
-bool HostCreateWindow(int32_t, int32_t) { return true; }
-void HostDestroyWindow() {}
-void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch) {
-    width = 240;
-    height = 320;
-    pitch = 480;
+void StartHeadlessRun(const HeadlessSetup& newSetup) {
+    setup = newSetup;
+    tick = setup.tick0;
+    pass = 0;
+    passOver = true;
+    line = nullptr;
+    framesShown = 0;
+    std::memset(display, 0, sizeof display);
+    ResetHeadlessAudio();
 }
-uint8_t* HostBeginFrame() { return display; }
-void HostEndFrame() {}
+
+void EndHeadlessRun() {
+    setup = HeadlessSetup{};
+    line = nullptr;
+}
+
+int32_t HeadlessPassNumber() {
+    return pass;
+}
+
+const uint8_t* HeadlessDisplayMemory() {
+    return display;
+}
+
+int32_t HeadlessFramesShown() {
+    return framesShown;
+}
+
+uint32_t HostTickCount() {
+    return tick;
+}
+
+// A pass's sleep lasts the script line's DT whatever the program asks for;
+// outside the script (start-up, or with no script) it lasts what is asked.
+void HostSleep(uint32_t milliseconds) {
+    const uint32_t elapsed = line != nullptr ? line->dt : milliseconds;
+    RenderHeadlessAudio(elapsed, setup.listener);
+    tick += elapsed;
+    passOver = true;
+}
+
+void HostPollInput() {
+    if (!passOver) return;
+    passOver = false;
+    BeginNextPass();
+}
+
+bool HostKeyDown(int32_t virtualKey) {
+    if (line == nullptr) return false;
+    if (virtualKey == kLandscapeLeftKey) return line->steerLeft;
+    if (virtualKey == kLandscapeRightKey) return line->steerRight;
+    if (virtualKey == kAccelerateKey) return line->accelerate;
+    return false;
+}
+
+bool HostCreateWindow(int32_t, int32_t) {
+    return true;
+}
+
+void HostDestroyWindow() {}
+
+void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch) {
+    width = kHeadlessDisplayWidth;
+    height = kHeadlessDisplayHeight;
+    pitch = kHeadlessDisplayPitch;
+}
+
+uint8_t* HostBeginFrame() {
+    return display;
+}
+
+void HostEndFrame() {
+    ++framesShown;
+}
+
+// The error box is recorded (HostRecordMessageBox) and shows nothing here.
 void HostShowError(const char*, const char*) {}
-bool HostOpenAudio(int32_t, HostAudioSource) { return true; }
-void HostCloseAudio() {}
-void HostLockAudio() {}
-void HostUnlockAudio() {}
-bool HostCallFails(const char*) { return false; }
-bool HostResourceRemoved(const char*, int32_t) { return false; }
-bool HostRecordsCalls() { return false; }
-void HostRecordCall(const char*, const char*, bool, int32_t) {}
-void HostRecordMessageBox(const char*, const char*) {}
+
+bool HostCallFails(const char* stage) {
+    for (const std::string& failing : setup.failingStages) {
+        if (failing == stage) return true;
+    }
+    return false;
+}
+
+bool HostResourceRemoved(const char* type, int32_t id) {
+    for (const HeadlessResource& removed : setup.removedResources) {
+        if (removed.id == id && removed.type == type) return true;
+    }
+    return false;
+}
+
+bool HostRecordsCalls() {
+    return setup.listener != nullptr;
+}
+
+void HostRecordCall(const char* name, const char* members, bool hasResult, int32_t result) {
+    if (setup.listener != nullptr) setup.listener->CallMade(pass, name, members, hasResult, result);
+}
+
+void HostRecordMessageBox(const char* caption, const char* text) {
+    if (setup.listener != nullptr) setup.listener->MessageBoxShown(pass, caption, text);
+}

@@ -1,0 +1,55 @@
+// Sound output in virtual time. Every sleep renders exactly the frames its
+// milliseconds stand for; the fraction of a frame left over is carried to the
+// next sleep, so the total over a run is exact. The frames go through one
+// fixed buffer, a block at a time.
+#include "platform/headless/headless_audio.h"
+
+#include "platform/headless/headless_host.h"
+#include "platform/host.h"
+
+namespace {
+
+constexpr int32_t kBlockFrames = 2048;
+int16_t block[kBlockFrames * 2];
+
+HostAudioSource source = nullptr;
+int32_t rate = 0;
+// Frames times 1000 owed to the output but not yet rendered (below 1000).
+uint64_t carriedMillis = 0;
+
+}  // namespace
+
+void ResetHeadlessAudio() {
+    source = nullptr;
+    rate = 0;
+    carriedMillis = 0;
+}
+
+void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener) {
+    if (source == nullptr) return;
+    const uint64_t owed = static_cast<uint64_t>(milliseconds) * static_cast<uint64_t>(rate) + carriedMillis;
+    uint64_t frames = owed / 1000u;
+    carriedMillis = owed % 1000u;
+    while (frames > 0) {
+        const int32_t count = frames < kBlockFrames ? static_cast<int32_t>(frames) : kBlockFrames;
+        source(block, count);
+        if (listener != nullptr) listener->AudioRendered(block, count, rate);
+        frames -= static_cast<uint64_t>(count);
+    }
+}
+
+bool HostOpenAudio(int32_t frameRate, HostAudioSource frameSource) {
+    if (frameRate <= 0 || frameSource == nullptr) return false;
+    source = frameSource;
+    rate = frameRate;
+    carriedMillis = 0;
+    return true;
+}
+
+void HostCloseAudio() {
+    ResetHeadlessAudio();
+}
+
+// One thread renders and changes the player, so there is nothing to lock.
+void HostLockAudio() {}
+void HostUnlockAudio() {}

@@ -1,0 +1,69 @@
+#pragma once
+// The headless host: virtual time, scripted keys and taps, a 240 x 320 RGB565
+// display in memory, faults on request, and a listener that is told about
+// every pass, platform call and block of rendered sound.
+//
+// A pass of the main loop begins at the first input poll after a sleep (or
+// at the very first poll). At that moment the host reports the pass that has
+// just ended, takes the next script line, whose keys then hold for the whole
+// pass and whose tap is queued at once, and after the last line queues the
+// quit message. The sleep of a pass advances the tick count by the line's DT
+// instead of the milliseconds asked for, and renders that much sound.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One script line: one pass of the main loop.
+struct HeadlessPass {
+    uint32_t dt = 0;  // milliseconds the tick count advances at this pass's sleep
+    bool steerLeft = false;
+    bool steerRight = false;
+    bool accelerate = false;
+    bool tap = false;  // one tap queued before this pass's message drain
+};
+
+// A resource that FindResourceW does not find during the run.
+struct HeadlessResource {
+    std::string type;  // "PIC" or "MOD"
+    int32_t id = 0;
+};
+
+class HeadlessListener {
+public:
+    virtual ~HeadlessListener() = default;
+    // Pass `pass` has ended: the state is the one its frame was presented with.
+    virtual void PassEnded(int32_t pass) = 0;
+    // A recorded platform call; members are extra JSON members (may be empty).
+    virtual void CallMade(int32_t pass, const char* name, const char* members, bool hasResult,
+                          int32_t result) = 0;
+    virtual void MessageBoxShown(int32_t pass, const char* caption, const char* text) = 0;
+    // Sound rendered during a sleep: interleaved 16-bit stereo frames.
+    virtual void AudioRendered(const int16_t* frames, int32_t frameCount, int32_t rate) = 0;
+};
+
+struct HeadlessSetup {
+    std::vector<HeadlessPass> script;
+    uint32_t tick0 = 0;
+    std::vector<HeadlessResource> removedResources;
+    std::vector<std::string> failingStages;  // "createwindow", "gxopeninput", ...
+    HeadlessListener* listener = nullptr;    // not owned; null records nothing
+};
+
+constexpr int32_t kHeadlessDisplayWidth = 240;
+constexpr int32_t kHeadlessDisplayHeight = 320;
+constexpr int32_t kHeadlessDisplayPitch = 480;
+constexpr uint32_t kHeadlessDisplayBytes = kHeadlessDisplayHeight * kHeadlessDisplayPitch;
+
+// Starts a run: the host forgets everything of an earlier run (tick count,
+// pass number, display memory, sound source) and follows the setup.
+void StartHeadlessRun(const HeadlessSetup& setup);
+// Ends a run: the listener is detached, faults and the script are dropped.
+void EndHeadlessRun();
+
+// The current pass: 0 during start-up, then 1, 2, ... (the pass in whose
+// drain the quit message was fetched, once WinMain has returned).
+int32_t HeadlessPassNumber();
+// The display memory, kHeadlessDisplayBytes bytes, rows kHeadlessDisplayPitch apart.
+const uint8_t* HeadlessDisplayMemory();
+// How many frames were shown (display memory handed out and given back).
+int32_t HeadlessFramesShown();

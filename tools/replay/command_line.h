@@ -1,0 +1,22 @@
+#pragma once
+// The runner's command line:
+//   kelvarin-replay SCRIPT [--trace FILE] [--frames-dir DIR] [--frames-every K]
+//                   [--tick0 N] [--without pic:ID|mod:ID]... [--fail STAGE]...
+//                   [--audio-out FILE.wav]
+//   kelvarin-replay --export-resources DIR
+#include <string>
+
+#include "tools/replay/replay.h"
+
+struct ReplayCommand {
+    std::string exportDir;  // set: export the resources, run nothing
+    std::string scriptPath;
+    std::string tracePath;  // empty: no trace; "-": standard output
+    std::string audioPath;  // empty: the sound is not kept
+    ReplayOptions options;  // the script is read into options.script
+};
+
+// Reads the arguments and the script. False with a one-line message on bad
+// use: an unknown option, a bad value, an unreadable script, a malformed
+// script line ("FILE:LINE: ...").
+bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& command, std::string& error);

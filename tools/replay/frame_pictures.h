@@ -1,0 +1,22 @@
+#pragma once
+// PNG pictures of the BackBuffer: DIR/title.png for the first title pass and
+// DIR/frame-NNNNNN.png for every K-th race frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class FramePictures {
+public:
+    // An empty directory writes nothing.
+    FramePictures(const std::string& directory, int32_t every);
+    void TitlePass();
+    void RaceFrame(int32_t frame);
+
+private:
+    void Save(const std::string& name);
+
+    std::string directory_;
+    int32_t every_;
+    bool titleSaved_ = false;
+    std::vector<uint8_t> rgb_;  // the BackBuffer widened to 8-bit RGB
+};

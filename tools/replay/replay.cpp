@@ -1,0 +1,96 @@
+// The replay runner: a fresh program start, the game's WinMain over the
+// headless host, and a listener that turns what the host reports into the
+// trace, the frame pictures and the WAV file.
+#include "tools/replay/replay.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/message_queue.h"
+#include "platform/resources.h"
+#include "platform/wince.h"
+#include "shell/game_globals.h"
+#include "shell/shutdown.h"
+#include "tools/replay/frame_pictures.h"
+#include "tools/replay/trace_writer.h"
+#include "tools/replay/wav_writer.h"
+
+namespace {
+
+class Recorder final : public HeadlessListener {
+public:
+    Recorder(const ReplayOptions& options, std::ostream& trace)
+        : options_(options), trace_(trace), pictures_(options.framesDir, options.framesEvery) {
+        if (options.audioOut != nullptr) wav_.emplace(*options.audioOut);
+    }
+
+    void PassEnded(int32_t pass) override {
+        if (options_.passEnded) options_.passEnded(pass);
+        if (globals.titleMode) {
+            trace_.WriteTitlePass(pass);
+            pictures_.TitlePass();
+        } else {
+            ++raceFrames_;
+            trace_.WriteRacePass(pass, raceFrames_);
+            pictures_.RaceFrame(raceFrames_);
+        }
+    }
+
+    void CallMade(int32_t pass, const char* name, const char* members, bool hasResult, int32_t result) override {
+        trace_.WriteEvent(pass, name, members, hasResult, result);
+    }
+
+    void MessageBoxShown(int32_t pass, const char* caption, const char* text) override {
+        trace_.WriteMessageBox(pass, caption, text);
+    }
+
+    void AudioRendered(const int16_t* frames, int32_t frameCount, int32_t rate) override {
+        if (wav_) wav_->Append(frames, frameCount, rate);
+    }
+
+    void Finish(int32_t exitCode, int32_t passes) {
+        trace_.WriteEnd(exitCode, passes, raceFrames_);
+        if (wav_) wav_->Finish();
+    }
+
+private:
+    const ReplayOptions& options_;
+    TraceWriter trace_;
+    FramePictures pictures_;
+    std::optional<WavWriter> wav_;
+    int32_t raceFrames_ = 0;
+};
+
+// The state a new process would start with.
+void FreshProgramStart() {
+    ResetGameGlobals();
+    ResetPlatformWindow();
+    UseResourceTable(EmbeddedResources());
+    // The program never seeds rand(); seed 1 is the sequence an unseeded
+    // process starts with, so every run sees the same collisions.
+    std::srand(1);
+}
+
+}  // namespace
+
+int32_t RunReplay(const ReplayOptions& options, std::ostream& trace) {
+    Recorder recorder(options, trace);
+    HeadlessSetup setup;
+    setup.script = options.script;
+    setup.tick0 = options.tick0;
+    setup.removedResources = options.removedResources;
+    setup.failingStages = options.failingStages;
+    setup.listener = &recorder;
+
+    FreshProgramStart();
+    StartHeadlessRun(setup);
+    const int32_t exitCode = WinMain(nullptr, nullptr, nullptr, 0);
+    const int32_t passes = HeadlessPassNumber();
+    EndHeadlessRun();
+    // After a failed start-up the process would end and hand everything back
+    // to the system; here the shutdown does that, unrecorded, so that the
+    // next run in this process starts clean.
+    if (exitCode != 0) ShutdownGame();
+    recorder.Finish(exitCode, passes);
+    return exitCode;
+}

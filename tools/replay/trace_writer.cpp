@@ -1,0 +1,152 @@
+// The trace writer. The race record reads the game's records straight from
+// globals; every integer is printed as its field holds it, signed fields
+// signed, and the visibility lists are printed without their end marks.
+#include "tools/replay/trace_writer.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+
+#include "cars/player_car.h"
+#include "cars/rival_field.h"
+#include "platform/headless/headless_host.h"
+#include "shell/game_globals.h"
+#include "track/track.h"
+
+namespace {
+
+uint32_t Crc32(const uint8_t* bytes, size_t size) {
+    return static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes, static_cast<uInt>(size)));
+}
+
+void WriteCrc(std::ostream& out, const char* key, uint32_t crc) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", crc);
+    out << ",\"" << key << "\":\"" << hex << '"';
+}
+
+uint32_t DisplayCrc() {
+    return Crc32(HeadlessDisplayMemory(), kHeadlessDisplayBytes);
+}
+
+// uint8_t and int8_t would print as characters.
+int32_t Number(int8_t value) { return value; }
+uint32_t Number(uint8_t value) { return value; }
+
+template <typename T>
+void WriteList(std::ostream& out, const char* key, const T* list, size_t capacity, T endMark) {
+    out << '"' << key << "\":[";
+    for (size_t i = 0; i < capacity && list[i] != endMark; ++i) {
+        if (i > 0) out << ',';
+        out << static_cast<uint32_t>(list[i]);
+    }
+    out << ']';
+}
+
+void WritePlayer(std::ostream& out, const PlayerCar& car) {
+    out << ",\"player\":{\"position\":" << car.position << ",\"lateral\":" << car.lateral
+        << ",\"speed\":" << Number(car.speed) << ",\"slide\":" << Number(car.slide)
+        << ",\"bounce\":" << Number(car.bounce) << ",\"carsAhead\":" << Number(car.carsAhead) << '}';
+}
+
+void WriteTrack(std::ostream& out, const Track& track) {
+    char scroll[32];
+    std::snprintf(scroll, sizeof scroll, "%.9g", static_cast<double>(track.panoramaScroll));
+    out << ",\"track\":{\"curveIndex\":" << track.curveIndex << ",\"curveTotal\":" << track.curveTotal
+        << ",\"panoramaScroll\":" << scroll << ",\"seconds\":" << Number(track.seconds)
+        << ",\"minutes\":" << Number(track.minutes) << ",\"firstScenery\":" << track.firstScenery << ',';
+    WriteList(out, "aheadList", track.aheadList, std::size(track.aheadList), kSceneryListEnd);
+    out << ',';
+    WriteList(out, "passingList", track.passingList, std::size(track.passingList), kSceneryListEnd);
+    out << '}';
+}
+
+void WriteRivals(std::ostream& out, const RivalField& field) {
+    out << ",\"rivals\":{";
+    WriteList(out, "aheadList", field.aheadList, std::size(field.aheadList), kRivalListEnd);
+    out << ',';
+    WriteList(out, "alongsideList", field.alongsideList, std::size(field.alongsideList), kRivalListEnd);
+    out << ",\"records\":[";
+    for (size_t i = 0; i < std::size(field.rivals); ++i) {
+        const Rival& rival = field.rivals[i];
+        if (i > 0) out << ',';
+        out << '[' << rival.lateral << ',' << rival.position << ',' << Number(rival.mode) << ']';
+    }
+    out << "]}";
+}
+
+}  // namespace
+
+void WriteJsonString(std::ostream& out, const char* text) {
+    out << '"';
+    for (const char* p = text; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"' || c == '\\') {
+            out << '\\' << *p;
+        } else if (c == '\n') {
+            out << "\\n";
+        } else if (c == '\r') {
+            out << "\\r";
+        } else if (c == '\t') {
+            out << "\\t";
+        } else if (c < 0x20) {
+            char escaped[7];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<uint32_t>(c));
+            out << escaped;
+        } else {
+            out << *p;
+        }
+    }
+    out << '"';
+}
+
+TraceWriter::TraceWriter(std::ostream& out) : out_(out) {}
+
+void TraceWriter::WriteEvent(int32_t pass, const char* name, const char* members, bool hasResult,
+                             int32_t result) {
+    out_ << "{\"pass\":" << pass << ",\"event\":";
+    WriteJsonString(out_, name);
+    if (members != nullptr && members[0] != '\0') out_ << ',' << members;
+    if (hasResult) out_ << ",\"result\":" << result;
+    out_ << "}\n";
+}
+
+void TraceWriter::WriteMessageBox(int32_t pass, const char* caption, const char* text) {
+    out_ << "{\"pass\":" << pass << ",\"event\":\"MessageBoxW\",\"caption\":";
+    WriteJsonString(out_, caption);
+    out_ << ",\"text\":";
+    WriteJsonString(out_, text);
+    out_ << "}\n";
+}
+
+void TraceWriter::WriteTitlePass(int32_t pass) {
+    out_ << "{\"pass\":" << pass << ",\"mode\":\"title\"";
+    WriteCrc(out_, "displayCrc32", DisplayCrc());
+    out_ << "}\n";
+}
+
+void TraceWriter::WriteRacePass(int32_t pass, int32_t frame) {
+    out_ << "{\"pass\":" << pass << ",\"mode\":\"race\",\"frame\":" << frame;
+    WritePlayer(out_, *globals.playerCar);
+    WriteTrack(out_, *globals.trackObject);
+    WriteRivals(out_, *globals.rivalField);
+    out_ << ",\"clock\":{\"lastTick\":" << globals.lastTick << ",\"msAccumulator\":" << globals.msAccumulator << '}';
+    WriteCrc(out_, "frameCrc32", BackBufferCrc());
+    WriteCrc(out_, "displayCrc32", DisplayCrc());
+    out_ << "}\n";
+}
+
+void TraceWriter::WriteEnd(int32_t exitCode, int32_t passes, int32_t raceFrames) {
+    out_ << "{\"exit\":" << exitCode << ",\"passes\":" << passes << ",\"raceFrames\":" << raceFrames << "}\n";
+}
+
+uint32_t TraceWriter::BackBufferCrc() {
+    const size_t count = static_cast<size_t>(globals.bufferWidth) * static_cast<size_t>(globals.bufferHeight);
+    pixelBytes_.resize(count * 2);
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t pixel = globals.backBuffer[i];
+        pixelBytes_[2 * i] = static_cast<uint8_t>(pixel & 0xFFu);
+        pixelBytes_[2 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+    }
+    return Crc32(pixelBytes_.data(), pixelBytes_.size());
+}

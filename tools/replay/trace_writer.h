@@ -1,0 +1,32 @@
+#pragma once
+// The trace of a replay, one JSON object per line: the events (recorded
+// platform calls and error boxes) as they happen, one record per pass, and
+// the end line.
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+class TraceWriter {
+public:
+    explicit TraceWriter(std::ostream& out);
+
+    // {"pass":P,"event":NAME[,members][,"result":R]}
+    void WriteEvent(int32_t pass, const char* name, const char* members, bool hasResult, int32_t result);
+    // {"pass":P,"event":"MessageBoxW","caption":..,"text":..}
+    void WriteMessageBox(int32_t pass, const char* caption, const char* text);
+    // The title pass: the display's CRC.
+    void WriteTitlePass(int32_t pass);
+    // The race pass: the player, track, rivals and clock, and both CRCs.
+    void WriteRacePass(int32_t pass, int32_t frame);
+    // {"exit":CODE,"passes":P,"raceFrames":N}
+    void WriteEnd(int32_t exitCode, int32_t passes, int32_t raceFrames);
+
+private:
+    uint32_t BackBufferCrc();
+
+    std::ostream& out_;
+    std::vector<uint8_t> pixelBytes_;  // the BackBuffer as little-endian bytes
+};
+
+// A text as a JSON string, quotes included.
+void WriteJsonString(std::ostream& out, const char* text);
