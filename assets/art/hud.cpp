@@ -1,0 +1,223 @@
+#include "assets/art/hud.h"
+
+#include <cmath>
+
+#include "assets/art/canvas.h"
+#include "assets/art/hud_layout.h"
+#include "assets/art/lettering.h"
+
+namespace {
+
+constexpr double kLabelHeight = 8.0;
+constexpr double kLabelGap = 1.6;
+constexpr double kLabelStroke = 1.7;
+
+Rgb Ink() { return FromBytes(26, 30, 52); }
+Rgb PanelLight() { return Mix(palette::PanelGrey(), palette::White(), 0.6); }
+Rgb PanelShade() { return Scale(palette::PanelGrey(), 0.62); }
+
+void Label(cairo_t* cr, const char* text, double x, double y) {
+    TextPath(cr, text, x, y, kLabelHeight, kLabelGap, 0.0);
+    SetColour(cr, Ink());
+    cairo_set_line_width(cr, kLabelStroke);
+    cairo_stroke(cr);
+}
+
+// The label ending at column right.
+void LabelBefore(cairo_t* cr, const char* text, double right, double y) {
+    Label(cr, text, right - TextWidth(text, kLabelHeight, kLabelGap) - kLabelStroke / 2.0, y);
+}
+
+// A recessed window around the digits: shaded above and left, lit below and
+// right, with a margin of plain panel grey around the digits.
+void Well(cairo_t* cr, double left, double top, double right, double bottom) {
+    const double x0 = left - 3.5;
+    const double y0 = top - 2.5;
+    const double x1 = right + 3.5;
+    const double y1 = bottom + 2.5;
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, x0, y1);
+    cairo_line_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y0);
+    SetColour(cr, PanelShade());
+    cairo_stroke(cr);
+    cairo_move_to(cr, x1, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x0, y1);
+    SetColour(cr, PanelLight());
+    cairo_stroke(cr);
+}
+
+void Screw(cairo_t* cr, double x, double y) {
+    Ellipse(cr, x, y, 2.2, 2.2);
+    FillGradientWithOutline(cr, PanelLight(), PanelShade(), y - 2.0, y + 2.0, 0.0);
+    cairo_move_to(cr, x - 1.2, y + 1.0);
+    cairo_line_to(cr, x + 1.2, y - 1.0);
+    SetColour(cr, PanelShade());
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+}
+
+void CheckeredFlag(cairo_t* cr, double x, double y) {
+    SetColour(cr, Ink());
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, y + 15.0);
+    cairo_stroke(cr);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            cairo_rectangle(cr, x + 1.0 + col * 3.0, y + row * 3.0 + std::sin(col * 0.9) * 0.8, 3.0, 3.0);
+            SetColour(cr, (row + col) % 2 == 0 ? Ink() : palette::White());
+            cairo_fill(cr);
+        }
+    }
+}
+
+// The dashboard as one scene 320 x 19 pixels: rows 0 to 5 are the gauge
+// picture's (its columns 255 to 319), rows 6 to 18 the bottom strip's.
+void DashboardScene(cairo_t* cr) {
+    const Rgb top = FromBytes(66, 68, 78);
+    const Rgb bottom = FromBytes(28, 29, 34);
+    const Rgb lip = FromBytes(150, 154, 166);
+    // The binnacle rising at the right end around the gauge.
+    cairo_move_to(cr, 255.0, 7.0);
+    cairo_curve_to(cr, 259.0, 6.0, 262.0, 1.2, 268.0, 1.2);
+    cairo_line_to(cr, 321.0, 1.2);
+    cairo_line_to(cr, 321.0, 20.0);
+    cairo_line_to(cr, 255.0, 20.0);
+    cairo_close_path(cr);
+    FillGradientWithOutline(cr, top, bottom, 1.0, 19.0, 0.0);
+    cairo_rectangle(cr, -1.0, 6.0, 322.0, 14.0);
+    FillGradientWithOutline(cr, top, bottom, 6.0, 19.0, 0.0);
+    // A lit lip along the dashboard's edge, following the binnacle.
+    cairo_move_to(cr, -1.0, 6.5);
+    cairo_line_to(cr, 254.0, 6.5);
+    cairo_curve_to(cr, 259.0, 5.8, 262.0, 1.7, 268.0, 1.7);
+    cairo_line_to(cr, 321.0, 1.7);
+    SetColour(cr, lip);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    // The gauge: a dark dial with ticks, a red zone and an orange needle.
+    const double cx = 292.0;
+    const double cy = 21.0;
+    const double radius = 16.0;
+    Ellipse(cr, cx, cy, radius + 1.5, radius + 1.5);
+    SetColour(cr, palette::Chrome());
+    cairo_fill(cr);
+    Ellipse(cr, cx, cy, radius, radius);
+    SetColour(cr, FromBytes(14, 16, 22));
+    cairo_fill(cr);
+    for (int i = 0; i <= 10; ++i) {
+        const double a = M_PI * (1.08 + 0.84 * i / 10.0);
+        const double inner = i % 2 == 0 ? radius - 4.0 : radius - 2.5;
+        cairo_move_to(cr, cx + std::cos(a) * inner, cy + std::sin(a) * inner);
+        cairo_line_to(cr, cx + std::cos(a) * (radius - 0.8), cy + std::sin(a) * (radius - 0.8));
+        SetColour(cr, i >= 8 ? FromBytes(255, 60, 40) : palette::White());
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+    }
+    const double needle = M_PI * 1.62;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + std::cos(needle) * (radius - 2.0), cy + std::sin(needle) * (radius - 2.0));
+    SetColour(cr, FromBytes(255, 140, 20));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // Warning lamps and a few vents along the strip.
+    const Rgb lamps[] = {FromBytes(60, 220, 90), FromBytes(255, 190, 40), FromBytes(90, 170, 255)};
+    for (int i = 0; i < 3; ++i) {
+        Ellipse(cr, 14.0 + i * 9.0, 12.5, 2.3, 2.3);
+        FillWithOutline(cr, lamps[i], 1.0);
+    }
+    for (int i = 0; i < 6; ++i) {
+        RoundedRectangle(cr, 110.0 + i * 17.0, 10.5, 13.0, 4.0, 1.5);
+        FillWithOutline(cr, FromBytes(16, 16, 20), 0.0);
+        cairo_move_to(cr, 111.0 + i * 17.0, 14.9);
+        cairo_line_to(cr, 122.0 + i * 17.0, 14.9);
+        SetColour(cr, FromBytes(86, 88, 98));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace
+
+void DrawHudPanel(cairo_t* cr) {
+    SetColour(cr, palette::PanelGrey());
+    cairo_paint(cr);
+    // Lit top edge, shaded lower edge meeting the sky.
+    cairo_rectangle(cr, 0.0, 0.0, 320.0, 1.0);
+    SetColour(cr, PanelLight());
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0.0, 58.0, 320.0, 2.0);
+    SetColour(cr, PanelShade());
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0.0, 60.0, 320.0, 2.0);
+    SetColour(cr, palette::Outline());
+    cairo_fill(cr);
+    for (double x : {5.0, 315.0}) {
+        Screw(cr, x, 5.0);
+        Screw(cr, x, 53.0);
+    }
+
+    // Time: minutes, colon, seconds in one window.
+    LabelBefore(cr, "TIME", kMinutesGap.x - 8.0, kMinutesGap.y + 3.0);
+    Well(cr, kMinutesGap.x, kMinutesGap.y, kSecondsGap.x + kSecondsGap.width, kSecondsGap.y + kDigitHeight);
+    const double colonX = (kMinutesGap.x + kMinutesGap.width + kSecondsGap.x) / 2.0;
+    for (double y : {kMinutesGap.y + 5.0, kMinutesGap.y + 10.0}) {
+        cairo_rectangle(cr, colonX - 1.0, y - 1.0, 2.0, 2.0);
+        SetColour(cr, Ink());
+        cairo_fill(cr);
+    }
+
+    // Speed with its unit.
+    LabelBefore(cr, "SPEED", kSpeedGap.x - 8.0, kSpeedGap.y + 3.0);
+    Well(cr, kSpeedGap.x, kSpeedGap.y, kSpeedGap.x + kSpeedGap.width, kSpeedGap.y + kDigitHeight);
+    Label(cr, "KM/H", kSpeedGap.x + kSpeedGap.width + 8.0, kSpeedGap.y + 3.0);
+
+    // Race position out of the field.
+    LabelBefore(cr, "POS", kPositionGap.x - 8.0, kPositionGap.y + 3.0);
+    Well(cr, kPositionGap.x, kPositionGap.y, kFieldSizeGap.x + kFieldSizeGap.width, kFieldSizeGap.y + kDigitHeight);
+    const double slashLeft = kPositionGap.x + kPositionGap.width;
+    cairo_move_to(cr, slashLeft + 5.0, kPositionGap.y + 2.0);
+    cairo_line_to(cr, slashLeft + 1.0, kPositionGap.y + 12.0);
+    SetColour(cr, Ink());
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    CheckeredFlag(cr, 276.0, 34.0);
+
+    // The name, small, in the lower left.
+    const char* name = "KELVARIN";
+    TextPath(cr, name, 14.0, 37.0, 10.0, 1.5, 0.22);
+    SetColour(cr, palette::Outline());
+    cairo_set_line_width(cr, 3.6);
+    cairo_stroke(cr);
+    TextPath(cr, name, 14.0, 37.0, 10.0, 1.5, 0.22);
+    SetColour(cr, palette::PlayerRed());
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+}
+
+void DrawDigitStrip(cairo_t* cr) {
+    SetColour(cr, palette::PanelGrey());
+    cairo_paint(cr);
+    const double stroke = 2.3;
+    for (int d = 0; d < 10; ++d) {
+        const double left = kDigitEdges[d] + 0.5 + stroke / 2.0;
+        const double right = kDigitEdges[d + 1] - 1.0 - stroke / 2.0;
+        const char c = static_cast<char>('0' + d);
+        GlyphPath(cr, c, left, 1.0 + stroke / 2.0, right - left, kDigitHeight - 2.0 - stroke, 0.0);
+        SetColour(cr, Ink());
+        cairo_set_line_width(cr, stroke);
+        cairo_stroke(cr);
+    }
+}
+
+void DrawBottomStrip(cairo_t* cr) {
+    cairo_translate(cr, 0.0, -6.0);
+    DashboardScene(cr);
+}
+
+void DrawGauge(cairo_t* cr) {
+    cairo_translate(cr, -255.0, 0.0);
+    DashboardScene(cr);
+}

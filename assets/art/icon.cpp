@@ -1,0 +1,44 @@
+#include "assets/art/icon.h"
+
+#include "assets/art/canvas.h"
+#include "assets/art/cars.h"
+#include "assets/art/panorama.h"
+
+void DrawIcon(cairo_t* cr, double size) {
+    const double s = size / 64.0;
+    cairo_save(cr);
+    cairo_scale(cr, s, s);
+    RoundedRectangle(cr, 1.0, 1.0, 62.0, 62.0, 12.0);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    // Sky and hills, then the road running to the horizon.
+    cairo_save(cr);
+    cairo_scale(cr, 64.0 / 320.0, 30.0 / 110.0);
+    cairo_translate(cr, -40.0, 0.0);
+    DrawLandscape(cr, 640.0, 110.0);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 0.0, 30.0, 64.0, 34.0);
+    SetColour(cr, palette::VergeLight());
+    cairo_fill(cr);
+    cairo_move_to(cr, 30.0, 30.0);
+    cairo_line_to(cr, 34.0, 30.0);
+    cairo_line_to(cr, 70.0, 64.0);
+    cairo_line_to(cr, -6.0, 64.0);
+    cairo_close_path(cr);
+    SetColour(cr, palette::Kerb());
+    cairo_fill(cr);
+    cairo_move_to(cr, 30.6, 30.0);
+    cairo_line_to(cr, 33.4, 30.0);
+    cairo_line_to(cr, 64.0, 64.0);
+    cairo_line_to(cr, 0.0, 64.0);
+    cairo_close_path(cr);
+    SetColour(cr, palette::AsphaltLight());
+    cairo_fill(cr);
+    cairo_translate(cr, 8.0, 32.0);
+    DrawPlayerCar(cr, 48.0, 26.0, 2, 0);
+    cairo_restore(cr);
+    SetColour(cr, palette::Outline());
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}

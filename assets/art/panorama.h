@@ -1,0 +1,13 @@
+#pragma once
+// The background panorama: sky and clouds over far mountains, green hills
+// and a little town, 640 x 110 pixels, seamless where its last column meets
+// its first because the game scrolls it round. Its lowest rows sit on the
+// horizon just above the road and fade into the verge green.
+#include <cairo.h>
+
+void DrawPanorama(cairo_t* cr);
+
+// Sky, clouds and landscape between rows 0 and `height` (the horizon) of a
+// band `width` wide; the panorama is this band at 640 x 110, the title
+// draws it behind its race scene.
+void DrawLandscape(cairo_t* cr, double width, double height);

@@ -1,0 +1,57 @@
+#include "assets/art/pictures.h"
+
+#include "assets/art/canvas.h"
+#include "assets/art/cars.h"
+#include "assets/art/hud.h"
+#include "assets/art/panorama.h"
+#include "assets/art/rivals.h"
+#include "assets/art/scenery.h"
+#include "assets/art/title.h"
+
+namespace {
+
+// The player's car pictures in slot order: animation set 0 steering frames
+// hard left to hard right, then set 1.
+constexpr int32_t kPlayerCarIds[10] = {110, 108, 105, 112, 114, 111, 109, 106, 113, 107};
+// The rivals' near pictures, per size the views 0, 1, 2.
+constexpr int32_t kRivalNearIds[12] = {139, 117, 140, 136, 138, 137, 133, 135, 134, 127, 129, 128};
+
+void DrawById(cairo_t* cr, const PictureSpec& spec) {
+    const int32_t id = spec.id;
+    const int32_t w = spec.width;
+    const int32_t h = spec.height;
+    for (int32_t slot = 0; slot < 10; ++slot) {
+        if (kPlayerCarIds[slot] == id) {
+            DrawPlayerCar(cr, w, h, slot % 5, slot / 5);
+            return;
+        }
+    }
+    for (int32_t element = 0; element < 12; ++element) {
+        if (kRivalNearIds[element] == id) {
+            DrawRival(cr, w, h, element % 3);
+            return;
+        }
+    }
+    if (id >= 118 && id <= 126) DrawRival(cr, w, h, 1);
+    else if (id >= 144 && id <= 154) DrawWindBoard(cr, w, h);
+    else if (id >= 155 && id <= 167) DrawTree(cr, w, h);
+    else if (id >= 168 && id <= 177) DrawBillboard(cr, w, h);
+    else if (id >= 178 && id <= 188) DrawChevronSign(cr, w, h, true);
+    else if (id >= 189 && id <= 199) DrawChevronSign(cr, w, h, false);
+    else if (id == 201) DrawTitle(cr);
+    else if (id == 102) DrawPanorama(cr);
+    else if (id == 141) DrawHudPanel(cr);
+    else if (id == 142) DrawDigitStrip(cr);
+    else if (id == 115) DrawBottomStrip(cr);
+    else if (id == 116) DrawGauge(cr);
+}
+
+}  // namespace
+
+PicPicture RenderPicture(const PictureSpec& spec) {
+    Canvas canvas = CreateCanvas(spec.width, spec.height);
+    DrawById(canvas.cr, spec);
+    PicPicture picture = CanvasToPicture(canvas, spec.keyed);
+    DestroyCanvas(canvas);
+    return picture;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The rivals' car: one light design that the game colours with each
+// rival's tint mask. View 0: the rival seen from the right of the road's
+// middle lane, its left flank showing; view 1 straight from behind; view 2
+// the mirror of view 0.
+#include <cairo.h>
+
+#include <cstdint>
+
+void DrawRival(cairo_t* cr, int32_t width, int32_t height, int32_t view);

@@ -1,0 +1,242 @@
+#include "assets/art/scenery.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/art/canvas.h"
+#include "assets/art/lettering.h"
+
+namespace {
+
+// A pair of posts from the bottom of a board to the ground.
+void Posts(cairo_t* cr, double width, double height, double top, double postWidth, double spread) {
+    for (double f : {0.5 - spread, 0.5 + spread}) {
+        const double x = std::round(width * f - postWidth / 2.0);
+        cairo_rectangle(cr, x + 0.5, top, postWidth - 1.0, height - top - 0.5);
+        FillGradientWithOutline(cr, palette::Steel(), palette::SteelDark(), top, height, 1.0);
+    }
+}
+
+// A board filling width x boardHeight at the top, its corners rounded so the
+// picture's top corners stay transparent.
+void Board(cairo_t* cr, double width, double boardHeight, const Rgb& face) {
+    const double radius = std::max(1.6, width * 0.05);
+    RoundedRectangle(cr, 0.5, 0.5, width - 1.0, boardHeight - 1.0, radius);
+    FillWithOutline(cr, face, 1.0);
+}
+
+}  // namespace
+
+void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
+    const double w = width;
+    const double h = height;
+    const double boardHeight = std::round(h * 0.72);
+    Posts(cr, w, h, boardHeight - 2.0, std::max(2.0, w * 0.07), 0.3);
+    Board(cr, w, boardHeight, palette::White());
+    // A yellow field inside the white rim.
+    const double rim = std::max(1.0, w * 0.045);
+    RoundedRectangle(cr, 0.5 + rim, 0.5 + rim, w - 1.0 - 2.0 * rim, boardHeight - 1.0 - 2.0 * rim, std::max(1.0, w * 0.03));
+    FillWithOutline(cr, palette::SignYellow(), w >= 24 ? 1.0 : 0.0);
+    if (w < 14) return;
+    // The wind sock on its mast, streaming toward the middle of the road.
+    const double unit = w / 96.0;
+    const double mastX = w * 0.22;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColour(cr, palette::Outline());
+    cairo_set_line_width(cr, std::max(1.0, 3.0 * unit));
+    cairo_move_to(cr, mastX, boardHeight * 0.2);
+    cairo_line_to(cr, mastX, boardHeight * 0.84);
+    cairo_stroke(cr);
+    const double sockTop = boardHeight * 0.22;
+    const double sockHeight = boardHeight * 0.3;
+    const double sockLength = w * 0.56;
+    const int bands = 4;
+    for (int b = 0; b < bands; ++b) {
+        const double x0 = mastX + sockLength * b / bands;
+        const double x1 = mastX + sockLength * (b + 1) / bands;
+        const double shrink0 = sockHeight * 0.16 * b;
+        const double shrink1 = sockHeight * 0.16 * (b + 1);
+        cairo_move_to(cr, x0, sockTop + shrink0 * 0.5);
+        cairo_line_to(cr, x1, sockTop + shrink1 * 0.5 + sockHeight * 0.05);
+        cairo_line_to(cr, x1, sockTop + sockHeight - shrink1 * 0.5 + sockHeight * 0.05);
+        cairo_line_to(cr, x0, sockTop + sockHeight - shrink0 * 0.5);
+        cairo_close_path(cr);
+        FillWithOutline(cr, b % 2 == 0 ? palette::SignRed() : palette::White(), 1.0);
+    }
+    // Gust lines below the sock.
+    if (w >= 30) {
+        SetColour(cr, palette::Outline());
+        cairo_set_line_width(cr, std::max(1.0, 2.6 * unit));
+        for (int i = 0; i < 3; ++i) {
+            const double y = boardHeight * (0.62 + 0.11 * i);
+            const double x0 = w * (0.34 + 0.05 * i);
+            cairo_move_to(cr, x0, y);
+            cairo_curve_to(cr, x0 + w * 0.15, y - boardHeight * 0.06, x0 + w * 0.25, y + boardHeight * 0.06, x0 + w * 0.42, y);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
+    const double w = width;
+    const double h = height;
+    const double boardHeight = std::round(h * 0.64);
+    Posts(cr, w, h, boardHeight - 2.0, std::max(2.0, w * 0.08), 0.28);
+    Board(cr, w, boardHeight, palette::White());
+    // The advert: a fizzy orange drink under a big sun on a sky-blue field.
+    const double rim = std::max(1.0, w * 0.04);
+    const double ix = 0.5 + rim;
+    const double iy = 0.5 + rim;
+    const double iw = w - 1.0 - 2.0 * rim;
+    const double ih = boardHeight - 1.0 - 2.0 * rim;
+    cairo_save(cr);
+    cairo_rectangle(cr, ix, iy, iw, ih);
+    cairo_clip(cr);
+    cairo_rectangle(cr, ix, iy, iw, ih);
+    FillGradientWithOutline(cr, FromBytes(30, 120, 230), FromBytes(120, 200, 255), iy, iy + ih, 0.0);
+    // Sun with rays, upper left.
+    const double sunX = ix + iw * 0.2;
+    const double sunY = iy + ih * 0.3;
+    const double sunR = ih * 0.26;
+    SetColour(cr, FromBytes(255, 236, 120));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6.0;
+        cairo_move_to(cr, sunX, sunY);
+        cairo_line_to(cr, sunX + std::cos(a - 0.12) * sunR * 2.0, sunY + std::sin(a - 0.12) * sunR * 2.0);
+        cairo_line_to(cr, sunX + std::cos(a + 0.12) * sunR * 2.0, sunY + std::sin(a + 0.12) * sunR * 2.0);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    Ellipse(cr, sunX, sunY, sunR, sunR);
+    FillWithOutline(cr, FromBytes(255, 190, 30), w >= 28 ? 1.0 : 0.0);
+    // The bottle on the right.
+    const double bx = ix + iw * 0.82;
+    const double by = iy + ih * 0.12;
+    const double bw = iw * 0.13;
+    const double bh = ih * 0.82;
+    cairo_move_to(cr, bx - bw * 0.2, by);
+    cairo_line_to(cr, bx + bw * 0.2, by);
+    cairo_line_to(cr, bx + bw * 0.25, by + bh * 0.25);
+    cairo_curve_to(cr, bx + bw * 0.5, by + bh * 0.35, bx + bw * 0.5, by + bh * 0.4, bx + bw * 0.5, by + bh * 0.5);
+    cairo_line_to(cr, bx + bw * 0.5, by + bh);
+    cairo_line_to(cr, bx - bw * 0.5, by + bh);
+    cairo_line_to(cr, bx - bw * 0.5, by + bh * 0.5);
+    cairo_curve_to(cr, bx - bw * 0.5, by + bh * 0.4, bx - bw * 0.5, by + bh * 0.35, bx - bw * 0.25, by + bh * 0.25);
+    cairo_close_path(cr);
+    FillGradientWithOutline(cr, FromBytes(255, 170, 40), FromBytes(230, 90, 10), by, by + bh, w >= 28 ? 1.0 : 0.0);
+    cairo_restore(cr);
+    // The brand across the board.
+    if (w >= 21) {
+        const char* brand = "SUNFIZZ";
+        const double textHeight = ih * 0.34;
+        const double gap = 1.4;
+        const double textWidth = TextWidth(brand, textHeight, gap);
+        const double tx = ix + iw * 0.44 - textWidth / 2.0;
+        const double ty = iy + ih * 0.52;
+        const double stroke = std::max(1.0, textHeight * 0.26);
+        TextPath(cr, brand, tx, ty, textHeight, gap, 0.18);
+        SetColour(cr, palette::Outline());
+        cairo_set_line_width(cr, stroke + (w >= 42 ? 2.0 : 0.8));
+        cairo_stroke(cr);
+        TextPath(cr, brand, tx, ty, textHeight, gap, 0.18);
+        SetColour(cr, palette::White());
+        cairo_set_line_width(cr, stroke);
+        cairo_stroke(cr);
+    }
+    // The board's rim again, over the clipped picture.
+    RoundedRectangle(cr, 0.5, 0.5, w - 1.0, boardHeight - 1.0, std::max(1.6, w * 0.05));
+    SetColour(cr, palette::Outline());
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+}
+
+void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
+    const double w = width;
+    const double h = height;
+    if (width <= 1) {
+        // One column: foliage over a trunk pixel, key on the top row.
+        cairo_rectangle(cr, 0, 1, 1, h - 2);
+        SetColour(cr, palette::LeafMid());
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, h - 1, 1, 1);
+        SetColour(cr, palette::Bark());
+        cairo_fill(cr);
+        return;
+    }
+    const double cx = w / 2.0;
+    const double trunkHeight = std::max(1.0, std::round(h * 0.1));
+    const double trunkWidth = std::max(1.0, std::round(w * 0.18));
+    cairo_rectangle(cr, cx - trunkWidth / 2.0, h - trunkHeight - 2.0, trunkWidth, trunkHeight + 2.0);
+    FillWithOutline(cr, palette::Bark(), w >= 8 ? 1.0 : 0.0);
+    // A tall flame-shaped crown, widest a little below its middle.
+    const double crownBottom = h - trunkHeight;
+    const double half = w / 2.0 - 0.5;
+    auto crown = [&](double inset, double top, double bottom) {
+        cairo_move_to(cr, cx, top);
+        cairo_curve_to(cr, cx - half * 0.35 + inset * 0.3, top + (bottom - top) * 0.18, cx - half + inset,
+                       top + (bottom - top) * 0.45, cx - half + inset, top + (bottom - top) * 0.72);
+        cairo_curve_to(cr, cx - half + inset, bottom - (bottom - top) * 0.08, cx - half * 0.4, bottom, cx, bottom);
+        cairo_curve_to(cr, cx + half * 0.4, bottom, cx + half - inset, bottom - (bottom - top) * 0.08, cx + half - inset,
+                       top + (bottom - top) * 0.72);
+        cairo_curve_to(cr, cx + half - inset, top + (bottom - top) * 0.45, cx + half * 0.35 - inset * 0.3,
+                       top + (bottom - top) * 0.18, cx, top);
+        cairo_close_path(cr);
+    };
+    crown(0.0, 0.5, crownBottom);
+    FillGradientWithOutline(cr, palette::LeafMid(), palette::LeafDark(), 0.0, crownBottom, w >= 6 ? 1.0 : 0.0);
+    if (w < 6) return;
+    // Sunlit tufts on the left, layered down the crown.
+    cairo_save(cr);
+    crown(1.0, 1.5, crownBottom - 1.0);
+    cairo_clip(cr);
+    const int tufts = std::max(3, static_cast<int>(h / 9.0));
+    for (int i = 0; i < tufts; ++i) {
+        const double t = (i + 0.5) / tufts;
+        const double ty = h * 0.06 + t * (crownBottom - h * 0.1);
+        const double tr = w * (0.18 + 0.12 * std::sin(t * M_PI));
+        Ellipse(cr, cx - w * 0.14 - (i % 2) * w * 0.06, ty, tr, tr * 1.3);
+        SetColour(cr, palette::LeafLight());
+        cairo_fill(cr);
+        Ellipse(cr, cx + w * 0.2, ty + tr * 0.6, tr * 0.8, tr);
+        SetColour(cr, palette::LeafDark());
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height, bool pointsRight) {
+    const double w = width;
+    const double h = height;
+    cairo_save(cr);
+    if (!pointsRight) {
+        cairo_translate(cr, w, 0.0);
+        cairo_scale(cr, -1.0, 1.0);
+    }
+    const double boardHeight = std::round(h * 0.7);
+    Posts(cr, w, h, boardHeight - 2.0, std::max(2.0, w * 0.08), 0.3);
+    Board(cr, w, boardHeight, palette::White());
+    const double rim = std::max(1.0, w * 0.04);
+    RoundedRectangle(cr, 0.5 + rim, 0.5 + rim, w - 1.0 - 2.0 * rim, boardHeight - 1.0 - 2.0 * rim, std::max(0.8, w * 0.03));
+    FillWithOutline(cr, palette::SignRed(), w >= 24 ? 1.0 : 0.0);
+    // Three white chevrons pointing right.
+    const int count = w >= 15 ? 3 : 2;
+    const double innerLeft = 0.5 + rim;
+    const double innerWidth = w - 1.0 - 2.0 * rim;
+    const double pitch = innerWidth / (count + 0.4);
+    const double arm = pitch * 0.42;
+    const double top = 0.5 + rim + boardHeight * 0.14;
+    const double bottom = boardHeight - 0.5 - rim - boardHeight * 0.14;
+    const double middle = (top + bottom) / 2.0;
+    for (int i = 0; i < count; ++i) {
+        const double x = innerLeft + pitch * (i + 0.3);
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x + arm, top);
+        cairo_line_to(cr, x + arm + pitch * 0.5, middle);
+        cairo_line_to(cr, x + arm, bottom);
+        cairo_line_to(cr, x, bottom);
+        cairo_line_to(cr, x + pitch * 0.5, middle);
+        cairo_close_path(cr);
+        FillWithOutline(cr, palette::White(), 0.0);
+    }
+    cairo_restore(cr);
+}

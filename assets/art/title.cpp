@@ -1,0 +1,152 @@
+#include "assets/art/title.h"
+
+#include <cmath>
+
+#include "assets/art/canvas.h"
+#include "assets/art/cars.h"
+#include "assets/art/lettering.h"
+#include "assets/art/panorama.h"
+#include "assets/art/rivals.h"
+#include "assets/art/scenery.h"
+
+namespace {
+
+constexpr double kHorizon = 118.0;
+constexpr double kVanishX = 160.0;
+
+// The road's half width at screen row y, widening toward the viewer.
+double HalfWidth(double y) { return (y - kHorizon) * 1.55; }
+
+void Road(cairo_t* cr) {
+    // Bands alternate like the game's stretches, shorter toward the horizon.
+    for (int band = 0; band < 40; ++band) {
+        const double z0 = band;
+        const double z1 = band + 1.0;
+        const double y0 = kHorizon + 122.0 / (1.0 + z0 * 0.45);
+        const double y1 = kHorizon + 122.0 / (1.0 + z1 * 0.45);
+        if (y0 - y1 < 0.05) break;
+        const bool marked = band % 2 == 0;
+        cairo_rectangle(cr, 0.0, y1, 320.0, y0 - y1 + 0.6);
+        SetColour(cr, marked ? palette::VergeDark() : palette::VergeLight());
+        cairo_fill(cr);
+        auto strip = [&](double a, double b, const Rgb& colour) {
+            cairo_move_to(cr, kVanishX + a * HalfWidth(y0), y0 + 0.3);
+            cairo_line_to(cr, kVanishX + b * HalfWidth(y0), y0 + 0.3);
+            cairo_line_to(cr, kVanishX + b * HalfWidth(y1), y1);
+            cairo_line_to(cr, kVanishX + a * HalfWidth(y1), y1);
+            cairo_close_path(cr);
+            SetColour(cr, colour);
+            cairo_fill(cr);
+        };
+        strip(-1.0, 1.0, palette::Kerb());
+        strip(-0.955, 0.955, marked ? palette::AsphaltDark() : palette::AsphaltLight());
+        if (marked) {
+            for (double f : {-0.5, 0.0, 0.5}) strip(f - 0.018, f + 0.018, palette::Kerb());
+        }
+    }
+}
+
+void Place(cairo_t* cr, double x, double bottom, double width, double height, void (*draw)(cairo_t*, int32_t, int32_t)) {
+    cairo_save(cr);
+    cairo_translate(cr, std::round(x), std::round(bottom - height));
+    draw(cr, static_cast<int32_t>(width), static_cast<int32_t>(height));
+    cairo_restore(cr);
+}
+
+void Rival(cairo_t* cr, double cx, double bottom, double width, const Rgb& tint) {
+    // A rival in its tint: the light car drawn, then multiplied by the colour.
+    const double height = width * 0.5;
+    cairo_push_group(cr);
+    cairo_translate(cr, cx - width / 2.0, bottom - height);
+    DrawRival(cr, static_cast<int32_t>(width), static_cast<int32_t>(height), 1);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    SetColour(cr, tint);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+}  // namespace
+
+void DrawLogo(cairo_t* cr, double cx, double y, double height) {
+    const char* name = "KELVARIN";
+    const double gap = 1.9;
+    const double slant = 0.2;
+    const double unit = height / 6.0;
+    const double width = TextWidth(name, height, gap) + 6.0 * unit * slant;
+    const double x = cx - width / 2.0;
+    const double core = unit * 1.25;
+    // Extruded depth, dark outline, hot gradient face, white glint.
+    for (int i = 4; i >= 1; --i) {
+        TextPath(cr, name, x + i * 0.8, y + i * 1.0, height, gap, slant);
+        SetColour(cr, i == 4 ? palette::Outline() : FromBytes(120, 20, 20));
+        cairo_set_line_width(cr, core + unit * 0.9);
+        cairo_stroke(cr);
+    }
+    TextPath(cr, name, x, y, height, gap, slant);
+    SetColour(cr, palette::Outline());
+    cairo_set_line_width(cr, core + unit * 0.9);
+    cairo_stroke(cr);
+    TextPath(cr, name, x, y, height, gap, slant);
+    cairo_pattern_t* hot = cairo_pattern_create_linear(0.0, y - core / 2.0, 0.0, y + height + core / 2.0);
+    cairo_pattern_add_color_stop_rgb(hot, 0.0, 1.0, 0.98, 0.6);
+    cairo_pattern_add_color_stop_rgb(hot, 0.45, 1.0, 0.78, 0.1);
+    cairo_pattern_add_color_stop_rgb(hot, 1.0, 0.92, 0.22, 0.05);
+    cairo_set_source(cr, hot);
+    cairo_set_line_width(cr, core);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(hot);
+    TextPath(cr, name, x - unit * 0.15, y - unit * 0.15, height * 0.98, gap, slant);
+    SetColour(cr, FromBytes(255, 255, 230));
+    cairo_set_line_width(cr, core * 0.22);
+    cairo_stroke(cr);
+}
+
+void DrawTitle(cairo_t* cr) {
+    cairo_save(cr);
+    DrawLandscape(cr, 320.0, kHorizon);
+    cairo_restore(cr);
+    Road(cr);
+    // Trees down both sides, a billboard and a chevron sign ahead.
+    const double trees[][2] = {{0.0, 0.0}, {1.0, 0.0}, {2.2, 0.0}, {3.6, 0.0}};
+    for (int i = 3; i >= 0; --i) {
+        const double y = kHorizon + 122.0 / (1.0 + (trees[i][0] * 2.0 + 1.0) * 0.45);
+        const double scale = (y - kHorizon) / 90.0;
+        const double w = std::round(34.0 * scale * 1.6);
+        const double h = std::round(90.0 * scale * 1.6);
+        const double edge = HalfWidth(y) * 1.06;
+        Place(cr, kVanishX - edge - w, y, w, h, DrawTree);
+        if (i != 1) Place(cr, kVanishX + edge, y, w, h, DrawTree);
+    }
+    {
+        const double y = kHorizon + 122.0 / (1.0 + 3.0 * 0.45);
+        const double scale = (y - kHorizon) / 60.0;
+        Place(cr, kVanishX + HalfWidth(y) * 1.06, y, std::round(77.0 * scale), std::round(81.0 * scale), DrawBillboard);
+    }
+    Rival(cr, 178.0, 148.0, 30.0, FromBytes(90, 140, 255));
+    Rival(cr, 134.0, 160.0, 44.0, FromBytes(255, 230, 60));
+    // The player's car, big in the foreground.
+    cairo_save(cr);
+    cairo_translate(cr, 160.0 - 76.0, 205.0 - 80.0);
+    DrawPlayerCar(cr, 152.0, 80.0, 2, 0);
+    cairo_restore(cr);
+
+    DrawLogo(cr, 160.0, 16.0, 36.0);
+
+    // The invitation, in a dark banner along the bottom.
+    const char* invite = "CLICK OR TAP TO START";
+    const double textHeight = 9.0;
+    const double gap = 1.5;
+    const double textWidth = TextWidth(invite, textHeight, gap);
+    RoundedRectangle(cr, 160.0 - textWidth / 2.0 - 12.0, 212.0, textWidth + 24.0, 21.0, 10.0);
+    SetColour(cr, FromBytes(16, 18, 34));
+    cairo_fill_preserve(cr);
+    SetColour(cr, FromBytes(255, 200, 40));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    TextPath(cr, invite, 160.0 - textWidth / 2.0, 218.0, textHeight, gap, 0.0);
+    SetColour(cr, palette::White());
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+}
