@@ -1,0 +1,224 @@
+// Instrument synthesis. Everything is computed in double precision from fixed
+// formulas and a fixed noise seed, so the output is the same on every build.
+#include "assets/music/instruments.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Half the Amiga PAL clock: a period p plays this / p samples per second.
+constexpr double kPaulaRate = 3546895.0;
+
+double NoteRate(int32_t note) {
+    return kPaulaRate / NotePeriod(note);
+}
+
+// A small deterministic noise source, uniform in [-1, 1).
+struct Noise {
+    uint32_t state;
+    double Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / 8388608.0 - 1.0;
+    }
+};
+
+// An even count of samples for the given seconds at the given rate.
+size_t SampleCount(double seconds, double rate) {
+    const size_t n = static_cast<size_t>(seconds * rate);
+    return n + (n % 2);
+}
+
+// Scales the wave so its peak is full scale and rounds it to signed 8 bits.
+std::vector<int8_t> Quantize(const std::vector<double>& wave) {
+    double peak = 0.0;
+    for (double v : wave) peak = std::max(peak, std::fabs(v));
+    std::vector<int8_t> data(wave.size(), 0);
+    if (peak == 0.0) return data;
+    for (size_t i = 0; i < wave.size(); ++i) {
+        const double scaled = std::round(wave[i] * 127.0 / peak);
+        data[i] = static_cast<int8_t>(std::clamp(scaled, -128.0, 127.0));
+    }
+    return data;
+}
+
+// A one-shot sound ends on a short linear fade so it never stops with a click.
+void FadeTail(std::vector<double>& wave, double rate) {
+    const size_t fade = std::min(wave.size(), static_cast<size_t>(0.012 * rate));
+    for (size_t i = 0; i < fade; ++i) {
+        wave[wave.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
+    }
+}
+
+// The kick's body: a sine falling from about 200 Hz to 48 Hz, lightly
+// saturated, with a click of noise at the start.
+std::vector<double> KickBody(double rate, size_t count) {
+    std::vector<double> wave(count, 0.0);
+    Noise noise{0x1234567u};
+    double phase = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double frequency = 48.0 + 150.0 * std::exp(-t / 0.028);
+        phase += 2.0 * kPi * frequency / rate;
+        const double attack = std::min(1.0, t / 0.001);
+        const double body = std::tanh(1.6 * std::sin(phase)) / std::tanh(1.6);
+        wave[i] = attack * std::exp(-t / 0.16) * body + 0.5 * std::exp(-t / 0.002) * noise.Next();
+    }
+    return wave;
+}
+
+// First difference of white noise: a bright hiss with little low end.
+std::vector<double> BrightNoise(size_t count, uint32_t seed) {
+    std::vector<double> wave(count, 0.0);
+    Noise noise{seed};
+    double previous = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+        const double value = noise.Next();
+        wave[i] = 0.5 * (value - previous);
+        previous = value;
+    }
+    return wave;
+}
+
+// A periodic voice: `cycles` cycles of `cycleLength` samples. The shape of
+// cycle position k (in cycles, fractional) comes from `amplitude` (the
+// envelope) and `spectrum` (harmonic h's amplitude and phase offset); from
+// cycle `steadyFrom` on both are held, so the cycles from there on are
+// identical and loop seamlessly.
+struct Voice {
+    int32_t cycleLength;
+    int32_t cycles;
+    int32_t steadyFrom;
+    int32_t harmonics;
+    double (*amplitude)(double k);
+    double (*spectrum)(int32_t h, double k);
+};
+
+ModuleSample Synthesize(const char* name, const Voice& voice, uint8_t volume) {
+    const size_t count = static_cast<size_t>(voice.cycleLength) * static_cast<size_t>(voice.cycles);
+    std::vector<double> wave(count, 0.0);
+    for (size_t i = 0; i < count; ++i) {
+        const double k = std::min(static_cast<double>(i) / voice.cycleLength, static_cast<double>(voice.steadyFrom));
+        const double position = static_cast<double>(i % static_cast<size_t>(voice.cycleLength)) / voice.cycleLength;
+        double value = 0.0;
+        for (int32_t h = 1; h <= voice.harmonics; ++h) {
+            value += voice.spectrum(h, k) * std::sin(2.0 * kPi * h * position);
+        }
+        wave[i] = voice.amplitude(k) * value;
+    }
+    ModuleSample sample;
+    sample.name = name;
+    sample.data = Quantize(wave);
+    sample.volume = volume;
+    sample.loopStart = static_cast<uint32_t>(voice.cycleLength * voice.steadyFrom);
+    sample.loopLength = static_cast<uint32_t>(voice.cycleLength * (voice.cycles - voice.steadyFrom));
+    return sample;
+}
+
+// A gentle low-pass: harmonics above `cutoff` fall off steeply.
+double LowPass(int32_t h, double cutoff) {
+    const double ratio = h / cutoff;
+    return 1.0 / (1.0 + ratio * ratio * ratio * ratio);
+}
+
+ModuleSample OneShot(const char* name, std::vector<double> wave, double rate, uint8_t volume) {
+    FadeTail(wave, rate);
+    ModuleSample sample;
+    sample.name = name;
+    sample.data = Quantize(wave);
+    sample.volume = volume;
+    return sample;
+}
+
+}  // namespace
+
+ModuleSample MakeKick() {
+    const double rate = NoteRate(kDrumNote);
+    return OneShot("kick", KickBody(rate, SampleCount(0.30, rate)), rate, 64);
+}
+
+// A tuned drum body (185 Hz and 330 Hz) under a burst of bright noise.
+ModuleSample MakeSnare() {
+    const double rate = NoteRate(kDrumNote);
+    std::vector<double> wave = BrightNoise(SampleCount(0.24, rate), 0x2468ACEu);
+    for (size_t i = 0; i < wave.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double body = 0.55 * std::exp(-t / 0.04) * std::sin(2.0 * kPi * 185.0 * t) +
+                            0.25 * std::exp(-t / 0.03) * std::sin(2.0 * kPi * 330.0 * t);
+        wave[i] = body + 1.6 * std::exp(-t / 0.075) * wave[i];
+    }
+    return OneShot("snare", wave, rate, 58);
+}
+
+ModuleSample MakeHiHat() {
+    const double rate = NoteRate(kHatNote);
+    std::vector<double> wave = BrightNoise(SampleCount(0.09, rate), 0x13579BDu);
+    for (size_t i = 0; i < wave.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        wave[i] *= std::exp(-t / 0.02);
+    }
+    return OneShot("hi-hat", wave, rate, 48);
+}
+
+// The kick with a crash's long wash of noise and a few inharmonic partials.
+ModuleSample MakeCrashKick() {
+    const double rate = NoteRate(kDrumNote);
+    std::vector<double> wave = KickBody(rate, SampleCount(1.1, rate));
+    const std::vector<double> wash = BrightNoise(wave.size(), 0x0BADF00Du);
+    for (size_t i = 0; i < wave.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double shimmer = std::sin(2.0 * kPi * 3150.0 * t) + std::sin(2.0 * kPi * 4270.0 * t) +
+                               std::sin(2.0 * kPi * 5380.0 * t);
+        const double cymbal = std::min(1.0, t / 0.003) * std::exp(-t / 0.35) * (1.2 * wash[i] + 0.08 * shimmer);
+        wave[i] += 0.6 * cymbal;
+    }
+    return OneShot("crash kick", wave, rate, 64);
+}
+
+// A saw with a closing filter and a strong fundamental: a round, punchy bass
+// that settles to about half level.
+ModuleSample MakeBass() {
+    const Voice voice{
+        64, 28, 24, 20,
+        [](double k) { return std::min(1.0, k / 0.25) * (0.5 + 0.5 * std::exp(-k / 5.0)); },
+        [](int32_t h, double k) {
+            const double cutoff = 3.0 + 9.0 * std::exp(-k / 6.0);
+            return (h == 1 ? 1.6 : 1.0 / h) * LowPass(h, cutoff);
+        },
+    };
+    return Synthesize("bass", voice, 52);
+}
+
+// A 25 % pulse blended with a little saw, bright at the attack.
+ModuleSample MakeLead() {
+    const Voice voice{
+        32, 40, 32, 14,
+        [](double k) { return std::min(1.0, k / 0.5) * (0.78 + 0.22 * std::exp(-k / 8.0)); },
+        [](int32_t h, double k) {
+            const double pulse = std::sin(kPi * h * 0.25) / h;
+            const double saw = 0.35 / h;
+            return (pulse + saw) * LowPass(h, 7.0 + 7.0 * std::exp(-k / 4.0));
+        },
+    };
+    return Synthesize("lead", voice, 40);
+}
+
+ModuleSample MakePluck() {
+    const Voice voice{
+        64, 24, 20, 24,
+        [](double k) { return std::min(1.0, k / 0.25) * (0.3 + 0.7 * std::exp(-k / 5.0)); },
+        [](int32_t h, double k) { return LowPass(h, 3.5 + 10.5 * std::exp(-k / 4.0)) / h; },
+    };
+    return Synthesize("pluck", voice, 46);
+}
+
+ModuleSample MakeChip() {
+    const Voice voice{
+        64, 12, 4, 25,
+        [](double k) { return std::min(1.0, k / 2.0); },
+        [](int32_t h, double) { return h % 2 == 1 ? LowPass(h, 10.0) / h : 0.0; },
+    };
+    return Synthesize("chip", voice, 24);
+}

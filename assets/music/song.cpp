@@ -1,0 +1,523 @@
+// "Kelvarin Overdrive", in A minor at 140 beats a minute (speed 6, four rows
+// a beat, sixteen rows a bar, four bars a pattern).
+//
+// Channel 1 (left) plays the drums, channel 2 (right) the bass, channel 3
+// (right) the lead and channel 4 (left) the chords, as broken-chord plucks or
+// as arpeggio chords on a square wave. Each pattern names its four bars'
+// chords, a drum groove, a bass riff and a chord figure per bar, and the lead
+// melody note by note. Riffs and figures are written against the chord, so
+// the bass follows the chord roots and the plucks the chord tones.
+//
+// Notes are written "c3", "g#2" (ProTracker octaves 1 to 3) with a length in
+// rows after a colon; "r" is a rest.
+#include "assets/music/song.h"
+
+#include <cstring>
+
+#include "assets/music/instruments.h"
+
+namespace {
+
+// Sample slots.
+constexpr uint8_t kKickSample = 1;
+constexpr uint8_t kSnareSample = 2;
+constexpr uint8_t kHatSample = 3;
+constexpr uint8_t kCrashSample = 4;
+constexpr uint8_t kBassSample = 5;
+constexpr uint8_t kLeadSample = 6;
+constexpr uint8_t kPluckSample = 7;
+constexpr uint8_t kChipSample = 8;
+
+// Channels, with the Amiga's fixed left-right-right-left panning.
+constexpr int32_t kDrumChannel = 0;
+constexpr int32_t kBassChannel = 1;
+constexpr int32_t kLeadChannel = 2;
+constexpr int32_t kChordChannel = 3;
+
+constexpr int32_t kBarRows = 16;
+constexpr int32_t kBarsPerPattern = 4;
+
+// Effects.
+constexpr uint8_t kArpeggio = 0x0;
+constexpr uint8_t kVibrato = 0x4;
+constexpr uint8_t kVibratoAndVolumeSlide = 0x6;
+constexpr uint8_t kVolumeSlide = 0xA;
+constexpr uint8_t kSetVolume = 0xC;
+constexpr uint8_t kExtended = 0xE;
+constexpr uint8_t kSetSpeed = 0xF;
+constexpr uint8_t kNoteCutAt4 = 0xC4;  // extended effect C: cut the note at tick 4
+constexpr uint8_t kLeadVibrato = 0x22;
+constexpr uint8_t kSpeed = 6;
+constexpr uint8_t kTempo = 140;
+// Long lead notes get vibrato from this row of the note on.
+constexpr int32_t kVibratoFrom = 3;
+constexpr int32_t kVibratoMinLength = 6;
+// The ending fades by one volume step a tick.
+constexpr uint8_t kFadeStep = 0x01;
+
+struct Chord {
+    const char* name;
+    const char* bassRoot;
+    const char* voicing[3];  // the pluck's chord tones, low to high
+    const char* chipRoot;
+    uint8_t chipArpeggio;  // the arpeggio effect's two intervals above the root
+};
+
+const Chord kChords[] = {
+    {"Am", "a1", {"a2", "c3", "e3"}, "a2", 0x37},
+    {"F", "f1", {"a2", "c3", "f3"}, "f2", 0x47},
+    {"C", "c2", {"g2", "c3", "e3"}, "c2", 0x47},
+    {"G", "g1", {"g2", "b2", "d3"}, "g2", 0x47},
+    {"E", "e1", {"g#2", "b2", "e3"}, "e2", 0x47},
+    {"Dm", "d1", {"a2", "d3", "f3"}, "d2", 0x37},
+    {"Em", "e1", {"g2", "b2", "e3"}, "e2", 0x37},
+};
+
+// Drum grooves, one character a row: K kick, X kick with crash, S snare,
+// s ghost snare, H hi-hat, h soft hi-hat, "." lets the last hit ring.
+struct Groove {
+    const char* name;
+    const char* rows;
+};
+
+const Groove kGrooves[] = {
+    {"four", "K.H.K.H.K.H.K.HH"},
+    {"four crash", "X...K.H.K.H.K.HH"},
+    {"beat", "K.H.S.H.K.HKS.H."},
+    {"beat crash", "X...S.H.K.HKS.H."},
+    {"drive", "K.HhS.HhK.HKS.Hh"},
+    {"drive crash", "X..hS.HhK.HKS.Hh"},
+    {"fill", "K.H.S.H.K.SsS.SS"},
+    {"half", "K.H.H.H.S.H.H.HK"},
+    {"half crash", "X.....H.S.H.H.HK"},
+    {"roll", "S.S.S.S.SsSsSSSS"},
+    {"end", "X..............."},
+};
+
+constexpr uint8_t kGhostSnareVolume = 26;
+constexpr uint8_t kSoftHatVolume = 22;
+
+// Bass riffs: semitones above the chord's root with lengths in rows, one bar
+// each. Staccato riffs cut every note short in its last row.
+struct Riff {
+    const char* name;
+    const char* notes;
+    bool staccato;
+};
+
+const Riff kBassRiffs[] = {
+    {"drive", "0:2 0:2 12:2 0:2 0:2 0:2 12:2 0:2", true},
+    {"pump", "0:1 0:1 0:2 12:2 0:2 0:1 0:1 0:2 12:2 7:2", true},
+    {"walk", "0:6 0:2 7:4 12:4", false},
+    {"hold", "0:16", false},
+};
+
+// Chord figures: which chord tone (0 to 2, and 3 for the lowest an octave up)
+// with lengths in rows, one bar each. "chip" holds the chord as an arpeggio
+// on the square wave for the whole bar; "rest" is silence.
+const Riff kChordFigures[] = {
+    {"eighths", "0:2 1:2 2:2 1:2 3:2 2:2 1:2 2:2", false},
+    {"rolling", "0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 1:1 2:1 3:1 2:1", false},
+    {"strum", "0:1 1:1 2:1 3:13", false},
+    {"chip", "", false},
+    {"rest", "r:16", false},
+};
+
+// Lead melodies, one per pattern, 64 rows each.
+const char* const kNoLead = "r:64";
+const char* const kIntroLead = "r:48 d3:2 e3:2 g3:2 e3:2 d3:2 b2:2 d3:4";
+const char* const kVerseLeadA =
+    "e3:3 e3:3 d3:2 c3:2 d3:2 e3:4 "
+    "c3:3 c3:3 a2:2 c3:4 r:4 "
+    "g3:3 e3:3 c3:2 e3:2 g3:2 e3:4 "
+    "d3:6 b2:2 d3:4 r:4";
+const char* const kVerseLeadB =
+    "e3:3 e3:3 d3:2 c3:2 d3:2 e3:2 a3:2 "
+    "a3:4 g3:2 f3:2 e3:4 c3:4 "
+    "e3:3 d3:3 c3:2 d3:4 e3:4 "
+    "d3:6 b2:2 c3:2 d3:2 e3:4";
+const char* const kChorusLeadA =
+    "f3:3 f3:3 e3:2 f3:4 c3:4 "
+    "g3:3 g3:3 f3:2 g3:4 d3:4 "
+    "a3:3 a3:3 g3:2 e3:8 "
+    "r:4 e3:2 g3:2 a3:4 b3:4";
+const char* const kChorusLeadB =
+    "a3:3 g3:3 f3:2 e3:4 f3:4 "
+    "g3:3 f3:3 e3:2 d3:4 b2:4 "
+    "c3:3 d3:3 e3:2 g3:8 "
+    "g#3:6 b3:2 g#3:4 e3:4";
+const char* const kBridgeLeadA =
+    "f3:8 e3:4 d3:4 "
+    "g3:8 e3:4 b2:4 "
+    "a3:8 g3:4 f3:4 "
+    "d3:8 b2:4 d3:4";
+const char* const kBridgeLeadB =
+    "f3:4 a3:4 d3:8 "
+    "e3:4 g3:4 b3:8 "
+    "a3:6 g3:2 f3:4 a3:4 "
+    "b3:8 g#3:8";
+const char* const kSoloLeadA =
+    "a2:2 c3:2 e3:2 a3:2 g3:2 e3:2 c3:2 e3:2 "
+    "f3:2 a3:2 g3:2 f3:2 e3:4 c3:4 "
+    "e3:2 g3:2 c3:2 e3:2 g3:2 a3:2 g3:2 e3:2 "
+    "d3:4 g3:4 b3:4 a3:2 g3:2";
+const char* const kSoloLeadB =
+    "a3:2 e3:2 c3:2 e3:2 a3:2 b3:2 a3:2 g3:2 "
+    "f3:2 e3:2 f3:2 a3:2 c3:4 f3:4 "
+    "g3:2 e3:2 c3:2 e3:2 g3:2 c3:2 e3:2 g3:2 "
+    "b3:4 a3:4 g3:4 e3:4";
+const char* const kOutroLead =
+    "a3:3 a3:3 g3:2 e3:8 "
+    "f3:3 f3:3 e3:2 c3:8 "
+    "d3:3 e3:3 g3:2 b3:8 "
+    "a3:16";
+
+struct PatternPlan {
+    const char* name;
+    const char* chords[kBarsPerPattern];
+    const char* drums[kBarsPerPattern];
+    const char* bass[kBarsPerPattern];
+    const char* figures[kBarsPerPattern];
+    const char* lead;
+    int32_t fadeRows;  // the last rows fade out (the ending)
+};
+
+const PatternPlan kPatterns[] = {
+    {"intro 1", {"Am", "F", "C", "G"}, {"four crash", "four", "four", "fill"},
+     {"drive", "drive", "drive", "drive"}, {"rest", "rest", "rest", "rest"}, kNoLead, 0},
+    {"intro 2", {"Am", "F", "C", "G"}, {"beat crash", "beat", "beat", "fill"},
+     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "eighths"}, kIntroLead, 0},
+    {"verse 1", {"Am", "F", "C", "G"}, {"beat crash", "beat", "beat", "beat"},
+     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "eighths"}, kVerseLeadA, 0},
+    {"verse 2", {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "fill"},
+     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "eighths"}, kVerseLeadB, 0},
+    {"chorus 1", {"F", "G", "Am", "Am"}, {"drive crash", "drive", "drive", "drive"},
+     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLeadA, 0},
+    {"chorus 2", {"F", "G", "C", "E"}, {"drive", "drive", "drive", "fill"},
+     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLeadB, 0},
+    {"verse 3", {"Am", "F", "C", "G"}, {"drive crash", "drive", "drive", "drive"},
+     {"drive", "drive", "drive", "drive"}, {"chip", "chip", "chip", "chip"}, kVerseLeadA, 0},
+    {"verse 4", {"Am", "F", "C", "G"}, {"drive", "drive", "drive", "fill"},
+     {"drive", "drive", "drive", "drive"}, {"chip", "chip", "chip", "rolling"}, kVerseLeadB, 0},
+    {"bridge 1", {"Dm", "Em", "F", "G"}, {"half crash", "half", "half", "half"},
+     {"walk", "walk", "walk", "walk"}, {"chip", "chip", "chip", "chip"}, kBridgeLeadA, 0},
+    {"bridge 2", {"Dm", "Em", "F", "E"}, {"half", "half", "half", "roll"},
+     {"walk", "walk", "walk", "drive"}, {"chip", "chip", "chip", "rolling"}, kBridgeLeadB, 0},
+    {"solo 1", {"Am", "F", "C", "G"}, {"beat crash", "drive", "beat", "drive"},
+     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "eighths"}, kSoloLeadA, 0},
+    {"solo 2", {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "fill"},
+     {"drive", "drive", "drive", "pump"}, {"eighths", "eighths", "eighths", "rolling"}, kSoloLeadB, 0},
+    {"outro", {"Am", "F", "G", "Am"}, {"drive crash", "drive", "fill", "end"},
+     {"pump", "pump", "pump", "hold"}, {"rolling", "rolling", "rolling", "strum"}, kOutroLead, 8},
+};
+
+// The song: intro, verse, chorus, the verse and chorus again with a harder
+// beat, the bridge, the solo over the verse's chords, the last chorus and the
+// ending.
+const char* const kOrder[] = {
+    "intro 1", "intro 2", "verse 1", "verse 2", "chorus 1", "chorus 2",
+    "verse 3", "verse 4", "chorus 1", "chorus 2", "bridge 1", "bridge 2",
+    "solo 1", "solo 2", "chorus 1", "chorus 2", "outro",
+};
+
+// A parsed token "<value>:<rows>", or a rest.
+struct Token {
+    const char* text;
+    size_t length;  // of the value part
+    int32_t rows;
+    bool rest;
+};
+
+// Reads the next token from `cursor`; false at the end of the text.
+bool NextToken(const char*& cursor, Token& token, std::string& error) {
+    while (*cursor == ' ') ++cursor;
+    if (*cursor == '\0') return false;
+    const char* start = cursor;
+    while (*cursor != '\0' && *cursor != ' ') ++cursor;
+    const char* colon = static_cast<const char*>(std::memchr(start, ':', static_cast<size_t>(cursor - start)));
+    token = Token{start, 0, 0, false};
+    if (colon == nullptr || colon == start || colon + 1 == cursor) {
+        error = "a token without a length: " + std::string(start, cursor);
+        token.rows = -1;
+        return true;
+    }
+    token.length = static_cast<size_t>(colon - start);
+    token.rest = token.length == 1 && *start == 'r';
+    for (const char* digit = colon + 1; digit < cursor; ++digit) {
+        if (*digit < '0' || *digit > '9' || token.rows > kRows) {
+            error = "a bad length: " + std::string(start, cursor);
+            token.rows = -1;
+            return true;
+        }
+        token.rows = token.rows * 10 + (*digit - '0');
+    }
+    if (token.rows == 0) {
+        error = "a zero length: " + std::string(start, cursor);
+        token.rows = -1;
+    }
+    return true;
+}
+
+// "c3", "g#2" to a note number; -1 when it is not a note in range.
+int32_t ParseNote(const char* text, size_t length) {
+    static const int32_t kSemitones[7] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
+    if (length < 2 || length > 3 || text[0] < 'a' || text[0] > 'g') return -1;
+    int32_t semitone = kSemitones[text[0] - 'a'];
+    if (length == 3) {
+        if (text[1] != '#') return -1;
+        ++semitone;
+    }
+    const char octave = text[length - 1];
+    if (octave < '1' || octave > '3') return -1;
+    const int32_t note = (octave - '1') * 12 + semitone;
+    return note < kNoteCount ? note : -1;
+}
+
+int32_t ParseNote(const char* text) {
+    return ParseNote(text, std::strlen(text));
+}
+
+// A semitone count above the root such as "0", "7" or "12".
+bool ParseOffset(const Token& token, int32_t& offset) {
+    offset = 0;
+    for (size_t i = 0; i < token.length; ++i) {
+        if (token.text[i] < '0' || token.text[i] > '9') return false;
+        offset = offset * 10 + (token.text[i] - '0');
+    }
+    return token.length > 0 && offset <= 24;
+}
+
+template <typename T, size_t N>
+const T* FindByName(const T (&table)[N], const char* name) {
+    for (const T& entry : table) {
+        if (std::strcmp(entry.name, name) == 0) return &entry;
+    }
+    return nullptr;
+}
+
+void PlaceNote(ModuleCell& cell, uint8_t sample, int32_t note) {
+    cell.sample = sample;
+    cell.period = NotePeriod(note);
+}
+
+void PlaceEffect(ModuleCell& cell, uint8_t effect, uint8_t param) {
+    cell.effect = effect;
+    cell.param = param;
+}
+
+bool LayDrums(ModulePattern& pattern, int32_t bar, const char* name, std::string& error) {
+    const Groove* groove = FindByName(kGrooves, name);
+    if (groove == nullptr || std::strlen(groove->rows) != static_cast<size_t>(kBarRows)) {
+        error = std::string("an unknown or faulty groove: ") + name;
+        return false;
+    }
+    for (int32_t i = 0; i < kBarRows; ++i) {
+        ModuleCell& cell = pattern.cells[bar * kBarRows + i][kDrumChannel];
+        switch (groove->rows[i]) {
+            case 'K': PlaceNote(cell, kKickSample, kDrumNote); break;
+            case 'X': PlaceNote(cell, kCrashSample, kDrumNote); break;
+            case 'S': PlaceNote(cell, kSnareSample, kDrumNote); break;
+            case 's':
+                PlaceNote(cell, kSnareSample, kDrumNote);
+                PlaceEffect(cell, kSetVolume, kGhostSnareVolume);
+                break;
+            case 'H': PlaceNote(cell, kHatSample, kHatNote); break;
+            case 'h':
+                PlaceNote(cell, kHatSample, kHatNote);
+                PlaceEffect(cell, kSetVolume, kSoftHatVolume);
+                break;
+            case '.': break;
+            default:
+                error = std::string("an unknown drum in groove ") + name;
+                return false;
+        }
+    }
+    return true;
+}
+
+// Lays out one bar's worth of "<value>:<rows>" tokens from `row` on; for each
+// note `noteOf` turns the token into a note number (-1: not valid).
+template <typename NoteOf>
+bool LayLine(ModulePattern& pattern, int32_t channel, int32_t row, int32_t rows, const char* line, uint8_t sample,
+             bool staccato, NoteOf noteOf, std::string& error) {
+    const char* cursor = line;
+    const int32_t end = row + rows;
+    Token token;
+    while (NextToken(cursor, token, error)) {
+        if (token.rows < 0) return false;
+        if (row + token.rows > end) break;
+        ModuleCell& cell = pattern.cells[row][channel];
+        if (token.rest) {
+            PlaceEffect(cell, kSetVolume, 0);
+        } else {
+            const int32_t note = noteOf(token);
+            if (note < 0) {
+                error = "a note out of range in: " + std::string(line);
+                return false;
+            }
+            PlaceNote(cell, sample, note);
+            if (staccato) PlaceEffect(pattern.cells[row + token.rows - 1][channel], kExtended, kNoteCutAt4);
+        }
+        row += token.rows;
+    }
+    if (row != end) {
+        error = "a line that does not fill its " + std::to_string(rows) + " rows: " + std::string(line);
+        return false;
+    }
+    return true;
+}
+
+bool LayBass(ModulePattern& pattern, int32_t bar, const Chord& chord, const char* name, std::string& error) {
+    const Riff* riff = FindByName(kBassRiffs, name);
+    if (riff == nullptr) {
+        error = std::string("an unknown bass riff: ") + name;
+        return false;
+    }
+    const int32_t root = ParseNote(chord.bassRoot);
+    return LayLine(pattern, kBassChannel, bar * kBarRows, kBarRows, riff->notes, kBassSample, riff->staccato,
+                   [root](const Token& token) {
+                       int32_t offset = 0;
+                       if (root < 0 || !ParseOffset(token, offset) || root + offset >= kNoteCount) return -1;
+                       return root + offset;
+                   },
+                   error);
+}
+
+// The chord held for the whole bar as an arpeggio on the square wave.
+bool LayChip(ModulePattern& pattern, int32_t bar, const Chord& chord, std::string& error) {
+    const int32_t root = ParseNote(chord.chipRoot);
+    const int32_t top = root + (chord.chipArpeggio & 0x0F);
+    if (root < 0 || top >= kNoteCount) {
+        error = std::string("a chip chord out of range: ") + chord.name;
+        return false;
+    }
+    for (int32_t i = 0; i < kBarRows; ++i) {
+        ModuleCell& cell = pattern.cells[bar * kBarRows + i][kChordChannel];
+        if (i == 0) PlaceNote(cell, kChipSample, root);
+        PlaceEffect(cell, kArpeggio, chord.chipArpeggio);
+    }
+    return true;
+}
+
+bool LayFigure(ModulePattern& pattern, int32_t bar, const Chord& chord, const char* name, std::string& error) {
+    const Riff* figure = FindByName(kChordFigures, name);
+    if (figure == nullptr) {
+        error = std::string("an unknown chord figure: ") + name;
+        return false;
+    }
+    if (std::strcmp(name, "chip") == 0) return LayChip(pattern, bar, chord, error);
+    int32_t tones[4];
+    for (int32_t i = 0; i < 3; ++i) tones[i] = ParseNote(chord.voicing[i]);
+    tones[3] = tones[0] < 0 ? -1 : tones[0] + 12;
+    return LayLine(pattern, kChordChannel, bar * kBarRows, kBarRows, figure->notes, kPluckSample, figure->staccato,
+                   [&tones](const Token& token) {
+                       if (token.length != 1 || token.text[0] < '0' || token.text[0] > '3') return -1;
+                       const int32_t tone = tones[token.text[0] - '0'];
+                       return tone < kNoteCount ? tone : -1;
+                   },
+                   error);
+}
+
+// The melody, with vibrato on the held part of its long notes.
+bool LayLead(ModulePattern& pattern, const char* melody, std::string& error) {
+    if (!LayLine(pattern, kLeadChannel, 0, kRows, melody, kLeadSample, false,
+                 [](const Token& token) { return ParseNote(token.text, token.length); }, error)) {
+        return false;
+    }
+    const char* cursor = melody;
+    int32_t row = 0;
+    Token token;
+    while (NextToken(cursor, token, error)) {
+        if (!token.rest && token.rows >= kVibratoMinLength) {
+            for (int32_t i = kVibratoFrom; i < token.rows; ++i) {
+                PlaceEffect(pattern.cells[row + i][kLeadChannel], kVibrato, kLeadVibrato);
+            }
+        }
+        row += token.rows;
+    }
+    return true;
+}
+
+// The pitched voices fade over the last rows; held vibrato carries on under
+// the fade.
+bool FadeOut(ModulePattern& pattern, int32_t rows, std::string& error) {
+    for (int32_t row = kRows - rows; row < kRows; ++row) {
+        for (int32_t channel : {kBassChannel, kLeadChannel, kChordChannel}) {
+            ModuleCell& cell = pattern.cells[row][channel];
+            if (cell.effect == kVibrato) {
+                PlaceEffect(cell, kVibratoAndVolumeSlide, kFadeStep);
+            } else if (cell.effect == 0 && cell.param == 0) {
+                PlaceEffect(cell, kVolumeSlide, kFadeStep);
+            } else {
+                error = "no room for the fade in row " + std::to_string(row);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool BuildPattern(const PatternPlan& plan, ModulePattern& pattern, std::string& error) {
+    pattern = ModulePattern{};
+    for (int32_t bar = 0; bar < kBarsPerPattern; ++bar) {
+        const Chord* chord = FindByName(kChords, plan.chords[bar]);
+        if (chord == nullptr) {
+            error = std::string("an unknown chord: ") + plan.chords[bar];
+            return false;
+        }
+        if (!LayDrums(pattern, bar, plan.drums[bar], error) || !LayBass(pattern, bar, *chord, plan.bass[bar], error) ||
+            !LayFigure(pattern, bar, *chord, plan.figures[bar], error)) {
+            return false;
+        }
+    }
+    if (!LayLead(pattern, plan.lead, error) || !FadeOut(pattern, plan.fadeRows, error)) {
+        error = std::string(plan.name) + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+// Speed and tempo go in the first row of the song, in channels whose effect
+// column is free there.
+bool SetSpeedAndTempo(ModulePattern& pattern, std::string& error) {
+    const uint8_t params[2] = {kSpeed, kTempo};
+    int32_t placed = 0;
+    for (int32_t channel = 0; channel < kChannels && placed < 2; ++channel) {
+        ModuleCell& cell = pattern.cells[0][channel];
+        if (cell.effect == 0 && cell.param == 0) {
+            PlaceEffect(cell, kSetSpeed, params[placed]);
+            ++placed;
+        }
+    }
+    if (placed < 2) error = "no room for the speed and tempo in the first row";
+    return placed == 2;
+}
+
+}  // namespace
+
+bool ComposeSong(Module& module, std::string& error) {
+    module = Module{};
+    module.title = "kelvarin overdrive";
+    module.samples = {MakeKick(), MakeSnare(), MakeHiHat(), MakeCrashKick(),
+                      MakeBass(), MakeLead(),  MakePluck(), MakeChip()};
+
+    // Patterns are stored in the order the song first plays them.
+    std::vector<const char*> stored;
+    for (const char* name : kOrder) {
+        size_t index = 0;
+        while (index < stored.size() && std::strcmp(stored[index], name) != 0) ++index;
+        if (index == stored.size()) {
+            const PatternPlan* plan = FindByName(kPatterns, name);
+            if (plan == nullptr) {
+                error = std::string("the order names an unknown pattern: ") + name;
+                return false;
+            }
+            stored.push_back(name);
+            module.patterns.emplace_back();
+            if (!BuildPattern(*plan, module.patterns.back(), error)) return false;
+        }
+        module.orders.push_back(static_cast<uint8_t>(index));
+    }
+    if (!SetSpeedAndTempo(module.patterns[module.orders[0]], error)) return false;
+    return ModuleIsValid(module, error);
+}
