@@ -1,2 +1,7 @@
-// Placeholder until the picture tool lands.
-int main() { return 2; }
+// kelvarin-pic: converts between the game's "PIC" pictures and PNG files, and
+// draws a contact sheet of the embedded pictures (see pic_commands.h).
+#include "tools/pic/pic_commands.h"
+
+int main(int argc, char** argv) {
+    return RunPicTool(argc, argv);
+}

@@ -1,0 +1,87 @@
+// PNG reading and writing through libpng's simplified interface, which
+// catches libpng's errors itself (with setjmp) and reports them as a failed
+// call with a message instead of ending the program.
+#include "tools/pic/png_io.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+std::string Describe(const png_image& image) {
+    return image.message[0] != '\0' ? std::string(image.message) : std::string("unknown PNG error");
+}
+
+bool Write(const std::string& path, uint32_t width, uint32_t height, uint32_t format, size_t channels,
+           const std::vector<uint8_t>& bytes, std::string& error) {
+    if (bytes.size() != static_cast<size_t>(width) * height * channels) {
+        error = path + ": pixel data does not match the picture size";
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = format;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr)) {
+        error = path + ": " + Describe(image);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        error = path + ": " + Describe(image);
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > kMaxPngSide || image.height > kMaxPngSide) {
+        error = path + ": " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                " pixels is outside 1.." + std::to_string(kMaxPngSide) + " in each direction";
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        error = path + ": " + Describe(image);
+        png_image_free(&image);
+        return false;
+    }
+    pixels.width = image.width;
+    pixels.height = image.height;
+    pixels.rgba = std::move(rgba);
+    return true;
+}
+
+bool WritePng(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgb,
+              std::string& error) {
+    return Write(path, width, height, PNG_FORMAT_RGB, 3, rgb, error);
+}
+
+bool WritePngRgba(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba,
+                  std::string& error) {
+    return Write(path, width, height, PNG_FORMAT_RGBA, 4, rgba, error);
+}
+
+std::vector<uint8_t> WidenRgb565(const uint16_t* pixels, size_t count) {
+    std::vector<uint8_t> rgb(count * 3);
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t pixel = pixels[i];
+        const uint32_t red = pixel >> 11;
+        const uint32_t green = (pixel >> 5) & 0x3F;
+        const uint32_t blue = pixel & 0x1F;
+        rgb[i * 3] = static_cast<uint8_t>(red << 3 | red >> 2);
+        rgb[i * 3 + 1] = static_cast<uint8_t>(green << 2 | green >> 4);
+        rgb[i * 3 + 2] = static_cast<uint8_t>(blue << 3 | blue >> 2);
+    }
+    return rgb;
+}
