@@ -1,0 +1,73 @@
+// The graphics core's costs: decoding every embedded picture (throughput in
+// bytes of PIC data) and presenting one frame, beside a plain copy of the
+// frame's 153,600 bytes for scale.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "gfx/back_buffer.h"
+#include "gfx/pic_decoder.h"
+#include "platform/headless/headless_host.h"
+#include "platform/resources.h"
+#include "shell/game_globals.h"
+
+namespace {
+
+constexpr size_t kFrameBytes = 320 * 240 * 2;
+
+void BM_LoadAllPictures(benchmark::State& state) {
+    ResetGameGlobals();
+    const ResourceTable table = EmbeddedResources();
+    UseResourceTable(table);
+    int64_t bytes = 0;
+    for (uint32_t i = 0; i < table.count; ++i) {
+        if (std::strcmp(table.entries[i].type, "PIC") == 0) bytes += table.entries[i].size;
+    }
+    for (auto _ : state) {
+        for (uint32_t i = 0; i < table.count; ++i) {
+            if (std::strcmp(table.entries[i].type, "PIC") != 0) continue;
+            Image image;
+            if (!LoadPicture(image, table.entries[i].id)) state.SkipWithError("a picture did not decode");
+            benchmark::DoNotOptimize(image.pixels);
+            ReleaseImage(image);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_LoadAllPictures);
+
+void BM_PresentFrame(benchmark::State& state) {
+    ResetGameGlobals();
+    StartHeadlessRun(HeadlessSetup{});
+    std::vector<uint16_t> frame(320 * 240);
+    for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+    globals.screenWidth = kHeadlessDisplayWidth;
+    globals.screenHeight = kHeadlessDisplayHeight;
+    globals.screenPitch = kHeadlessDisplayPitch;
+    globals.bufferWidth = kHeadlessDisplayHeight;
+    globals.bufferHeight = kHeadlessDisplayWidth;
+    globals.backBuffer = frame.data();
+    for (auto _ : state) {
+        PresentFrame();
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kFrameBytes));
+    globals.backBuffer = nullptr;
+    EndHeadlessRun();
+}
+BENCHMARK(BM_PresentFrame);
+
+void BM_CopyFrameBytes(benchmark::State& state) {
+    std::vector<uint8_t> source(kFrameBytes, 0x5A);
+    std::vector<uint8_t> target(kFrameBytes);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), kFrameBytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kFrameBytes));
+}
+BENCHMARK(BM_CopyFrameBytes);
+
+}  // namespace
