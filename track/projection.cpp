@@ -15,11 +15,13 @@ constexpr int32_t kDeepestDistance = 300;
 
 }  // namespace
 
-RowBend BendOfRow(const Track& track, int32_t row) {
-    // f runs from 1.0 on the horizon row to 0.0 on the nearest row.
+float RowBendFactor(int32_t row) {
     const float along = static_cast<float>(row) * kRowStep;
-    const float f = 1.0f - along;
-    const float bent = f * static_cast<float>(track.curveTotal);
+    return 1.0f - along;
+}
+
+RowBend BendOfRow(const Track& track, int32_t row) {
+    const float bent = RowBendFactor(row) * static_cast<float>(track.curveTotal);
     const int32_t k = static_cast<int32_t>(bent);
     const int16_t player = globals.playerCar->lateral;
     RowBend bend;

@@ -19,6 +19,9 @@ struct RowBend {
     uint8_t scale;   // s: RowScaleTable[row], in 255ths
 };
 
+// f = 1 - row / 56 in single precision: the share of curveTotal by which
+// the bend shifts road row 0..56 (all of it on the horizon, none nearest).
+float RowBendFactor(int32_t row);
 // Bend and scale of road row 0..56 for the track's curveTotal and the
 // player's lateral.
 RowBend BendOfRow(const Track& track, int32_t row);

@@ -33,14 +33,6 @@ constexpr PlacementRow kPlacement[] = {
     {2, 0, 51600, 53500, 90},   {0, -1, 53500, 54100, 120},
 };
 
-struct StripLoad {
-    int32_t firstId;
-    int32_t count;
-};
-
-// Per kind: the pictures from the largest (firstId) down to the smallest.
-constexpr StripLoad kStripLoads[5] = {{144, 11}, {168, 10}, {155, 13}, {178, 11}, {189, 11}};
-
 constexpr int32_t kFontPicture = 142;
 constexpr int32_t kHudPanelPicture = 141;
 constexpr int32_t kPanoramaPicture = 102;
@@ -51,7 +43,7 @@ constexpr int32_t kDashboardRows = 13;
 
 bool LoadPictures(Track& track) {
     for (int32_t kind = 0; kind < 5; ++kind) {
-        const StripLoad& load = kStripLoads[kind];
+        const SceneryStripPictures& load = kSceneryStripPictures[kind];
         if (!LoadSpriteStrip(track.sceneryStrips[kind], load.firstId, load.count)) return false;
     }
     return LoadPicture(track.fontImage, kFontPicture) && LoadPicture(track.hudPanelImage, kHudPanelPicture) &&

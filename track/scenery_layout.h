@@ -2,6 +2,18 @@
 // The roadside scenery of the lap, laid out from a fixed placement table.
 #include <cstdint>
 
+// The pictures of one scenery kind: ids firstId (the largest) to
+// firstId + count - 1 (the smallest).
+struct SceneryStripPictures {
+    int32_t firstId;
+    uint8_t count;
+};
+
+// Per kind: 0 wind warning board, 1 billboard, 2 tree, 3 chevron pointing
+// right, 4 chevron pointing left.
+inline constexpr SceneryStripPictures kSceneryStripPictures[5] = {
+    {144, 11}, {168, 10}, {155, 13}, {178, 11}, {189, 11}};
+
 // Appends (end - start) / step items of one kind and side, at start,
 // start + step, ..., to the scenery of globals.trackObject and adds their
 // number to globals.sceneryCount.
