@@ -2,6 +2,7 @@
 #include "platform/sdl/display.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/host.h"
 #include "platform/sdl/frame_layout.h"
@@ -34,6 +35,26 @@ FrameLayout CurrentLayout() {
     return FitFrame(outputWidth, outputHeight);
 }
 
+// Without a display SDL settles for drivers that show nothing (offscreen,
+// dummy). A game window nobody can see is of no use, so those count only
+// when they were asked for by name (SDL_VIDEODRIVER).
+bool ShowsAnything() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "evdev") != 0;
+}
+
+// Starts SDL's video on a driver that shows something; false, with the
+// reason in SDL_GetError, when there is none.
+bool StartVideo() {
+    if (!StartSdlSubsystems(SDL_INIT_VIDEO)) return false;
+    if (ShowsAnything()) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display found");
+    return false;
+}
+
 void ReportFailure(const char* what) {
     std::fprintf(stderr, "kelvarin: %s: %s\n", what, SDL_GetError());
 }
@@ -47,7 +68,7 @@ SDL_Window* GameWindow() {
 // The window always shows this host's own 240 x 320 display, which is the
 // size the game asks for.
 bool HostCreateWindow(int32_t, int32_t) {
-    if (!StartSdlSubsystems(SDL_INIT_VIDEO)) {
+    if (!StartVideo()) {
         ReportFailure("cannot open a window (is a display available?)");
         return false;
     }

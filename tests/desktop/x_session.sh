@@ -1,0 +1,165 @@
+# Shared by the desktop test scripts (sourced): a private X server, the game
+# started in it, its window found, captured and driven with xdotool.
+#
+# The caller sets OUT (a directory for captures and logs) before sourcing.
+# Everything started here is stopped when the script exits.
+
+set -euo pipefail
+
+for tool in Xvfb xdotool import convert compare timeout; do
+    if ! command -v "$tool" > /dev/null; then
+        echo "FAIL: $tool is missing (scripts/install-deps --test installs it)" >&2
+        exit 1
+    fi
+done
+
+mkdir -p "$OUT"
+rm -f "$OUT"/*.png "$OUT"/*.log
+
+XVFB_PID=""
+GAME_PID=""
+WID=""
+
+stop_all() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2> /dev/null; then kill -KILL "$GAME_PID" 2> /dev/null || true; fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2> /dev/null; then kill "$XVFB_PID" 2> /dev/null || true; fi
+    wait 2> /dev/null || true
+}
+trap stop_all EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$OUT/game.log" ]; then
+        echo "--- the game's standard error:" >&2
+        cat "$OUT/game.log" >&2
+    fi
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself (free, so tests can run
+# side by side) and points DISPLAY at it.
+start_x() {
+    local numberFile="$OUT/display-number"
+    rm -f "$numberFile"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$numberFile" > "$OUT/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local i
+    for i in $(seq 100); do
+        if [ -s "$numberFile" ]; then break; fi
+        kill -0 "$XVFB_PID" 2> /dev/null || fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$numberFile" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$(head -n 1 "$numberFile")"
+    unset WAYLAND_DISPLAY
+}
+
+# start_game PROGRAM [ENV=VALUE...]: the game in the background, its standard
+# error (and output) in $OUT/game.log.
+start_game() {
+    local program="$1"
+    shift
+    env "$@" "$program" > "$OUT/game.log" 2>&1 &
+    GAME_PID=$!
+}
+
+# Waits for the game's window ("Kelvarin") and sets WID.
+wait_window() {
+    local i
+    for i in $(seq 100); do
+        WID="$(xdotool search --name '^Kelvarin$' 2> /dev/null | head -n 1 || true)"
+        if [ -n "$WID" ]; then return 0; fi
+        kill -0 "$GAME_PID" 2> /dev/null || fail "the game ended before its window appeared"
+        sleep 0.1
+    done
+    fail "no window named Kelvarin appeared"
+}
+
+# The window's size: sets WIN_W and WIN_H.
+window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    WIN_W="$WIDTH"
+    WIN_H="$HEIGHT"
+}
+
+# capture NAME: the window's content in $OUT/NAME.png.
+capture() {
+    import -window "$WID" "$OUT/$1.png" || fail "cannot capture the window"
+}
+
+# frame_of NAME: the 320 x 240 frame inside capture NAME, one sample per
+# magnified pixel, in $OUT/NAME-frame.png. The frame is centred at the
+# largest whole scale that fits the window.
+frame_of() {
+    local w h scale
+    w="$(identify -format %w "$OUT/$1.png")"
+    h="$(identify -format %h "$OUT/$1.png")"
+    scale=$(( w / 320 < h / 240 ? w / 320 : h / 240 ))
+    convert "$OUT/$1.png" -crop "$((320 * scale))x$((240 * scale))+$(((w - 320 * scale) / 2))+$(((h - 240 * scale) / 2))" \
+        +repage -sample 320x240 "$OUT/$1-frame.png"
+}
+
+# differing_pixels A B [REGION]: how many pixels of the two pictures differ by
+# more than the rounding of 16-bit colour to 24-bit, optionally within a
+# region WxH+X+Y of both.
+differing_pixels() {
+    local region="${3:-}"
+    local crop=()
+    if [ -n "$region" ]; then crop=(-crop "$region" +repage); fi
+    convert "$1" "${crop[@]}" "$OUT/diff-a.png"
+    convert "$2" "${crop[@]}" "$OUT/diff-b.png"
+    compare -metric AE -fuzz 2% "$OUT/diff-a.png" "$OUT/diff-b.png" null: 2>&1 || true
+}
+
+# rgb565 VALUE: the 24-bit colour #rrggbb of an RGB565 value, widened by
+# repeating its top bits.
+rgb565() {
+    local v=$(($1)) r g b
+    r=$(((v >> 11) & 31))
+    g=$(((v >> 5) & 63))
+    b=$((v & 31))
+    printf '#%02x%02x%02x' $(((r << 3) | (r >> 2))) $(((g << 2) | (g >> 4))) $(((b << 3) | (b >> 2)))
+}
+
+# pixels_of_colour PICTURE REGION RGB565...: how many pixels of the region
+# WxH+X+Y have one of the colours.
+pixels_of_colour() {
+    local picture="$1" region="$2"
+    shift 2
+    local size="${region%%+*}"
+    local total=$((${size%x*} * ${size#*x}))
+    convert "$picture" -crop "$region" +repage "$OUT/colour-region.png"
+    local count=0 value different
+    for value in "$@"; do
+        different="$(compare -metric AE -fuzz 2% "$OUT/colour-region.png" \
+            -size "$size" "xc:$(rgb565 "$value")" null: 2>&1 || true)"
+        count=$((count + total - different))
+    done
+    echo "$count"
+}
+
+# wait_exit SECONDS: waits for the game to end; sets STATUS.
+wait_exit() {
+    local i
+    for i in $(seq $(($1 * 10))); do
+        if ! kill -0 "$GAME_PID" 2> /dev/null; then
+            STATUS=0
+            wait "$GAME_PID" || STATUS=$?
+            GAME_PID=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game did not end within $1 s"
+}
+
+# Clicks in the middle of the window.
+click() {
+    xdotool mousemove --window "$WID" 200 200 click 1
+}
+
+# Keyboard input goes to the game's window.
+focus_window() {
+    xdotool mousemove --window "$WID" 200 200
+    xdotool windowfocus "$WID" 2> /dev/null || true
+}
