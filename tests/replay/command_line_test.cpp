@@ -1,0 +1,90 @@
+// The runner's script and command-line readers, in-process: what well-formed
+// input turns into. (Bad use is shown through the program, in
+// runner_process_test.cpp.)
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "tools/replay/command_line.h"
+#include "tools/replay/script.h"
+
+namespace {
+
+TEST(Script, LinesBecomePasses) {
+    std::istringstream in(
+        "# a comment line\n"
+        "\n"
+        "   \t \n"
+        "33 -\n"
+        "  0   LRA   tap  # trailing comment\n"
+        "40 AL\r\n"
+        "4294967295 R tap\n");
+    std::vector<HeadlessPass> script;
+    std::string error;
+    ASSERT_TRUE(ParseScript(in, "s", script, error)) << error;
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_EQ(script[0].dt, 33u);
+    EXPECT_FALSE(script[0].steerLeft || script[0].steerRight || script[0].accelerate || script[0].tap);
+    EXPECT_EQ(script[1].dt, 0u);
+    EXPECT_TRUE(script[1].steerLeft && script[1].steerRight && script[1].accelerate && script[1].tap);
+    EXPECT_EQ(script[2].dt, 40u);
+    EXPECT_TRUE(script[2].steerLeft && script[2].accelerate);
+    EXPECT_FALSE(script[2].steerRight || script[2].tap);
+    EXPECT_EQ(script[3].dt, 4294967295u);
+    EXPECT_TRUE(script[3].steerRight && script[3].tap);
+}
+
+TEST(Script, ErrorNamesFileAndLine) {
+    std::istringstream in("33 -\n# two\n33 - tap\n33 Q\n33 -\n");
+    std::vector<HeadlessPass> script;
+    std::string error;
+    EXPECT_FALSE(ParseScript(in, "dir/run.txt", script, error));
+    EXPECT_EQ(error.rfind("dir/run.txt:4: ", 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+TEST(CommandLine, OptionsFillTheReplayOptions) {
+    const std::string path = ::testing::TempDir() + "/kelvarin-command-line.txt";
+    {
+        std::ofstream(path) << "33 - tap\n";
+    }
+    const char* argv[] = {"kelvarin-replay", "--tick0",   "4294967295", path.c_str(), "--without",  "pic:102",
+                          "--without",       "mod:200",   "--fail",     "loadsong",   "--fail",     "gxbegindraw",
+                          "--frames-dir",    "out",       "--frames-every", "5",      "--trace",    "t.jsonl",
+                          "--audio-out",     "song.wav"};
+    ReplayCommand command;
+    std::string error;
+    ASSERT_TRUE(ParseReplayCommandLine(static_cast<int>(std::size(argv)), argv, command, error)) << error;
+    EXPECT_EQ(command.scriptPath, path);
+    EXPECT_EQ(command.tracePath, "t.jsonl");
+    EXPECT_EQ(command.audioPath, "song.wav");
+    const ReplayOptions& options = command.options;
+    ASSERT_EQ(options.script.size(), 1u);
+    EXPECT_TRUE(options.script[0].tap);
+    EXPECT_EQ(options.tick0, 4294967295u);
+    ASSERT_EQ(options.removedResources.size(), 2u);
+    EXPECT_EQ(options.removedResources[0].type, "PIC");
+    EXPECT_EQ(options.removedResources[0].id, 102);
+    EXPECT_EQ(options.removedResources[1].type, "MOD");
+    EXPECT_EQ(options.removedResources[1].id, 200);
+    EXPECT_EQ(options.failingStages, (std::vector<std::string>{"loadsong", "gxbegindraw"}));
+    EXPECT_EQ(options.framesDir, "out");
+    EXPECT_EQ(options.framesEvery, 5);
+    std::remove(path.c_str());
+}
+
+TEST(CommandLine, ExportStandsAlone) {
+    const char* alone[] = {"kelvarin-replay", "--export-resources", "dir"};
+    ReplayCommand command;
+    std::string error;
+    ASSERT_TRUE(ParseReplayCommandLine(3, alone, command, error)) << error;
+    EXPECT_EQ(command.exportDir, "dir");
+
+    const char* mixed[] = {"kelvarin-replay", "--export-resources", "dir", "script.txt"};
+    ReplayCommand other;
+    EXPECT_FALSE(ParseReplayCommandLine(4, mixed, other, error));
+}
+
+}  // namespace

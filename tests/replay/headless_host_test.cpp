@@ -1,0 +1,171 @@
+// The headless host on its own: where passes begin, what the script's keys
+// and DTs do, the quit after the last line, faults, and sound rendered in
+// virtual time.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+#include "platform/host.h"
+#include "platform/key_assignment.h"
+#include "platform/message_queue.h"
+#include "platform/wince.h"
+
+namespace {
+
+class Listener final : public HeadlessListener {
+public:
+    void PassEnded(int32_t pass) override { ended.push_back(pass); }
+    void CallMade(int32_t, const char*, const char*, bool, int32_t) override {}
+    void MessageBoxShown(int32_t, const char*, const char*) override {}
+    void AudioRendered(const int16_t* frames, int32_t frameCount, int32_t rate) override {
+        blocks.push_back(frameCount);
+        total += frameCount;
+        lastRate = rate;
+        for (int32_t i = 0; i < frameCount * 2; ++i) {
+            if (frames[i] != static_cast<int16_t>(i % 2 == 0 ? 1000 : -1000)) ++wrongSamples;
+        }
+    }
+
+    std::vector<int32_t> ended;
+    std::vector<int32_t> blocks;
+    int64_t total = 0;
+    int32_t lastRate = 0;
+    int32_t wrongSamples = 0;
+};
+
+int64_t sourceFrames = 0;
+
+void SquareSource(int16_t* frames, int32_t frameCount) {
+    for (int32_t i = 0; i < frameCount; ++i) {
+        frames[2 * i] = 1000;
+        frames[2 * i + 1] = -1000;
+    }
+    sourceFrames += frameCount;
+}
+
+HeadlessPass Line(uint32_t dt, bool left, bool right, bool accelerate) {
+    HeadlessPass line;
+    line.dt = dt;
+    line.steerLeft = left;
+    line.steerRight = right;
+    line.accelerate = accelerate;
+    return line;
+}
+
+class HeadlessHostTest : public ::testing::Test {
+protected:
+    void Start(std::vector<HeadlessPass> script, uint32_t tick0 = 0) {
+        ResetPlatformWindow();
+        HeadlessSetup setup;
+        setup.script = std::move(script);
+        setup.tick0 = tick0;
+        setup.listener = &listener;
+        StartHeadlessRun(setup);
+    }
+    void TearDown() override {
+        HostCloseAudio();
+        EndHeadlessRun();
+        ResetPlatformWindow();
+    }
+
+    Listener listener;
+};
+
+TEST_F(HeadlessHostTest, PassesBeginAtThePollAfterASleep) {
+    Start({Line(33, true, false, false), Line(40, false, true, true)}, 1000);
+    EXPECT_EQ(HeadlessPassNumber(), 0);
+    EXPECT_FALSE(HostKeyDown(kLandscapeLeftKey));
+
+    HostPollInput();
+    HostPollInput();  // still the same pass
+    EXPECT_EQ(HeadlessPassNumber(), 1);
+    EXPECT_TRUE(listener.ended.empty());
+    EXPECT_TRUE(HostKeyDown(kLandscapeLeftKey));
+    EXPECT_FALSE(HostKeyDown(kLandscapeRightKey));
+    EXPECT_FALSE(HostKeyDown(kAccelerateKey));
+    HostSleep(33);
+    EXPECT_EQ(HostTickCount(), 1033u);
+    EXPECT_TRUE(HostKeyDown(kLandscapeLeftKey));  // the keys hold for the whole pass
+
+    HostPollInput();
+    EXPECT_EQ(HeadlessPassNumber(), 2);
+    EXPECT_EQ(listener.ended, std::vector<int32_t>{1});
+    EXPECT_FALSE(HostKeyDown(kLandscapeLeftKey));
+    EXPECT_TRUE(HostKeyDown(kLandscapeRightKey));
+    EXPECT_TRUE(HostKeyDown(kAccelerateKey));
+    EXPECT_FALSE(HostKeyDown(VK_LEFT));
+    HostSleep(33);  // the line's DT, not the milliseconds asked for
+    EXPECT_EQ(HostTickCount(), 1073u);
+
+    // After the last line the quit message waits, and no keys are down.
+    MSG msg;
+    EXPECT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(HeadlessPassNumber(), 3);
+    EXPECT_EQ(listener.ended, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(GetMessageW(&msg, nullptr, 0, 0), 0);
+    EXPECT_FALSE(HostKeyDown(kLandscapeRightKey));
+}
+
+TEST_F(HeadlessHostTest, TickCountWraps) {
+    Start({Line(20, false, false, false)}, 0xFFFFFFF0u);
+    HostSleep(33);  // start-up: outside the script the sleep lasts what is asked
+    EXPECT_EQ(HostTickCount(), 0x11u);
+    HostPollInput();
+    HostSleep(33);
+    EXPECT_EQ(HostTickCount(), 0x25u);
+}
+
+TEST_F(HeadlessHostTest, FaultsFollowTheSetup) {
+    ResetPlatformWindow();
+    HeadlessSetup setup;
+    setup.failingStages = {"gxopeninput"};
+    setup.removedResources = {{"PIC", 117}};
+    StartHeadlessRun(setup);
+    EXPECT_TRUE(HostCallFails("gxopeninput"));
+    EXPECT_FALSE(HostCallFails("gxopendisplay"));
+    EXPECT_TRUE(HostResourceRemoved("PIC", 117));
+    EXPECT_FALSE(HostResourceRemoved("MOD", 117));
+    EXPECT_FALSE(HostResourceRemoved("PIC", 116));
+    EXPECT_FALSE(HostRecordsCalls());  // no listener
+    EndHeadlessRun();
+    EXPECT_FALSE(HostCallFails("gxopeninput"));
+}
+
+TEST_F(HeadlessHostTest, SoundFollowsVirtualTimeExactly) {
+    std::vector<HeadlessPass> script(30, Line(33, false, false, false));
+    script.push_back(Line(10000, false, false, false));
+    Start(script);
+    sourceFrames = 0;
+    HostPollInput();
+    HostSleep(33);  // nothing is rendered before the output is opened
+    EXPECT_EQ(listener.total, 0);
+
+    ASSERT_TRUE(HostOpenAudio(22050, SquareSource));
+    uint64_t milliseconds = 0;
+    for (int32_t pass = 2; pass <= 30; ++pass) {
+        HostPollInput();
+        HostSleep(33);
+        milliseconds += 33;
+        // Every pass renders its share; the fractions add up, none is lost.
+        EXPECT_EQ(listener.total, static_cast<int64_t>(milliseconds * 22050 / 1000)) << "pass " << pass;
+    }
+    // A long pass is rendered in blocks of the host's fixed buffer.
+    listener.blocks.clear();
+    HostPollInput();
+    HostSleep(33);
+    milliseconds += 10000;
+    EXPECT_EQ(listener.total, static_cast<int64_t>(milliseconds * 22050 / 1000));
+    EXPECT_GT(listener.blocks.size(), 1u);
+    EXPECT_EQ(listener.total, sourceFrames);
+    EXPECT_EQ(listener.lastRate, 22050);
+    EXPECT_EQ(listener.wrongSamples, 0);
+
+    HostCloseAudio();
+    const int64_t before = listener.total;
+    HostSleep(33);
+    EXPECT_EQ(listener.total, before);
+}
+
+}  // namespace

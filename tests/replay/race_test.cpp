@@ -1,0 +1,112 @@
+// The race through the replay runner: frames and passes, the virtual tick
+// count the race clock reads, the tap that ends the program, and frames that
+// cannot be drawn.
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+#include "tests/support/replay_run.h"
+
+namespace {
+
+std::string Crc32Hex(const std::vector<uint8_t>& bytes) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08lx", crc32(crc32(0L, Z_NULL, 0), bytes.data(), static_cast<uInt>(bytes.size())));
+    return hex;
+}
+
+TEST(Race, TapEndsTheProgramInItsOwnPass) {
+    const ReplayRun run = RunTestScript("33 - tap\n33 A\n33 A\n33 A tap\n33 A\n33 A\n");
+
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<const TraceRecord*> race = run.trace.PassRecords("race");
+    ASSERT_EQ(race.size(), 3u);
+    for (size_t i = 0; i < race.size(); ++i) {
+        EXPECT_EQ(race[i]->Int("frame"), static_cast<int64_t>(i + 1));
+        EXPECT_EQ(race[i]->Int("pass"), static_cast<int64_t>(i + 1));
+    }
+    // The tap of pass 4 posts the quit; the same drain fetches it, so pass 4
+    // draws no frame and shutdown follows at once.
+    EXPECT_EQ(run.trace.Pass(4), nullptr);
+    const std::vector<const TraceRecord*> quits = run.trace.Events("PostQuitMessage");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_EQ(quits[0]->Int("pass"), 4);
+    const TraceRecord& end = run.trace.End();
+    EXPECT_EQ(end.Int("exit"), 0);
+    EXPECT_EQ(end.Int("passes"), 4);
+    EXPECT_EQ(end.Int("raceFrames"), 3);
+}
+
+TEST(Race, ClockReadsTheVirtualTickCount) {
+    // The tick count starts just below the wrap; the tap's pass is the first
+    // race frame and samples the tick count after its own sleep.
+    ReplayOptions options;
+    options.tick0 = 0xFFFFFFF0u;
+    const ReplayRun run = RunTestScript("7 -\n100 - tap\n40 -\n0 -\n25 -\n", options);
+    ASSERT_EQ(run.trace.PassRecords("race").size(), 4u);
+    EXPECT_EQ(run.trace.RaceFrame(1)->Int("clock.lastTick"), 91);  // 0xFFFFFFF0 + 107, wrapped
+    EXPECT_EQ(run.trace.RaceFrame(1)->Int("clock.msAccumulator"), 0);
+    EXPECT_EQ(run.trace.RaceFrame(2)->Int("clock.lastTick"), 131);
+    EXPECT_EQ(run.trace.RaceFrame(2)->Int("clock.msAccumulator"), 40);
+    // A pass of 0 ms leaves the tick count where it was.
+    EXPECT_EQ(run.trace.RaceFrame(3)->Int("clock.msAccumulator"), 40);
+    EXPECT_EQ(run.trace.RaceFrame(4)->Int("clock.msAccumulator"), 65);
+}
+
+TEST(Race, RecordsCarryTheGameRecords) {
+    const ReplayRun run = RunTestScript("33 - tap\n33 A\n33 A\n");
+    const TraceRecord* frame = run.trace.RaceFrame(3);
+    ASSERT_NE(frame, nullptr);
+    for (const char* key : {"player.position", "player.lateral", "player.speed", "player.slide", "player.bounce",
+                            "player.carsAhead", "track.curveIndex", "track.curveTotal", "track.seconds",
+                            "track.minutes", "track.firstScenery", "clock.lastTick", "clock.msAccumulator"}) {
+        EXPECT_TRUE(frame->Has(key)) << key;
+        frame->Int(key);
+    }
+    frame->Number("track.panoramaScroll");
+    frame->Ints("track.aheadList");
+    frame->Ints("track.passingList");
+    frame->Ints("rivals.aheadList");
+    frame->Ints("rivals.alongsideList");
+    const std::vector<std::vector<int64_t>> rivals = frame->IntRows("rivals.records");
+    ASSERT_EQ(rivals.size(), 32u);
+    for (const std::vector<int64_t>& rival : rivals) EXPECT_EQ(rival.size(), 3u);
+    EXPECT_EQ(frame->String("frameCrc32").size(), 8u);
+    EXPECT_EQ(frame->String("displayCrc32").size(), 8u);
+}
+
+TEST(Race, SameScriptSameTrace) {
+    const std::string script = "33 -\n33 - tap\n33 A\n33 LA\n33 RA\n40 A\n33 -\n";
+    const ReplayRun first = RunTestScript(script);
+    const ReplayRun second = RunTestScript(script);
+    EXPECT_EQ(first.text, second.text);
+}
+
+TEST(Race, FailingBeginDrawShowsNoFrame) {
+    const std::vector<uint8_t> blank(kHeadlessDisplayBytes, 0);
+    ReplayOptions options;
+    options.failingStages.push_back("gxbegindraw");
+    const ReplayRun run = RunTestScript("33 -\n33 - tap\n33 A\n33 A\n", options);
+
+    EXPECT_EQ(run.exitCode, 0);
+    // Neither the title nor any race frame reaches the display, and no frame
+    // is given back to the host (GXEndDraw is skipped as well).
+    for (const TraceRecord& record : run.trace.Records()) {
+        if (record.IsPassRecord()) {
+            EXPECT_EQ(record.String("displayCrc32"), Crc32Hex(blank)) << record.Line();
+        }
+    }
+    EXPECT_EQ(HeadlessFramesShown(), 0);
+    // The frames are still drawn into the BackBuffer.
+    EXPECT_NE(run.trace.RaceFrame(1)->String("frameCrc32"), run.trace.RaceFrame(3)->String("frameCrc32"));
+
+    const ReplayRun drawn = RunTestScript("33 -\n33 - tap\n33 A\n33 A\n");
+    EXPECT_EQ(HeadlessFramesShown(), 4);
+    EXPECT_NE(drawn.trace.RaceFrame(1)->String("displayCrc32"), Crc32Hex(blank));
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The scenario tests' replay glue.
+#include "tests/support/replay_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/replay/script.h"
+
+std::vector<HeadlessPass> ParseTestScript(const std::string& text) {
+    std::vector<HeadlessPass> script;
+    std::istringstream in(text);
+    std::string error;
+    EXPECT_TRUE(ParseScript(in, "test script", script, error)) << error;
+    return script;
+}
+
+ReplayRun RunTestScript(const std::string& script, ReplayOptions options) {
+    options.script = ParseTestScript(script);
+    std::ostringstream trace;
+    ReplayRun run;
+    run.exitCode = RunReplay(options, trace);
+    run.text = trace.str();
+    run.trace = Trace::Parse(run.text);
+    return run;
+}
