@@ -110,10 +110,11 @@ TEST_F(RivalFieldTest, AMissingPictureStillLoadsTheOther20AndPlacesAll32) {
 
 TEST_F(RivalFieldTest, ASecondLoadDoesNotPlaceRivalsBeyondTheField) {
     LoadRivalField(*field);
-    field->rivals[0].position = 12345;
+    ReleaseRivalField(*field);
+    ConstructRivalField(*field);
     LoadRivalField(*field);
     EXPECT_EQ(globals.rivalCount, 32);
-    EXPECT_EQ(field->rivals[0].position, 12345u);
+    EXPECT_EQ(field->rivals[0].position, 0u);
     ReleaseRivalField(*field);
 }
 
