@@ -1,0 +1,72 @@
+// The track's share of a race frame: the road, the HUD with the panorama and
+// the bottom strip, drawn with the game's pictures on a bend. Compare with
+// BM_CopyFrameBytes (a memcpy of one 320 x 240 x 2-byte frame), which runs
+// in the same program.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "cars/player_car.h"
+#include "platform/resources.h"
+#include "shell/game_globals.h"
+#include "track/hud.h"
+#include "track/road.h"
+#include "track/track.h"
+
+namespace {
+
+// A loaded Track and a player on a bend, with a 320 x 240 BackBuffer.
+struct TrackScene {
+    TrackScene() {
+        ResetGameGlobals();
+        UseResourceTable(EmbeddedResources());
+        globals.bufferWidth = 320;
+        globals.bufferHeight = 240;
+        globals.backBuffer = frame.data();
+        globals.trackObject = &track;
+        globals.playerCar = &car;
+        ConstructTrack(track);
+        loaded = LoadTrackAssets(track);
+        car.position = 14200;
+        car.lateral = -40;
+        car.speed = 38;
+        car.carsAhead = 17;
+        track.curveTotal = 60;
+        track.panoramaScroll = 500.5f;
+        track.minutes = 1;
+        track.seconds = 23;
+    }
+    ~TrackScene() {
+        ReleaseTrack(track);
+        ResetGameGlobals();
+    }
+
+    std::vector<uint16_t> frame = std::vector<uint16_t>(320 * 240);
+    Track track;
+    PlayerCar car{};
+    bool loaded = false;
+};
+
+void BM_DrawTrackFrame(benchmark::State& state) {
+    TrackScene scene;
+    if (!scene.loaded) state.SkipWithError("the track's pictures did not load");
+    for (auto _ : state) {
+        DrawHud(scene.track);
+        DrawRoad(scene.track);
+        DrawDashboard(scene.track);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawTrackFrame);
+
+void BM_DrawRoad(benchmark::State& state) {
+    TrackScene scene;
+    for (auto _ : state) {
+        DrawRoad(scene.track);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawRoad);
+
+}  // namespace
