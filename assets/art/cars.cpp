@@ -18,7 +18,7 @@ void Tyre(cairo_t* cr, double x, double y, double w, double h, int32_t treadPhas
     cairo_save(cr);
     RoundedRectangle(cr, x + 1.0, y + 1.0, w - 2.0, h - 2.0, 1.5);
     cairo_clip(cr);
-    SetColour(cr, FromBytes(74, 74, 82));
+    SetColour(cr, FromBytes(88, 88, 98));
     cairo_set_line_width(cr, 1.1);
     const double period = 3.2;
     for (double ty = y + 1.0 + (treadPhase != 0 ? period / 2.0 : 0.0); ty < y + h; ty += period) {
@@ -46,136 +46,145 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     cairo_save(cr);
     cairo_scale(cr, width / kDesignWidth, height / kDesignHeight);
 
-    // The rear face moves against the turn; the flank grows on the turn's side.
-    const double shift = -3.0 * turn;
-    const double flankDepth = 8.0 * std::fabs(turn);
+    // The rear face moves against the turn and narrows a little; the flank
+    // grows on the turn's side, its far end higher up the picture.
+    const double shift = -3.5 * turn;
+    const double flankDepth = 9.0 * std::fabs(turn);
     const double side = turn >= 0.0 ? 1.0 : -1.0;
-    const double left = 6.0 + shift + (turn > 0.0 ? 0.0 : flankDepth * 0.35);
-    const double right = 70.0 + shift - (turn < 0.0 ? 0.0 : flankDepth * 0.35);
+    const double left = 5.0 + shift + (turn > 0.0 ? 0.0 : flankDepth * 0.4);
+    const double right = 71.0 + shift - (turn < 0.0 ? 0.0 : flankDepth * 0.4);
     const double mid = (left + right) / 2.0;
     const double halfWidth = (right - left) / 2.0;
     auto X = [&](double fraction) { return mid + fraction * halfWidth; };
 
-    // Flank: body side and the front tyre peeking out below it.
     if (flankDepth > 0.5) {
-        const double edge = side > 0.0 ? right : left;
+        const double edge = X(side);
         const double outer = edge + side * flankDepth;
-        const double tyreX = outer - side * 3.5;
+        // The front tyre, farther away, turned with the steering.
         cairo_save(cr);
-        cairo_translate(cr, tyreX, 32.0);
+        cairo_translate(cr, outer - side * 3.5, 29.5);
         cairo_scale(cr, 1.0 + 0.6 * std::fabs(wheelSteer), 1.0);
-        Tyre(cr, -3.0, -5.5, 6.0, 11.0, treadPhase);
+        Tyre(cr, -3.2, -5.5, 6.4, 11.0, treadPhase);
         cairo_restore(cr);
-        cairo_move_to(cr, edge, 33.0);
-        cairo_line_to(cr, edge, 17.0);
-        cairo_line_to(cr, outer, 15.5);
-        cairo_line_to(cr, outer, 27.0);
-        cairo_line_to(cr, outer - side * 2.5, 31.0);
+        // The rear tyre's outer wall.
+        RoundedRectangle(cr, side > 0.0 ? edge - 2.0 : edge - 3.0, 25.5, 5.0, 14.0, 2.0);
+        FillWithOutline(cr, FromBytes(22, 22, 26), 1.0);
+        // The flank, from the rear fender forward to the front wheel arch.
+        cairo_move_to(cr, edge, 30.0);
+        cairo_line_to(cr, edge, 22.5);
+        cairo_curve_to(cr, edge, 19.0, edge + side * 1.0, 17.6, edge + side * 2.5, 17.4);
+        cairo_line_to(cr, outer, 17.6);
+        cairo_line_to(cr, outer, 24.0);
+        cairo_curve_to(cr, outer - side * 1.0, 25.5, outer - side * 4.0, 25.0, outer - side * 6.0, 27.5);
+        cairo_line_to(cr, edge + side * 1.5, 28.5);
         cairo_close_path(cr);
-        FillWithOutline(cr, look.flank, 1.0);
-        // The side window of the cabin.
-        const double cabinEdge = mid + side * halfWidth * 0.66;
-        cairo_move_to(cr, cabinEdge, 15.0);
-        cairo_line_to(cr, cabinEdge - side * 2.0, 6.0);
-        cairo_line_to(cr, cabinEdge + side * flankDepth * 0.5, 7.5);
-        cairo_line_to(cr, cabinEdge + side * flankDepth * 0.8, 14.5);
+        FillGradientWithOutline(cr, look.flank, Scale(look.flank, 0.65), 17.0, 30.0, 1.0);
+        // The cabin's side window.
+        cairo_move_to(cr, X(side * 0.66), 17.5);
+        cairo_line_to(cr, X(side * 0.44), 6.5);
+        cairo_line_to(cr, X(side * 0.44) + side * flankDepth * 0.55, 7.5);
+        cairo_line_to(cr, X(side * 0.66) + side * flankDepth * 0.9, 17.0);
         cairo_close_path(cr);
-        FillWithOutline(cr, Scale(palette::Glass(), 0.8), 1.0);
+        FillWithOutline(cr, Scale(palette::Glass(), 0.75), 1.0);
     }
 
-    // Underbody and rear tyres.
-    RoundedRectangle(cr, X(-0.8), 30.0, 1.6 * halfWidth, 8.0, 2.0);
-    FillWithOutline(cr, FromBytes(40, 40, 46), 1.0);
-    Tyre(cr, X(-0.98), 26.0, 13.0, 13.6, treadPhase);
-    Tyre(cr, X(0.98) - 13.0, 26.0, 13.0, 13.6, treadPhase);
+    // Underbody and the rear tyres, wide and showing below the body.
+    cairo_rectangle(cr, X(-0.76), 27.0, 1.52 * halfWidth, 10.0);
+    FillWithOutline(cr, FromBytes(36, 36, 42), 1.0);
+    Tyre(cr, X(-1.0) + 0.8, 25.5, 14.0, 14.0, treadPhase);
+    Tyre(cr, X(1.0) - 14.8, 25.5, 14.0, 14.0, treadPhase);
 
-    // Lower body: the bumper and the rear panel.
-    cairo_move_to(cr, X(-1.0), 18.0);
-    cairo_line_to(cr, X(1.0), 18.0);
+    // The rear of the body, with the fenders rounded over the wheels.
+    cairo_move_to(cr, X(-1.0), 31.0);
+    cairo_line_to(cr, X(-1.0), 22.5);
+    cairo_curve_to(cr, X(-1.0), 19.5, X(-0.97), 17.5, X(-0.84), 17.0);
+    cairo_line_to(cr, X(0.84), 17.0);
+    cairo_curve_to(cr, X(0.97), 17.5, X(1.0), 19.5, X(1.0), 22.5);
     cairo_line_to(cr, X(1.0), 31.0);
-    cairo_line_to(cr, X(0.92), 34.0);
-    cairo_line_to(cr, X(-0.92), 34.0);
-    cairo_line_to(cr, X(-1.0), 31.0);
+    cairo_line_to(cr, X(0.6), 31.0);
+    cairo_line_to(cr, X(0.54), 33.5);
+    cairo_line_to(cr, X(-0.54), 33.5);
+    cairo_line_to(cr, X(-0.6), 31.0);
     cairo_close_path(cr);
-    FillGradientWithOutline(cr, look.bodyTop, look.bodyBottom, 16.0, 34.0, 1.0);
+    FillGradientWithOutline(cr, look.bodyTop, look.bodyBottom, 17.0, 33.0, 1.0);
 
-    // Diffuser and exhausts.
-    RoundedRectangle(cr, X(-0.5), 30.5, halfWidth, 4.5, 1.0);
-    FillWithOutline(cr, FromBytes(52, 52, 60), 1.0);
-    for (double f : {-0.36, 0.36}) {
-        Ellipse(cr, X(f), 33.0, 2.3, 1.7);
-        FillWithOutline(cr, palette::Chrome(), 1.0);
-        Ellipse(cr, X(f), 33.2, 1.2, 0.9);
-        SetColour(cr, palette::Tyre());
-        cairo_fill(cr);
+    // Diffuser with four exhaust pipes.
+    RoundedRectangle(cr, X(-0.5), 30.0, halfWidth, 4.5, 1.0);
+    FillWithOutline(cr, FromBytes(48, 48, 56), 1.0);
+    for (double f : {-0.38, -0.24, 0.24, 0.38}) {
+        Ellipse(cr, X(f), 32.3, 1.9, 1.5);
+        FillWithOutline(cr, palette::Chrome(), 0.8);
     }
 
-    // Tail lamps and the number plate.
-    TailLamp(cr, X(-0.94), 20.0, 15.0, 5.5);
+    // A dark light bar across the tail with the lamps at its ends, and the plate.
+    RoundedRectangle(cr, X(-0.93), 20.0, 1.86 * halfWidth, 5.5, 1.5);
+    FillWithOutline(cr, FromBytes(34, 20, 26), 1.0);
+    TailLamp(cr, X(-0.92), 20.0, 13.0, 5.5);
     cairo_save(cr);
-    cairo_translate(cr, X(0.94), 0.0);
+    cairo_translate(cr, X(0.92), 0.0);
     cairo_scale(cr, -1.0, 1.0);
-    TailLamp(cr, 0.0, 20.0, 15.0, 5.5);
+    TailLamp(cr, 0.0, 20.0, 13.0, 5.5);
     cairo_restore(cr);
-    RoundedRectangle(cr, mid - 7.0, 24.0, 14.0, 5.0, 0.8);
+    RoundedRectangle(cr, mid - 6.5, 25.5, 13.0, 4.5, 0.8);
     FillWithOutline(cr, FromBytes(250, 214, 40), 1.0);
     SetColour(cr, palette::Outline());
-    cairo_set_line_width(cr, 1.0);
-    for (double px = mid - 4.5; px < mid + 5.0; px += 3.0) {
-        cairo_move_to(cr, px, 25.6);
-        cairo_line_to(cr, px, 27.4);
+    cairo_set_line_width(cr, 0.9);
+    for (double px = mid - 4.0; px < mid + 4.5; px += 2.6) {
+        cairo_move_to(cr, px, 26.9);
+        cairo_line_to(cr, px, 28.6);
     }
     cairo_stroke(cr);
 
-    // Cabin: the roof pillars and the rear window.
-    const double cabinShift = shift * 0.5;
-    cairo_move_to(cr, X(-0.74) + cabinShift * 0.2, 18.5);
-    cairo_line_to(cr, X(-0.52) + cabinShift, 5.0);
-    cairo_line_to(cr, X(0.52) + cabinShift, 5.0);
-    cairo_line_to(cr, X(0.74) + cabinShift * 0.2, 18.5);
+    // The cabin and its rear window.
+    const double cabinShift = shift * 0.6;
+    cairo_move_to(cr, X(-0.66) + cabinShift * 0.3, 17.5);
+    cairo_curve_to(cr, X(-0.6) + cabinShift, 11.0, X(-0.52) + cabinShift, 6.5, X(-0.4) + cabinShift, 6.0);
+    cairo_line_to(cr, X(0.4) + cabinShift, 6.0);
+    cairo_curve_to(cr, X(0.52) + cabinShift, 6.5, X(0.6) + cabinShift, 11.0, X(0.66) + cabinShift * 0.3, 17.5);
     cairo_close_path(cr);
-    FillGradientWithOutline(cr, look.bodyTop, look.bodyBottom, 4.0, 20.0, 1.0);
-    cairo_move_to(cr, X(-0.62) + cabinShift * 0.3, 16.0);
-    cairo_line_to(cr, X(-0.45) + cabinShift, 7.5);
-    cairo_line_to(cr, X(0.45) + cabinShift, 7.5);
-    cairo_line_to(cr, X(0.62) + cabinShift * 0.3, 16.0);
+    FillGradientWithOutline(cr, look.bodyTop, look.bodyBottom, 5.0, 18.0, 1.0);
+    cairo_move_to(cr, X(-0.55) + cabinShift * 0.4, 16.5);
+    cairo_line_to(cr, X(-0.42) + cabinShift, 8.5);
+    cairo_line_to(cr, X(0.42) + cabinShift, 8.5);
+    cairo_line_to(cr, X(0.55) + cabinShift * 0.4, 16.5);
     cairo_close_path(cr);
-    FillGradientWithOutline(cr, FromBytes(90, 120, 160), palette::Glass(), 7.5, 16.0, 1.0);
+    FillGradientWithOutline(cr, FromBytes(120, 160, 205), palette::Glass(), 8.5, 16.5, 1.0);
     // A streak of sky reflected in the glass.
-    cairo_move_to(cr, X(-0.36) + cabinShift, 8.5);
-    cairo_line_to(cr, X(-0.18) + cabinShift, 8.5);
-    cairo_line_to(cr, X(-0.40) + cabinShift * 0.3, 15.0);
-    cairo_line_to(cr, X(-0.55) + cabinShift * 0.3, 15.0);
+    cairo_move_to(cr, X(-0.3) + cabinShift, 9.3);
+    cairo_line_to(cr, X(-0.14) + cabinShift, 9.3);
+    cairo_line_to(cr, X(-0.3) + cabinShift * 0.4, 15.8);
+    cairo_line_to(cr, X(-0.44) + cabinShift * 0.4, 15.8);
     cairo_close_path(cr);
-    SetColour(cr, FromBytes(160, 190, 220));
+    SetColour(cr, FromBytes(190, 215, 240));
     cairo_fill(cr);
 
-    // Deck lid between the window and the lamps, with a highlight line.
-    cairo_move_to(cr, X(-0.97), 18.6);
-    cairo_line_to(cr, X(0.97), 18.6);
-    SetColour(cr, Mix(look.bodyTop, palette::White(), 0.45));
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
-
     if (look.rearWing) {
-        for (double f : {-0.45, 0.45}) {
-            cairo_rectangle(cr, X(f) - 1.5, 11.0, 3.0, 8.0);
+        // A wing on two struts over the tail.
+        for (double f : {-0.5, 0.5}) {
+            cairo_rectangle(cr, X(f) - 1.2, 12.0, 2.4, 6.0);
             FillWithOutline(cr, FromBytes(40, 40, 46), 1.0);
         }
-        cairo_move_to(cr, X(-1.02), 9.5);
-        cairo_line_to(cr, X(1.02), 9.5);
-        cairo_line_to(cr, X(1.0), 13.5);
-        cairo_line_to(cr, X(-1.0), 13.5);
+        cairo_move_to(cr, X(-0.98), 10.0);
+        cairo_line_to(cr, X(0.98), 10.0);
+        cairo_line_to(cr, X(0.96), 13.2);
+        cairo_line_to(cr, X(-0.96), 13.2);
         cairo_close_path(cr);
-        FillGradientWithOutline(cr, look.bodyTop, look.bodyBottom, 9.0, 14.0, 1.0);
+        FillGradientWithOutline(cr, Mix(look.bodyTop, palette::White(), 0.2), look.bodyBottom, 10.0, 13.2, 1.0);
     } else {
-        cairo_move_to(cr, X(-0.8), 17.0);
-        cairo_line_to(cr, X(0.8), 17.0);
-        cairo_line_to(cr, X(0.84), 19.0);
-        cairo_line_to(cr, X(-0.84), 19.0);
+        // A lip spoiler on the deck lid.
+        cairo_move_to(cr, X(-0.86), 16.0);
+        cairo_line_to(cr, X(0.86), 16.0);
+        cairo_line_to(cr, X(0.9), 18.2);
+        cairo_line_to(cr, X(-0.9), 18.2);
         cairo_close_path(cr);
-        FillWithOutline(cr, look.bodyBottom, 1.0);
+        FillWithOutline(cr, look.bodyTop, 1.0);
     }
+    // The sun catching the deck's edge.
+    cairo_move_to(cr, X(-0.8), 18.6);
+    cairo_line_to(cr, X(0.8), 18.6);
+    SetColour(cr, Mix(look.bodyTop, palette::White(), 0.5));
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 

@@ -16,16 +16,21 @@ Rgb Ink() { return FromBytes(26, 30, 52); }
 Rgb PanelLight() { return Mix(palette::PanelGrey(), palette::White(), 0.6); }
 Rgb PanelShade() { return Scale(palette::PanelGrey(), 0.62); }
 
-void Label(cairo_t* cr, const char* text, double x, double y) {
-    TextPath(cr, text, x, y, kLabelHeight, kLabelGap, 0.0);
-    SetColour(cr, Ink());
+// A label in white on a coloured tab, the tab ending at column right and
+// centred on the digits' rows from top.
+void Label(cairo_t* cr, const char* text, double right, double top, const Rgb& tab) {
+    const double width = TextWidth(text, kLabelHeight, kLabelGap);
+    const double x = right - width - 6.0;
+    RoundedRectangle(cr, x - 5.5, top - 0.5, width + 11.0, kDigitHeight + 1.0, 3.0);
+    FillGradientWithOutline(cr, Mix(tab, palette::White(), 0.25), Scale(tab, 0.8), top, top + kDigitHeight, 1.0);
+    TextPath(cr, text, x, top + 3.0, kLabelHeight, kLabelGap, 0.0);
+    SetColour(cr, palette::Outline());
+    cairo_set_line_width(cr, kLabelStroke + 1.4);
+    cairo_stroke(cr);
+    TextPath(cr, text, x, top + 3.0, kLabelHeight, kLabelGap, 0.0);
+    SetColour(cr, palette::White());
     cairo_set_line_width(cr, kLabelStroke);
     cairo_stroke(cr);
-}
-
-// The label ending at column right.
-void LabelBefore(cairo_t* cr, const char* text, double right, double y) {
-    Label(cr, text, right - TextWidth(text, kLabelHeight, kLabelGap) - kLabelStroke / 2.0, y);
 }
 
 // A recessed window around the digits: shaded above and left, lit below and
@@ -160,7 +165,7 @@ void DrawHudPanel(cairo_t* cr) {
     }
 
     // Time: minutes, colon, seconds in one window.
-    LabelBefore(cr, "TIME", kMinutesGap.x - 8.0, kMinutesGap.y + 3.0);
+    Label(cr, "TIME", kMinutesGap.x - 6.0, kMinutesGap.y, FromBytes(220, 40, 40));
     Well(cr, kMinutesGap.x, kMinutesGap.y, kSecondsGap.x + kSecondsGap.width, kSecondsGap.y + kDigitHeight);
     const double colonX = (kMinutesGap.x + kMinutesGap.width + kSecondsGap.x) / 2.0;
     for (double y : {kMinutesGap.y + 5.0, kMinutesGap.y + 10.0}) {
@@ -170,12 +175,15 @@ void DrawHudPanel(cairo_t* cr) {
     }
 
     // Speed with its unit.
-    LabelBefore(cr, "SPEED", kSpeedGap.x - 8.0, kSpeedGap.y + 3.0);
+    Label(cr, "SPEED", kSpeedGap.x - 6.0, kSpeedGap.y, FromBytes(30, 110, 220));
     Well(cr, kSpeedGap.x, kSpeedGap.y, kSpeedGap.x + kSpeedGap.width, kSpeedGap.y + kDigitHeight);
-    Label(cr, "KM/H", kSpeedGap.x + kSpeedGap.width + 8.0, kSpeedGap.y + 3.0);
+    TextPath(cr, "KM/H", kSpeedGap.x + kSpeedGap.width + 8.0, kSpeedGap.y + 4.0, kLabelHeight, kLabelGap, 0.0);
+    SetColour(cr, Ink());
+    cairo_set_line_width(cr, kLabelStroke);
+    cairo_stroke(cr);
 
     // Race position out of the field.
-    LabelBefore(cr, "POS", kPositionGap.x - 8.0, kPositionGap.y + 3.0);
+    Label(cr, "POS", kPositionGap.x - 6.0, kPositionGap.y, FromBytes(30, 160, 60));
     Well(cr, kPositionGap.x, kPositionGap.y, kFieldSizeGap.x + kFieldSizeGap.width, kFieldSizeGap.y + kDigitHeight);
     const double slashLeft = kPositionGap.x + kPositionGap.width;
     cairo_move_to(cr, slashLeft + 5.0, kPositionGap.y + 2.0);

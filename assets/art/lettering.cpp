@@ -28,8 +28,8 @@ const Glyph kGlyphs[] = {
     {'G', 4, 1, {{10, {{4, 1}, {3, 0}, {1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 3.4}, {2.2, 3.4}}}}},
     {'H', 4, 3, {{2, {{0, 0}, {0, 6}}}, {2, {{4, 0}, {4, 6}}}, {2, {{0, 3}, {4, 3}}}}},
     {'I', 0, 1, {{2, {{0, 0}, {0, 6}}}}},
-    {'K', 4, 2, {{2, {{0, 0}, {0, 6}}}, {4, {{4, 0}, {1.4, 3}, {0, 3}, {1.4, 3}}}}},
-    {'L', 4, 1, {{3, {{0, 0}, {0, 6}, {4, 6}}}}},
+    {'K', 4, 3, {{2, {{0, 0}, {0, 6}}}, {3, {{4, 0}, {1.4, 3}, {0, 3}}}, {2, {{1.4, 3}, {4, 6}}}}},
+    {'L', 3.4, 1, {{3, {{0, 0}, {0, 6}, {3.4, 6}}}}},
     {'M', 5, 1, {{5, {{0, 6}, {0, 0}, {2.5, 3}, {5, 0}, {5, 6}}}}},
     {'N', 4, 1, {{4, {{0, 6}, {0, 0}, {4, 6}, {4, 0}}}}},
     {'O', 4, 1, {{9, {{1, 0}, {3, 0}, {4, 1}, {4, 5}, {3, 6}, {1, 6}, {0, 5}, {0, 1}, {1, 0}}}}},
@@ -67,6 +67,12 @@ const Glyph* FindGlyph(char c) {
     return nullptr;
 }
 
+// Pairs whose shapes leave a hole between them are set closer.
+double Kerning(char a, char b) {
+    if (a == 'L' && (b == 'V' || b == 'T' || b == 'Y' || b == 'W')) return -1.4;
+    return 0.0;
+}
+
 }  // namespace
 
 double GlyphGridWidth(char c) {
@@ -80,7 +86,7 @@ double TextWidth(const char* text, double height, double gap) {
     const size_t length = std::strlen(text);
     for (size_t i = 0; i < length; ++i) {
         width += GlyphGridWidth(text[i]) * unit;
-        if (i + 1 < length) width += gap * unit;
+        if (i + 1 < length) width += (gap + Kerning(text[i], text[i + 1])) * unit;
     }
     return width;
 }
@@ -112,6 +118,6 @@ void TextPath(cairo_t* cr, const char* text, double x, double y, double height, 
     for (const char* p = text; *p != '\0'; ++p) {
         const double width = GlyphGridWidth(*p) * unit;
         GlyphPath(cr, *p, x, y, width, height, slant);
-        x += width + gap * unit;
+        x += width + (gap + Kerning(p[0], p[1])) * unit;
     }
 }

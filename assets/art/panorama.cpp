@@ -25,6 +25,25 @@ void RidgePath(cairo_t* cr, double width, double bottom, double base, const doub
     cairo_close_path(cr);
 }
 
+// The far mountains: sharp peaks (where |sin| is 0) and rounded valleys,
+// periods dividing the width so the range joins itself at the seam.
+constexpr double kMountainBase = 78.0;
+constexpr double kSnowLine = 21.0;
+
+double MountainHeight(double x) {
+    const double terms[][3] = {{20.0, 4.0, 0.3}, {12.0, 9.0, 1.1}, {5.0, 19.0, 0.5}};
+    double height = 0.0;
+    for (const auto& t : terms) height += t[0] * (1.0 - std::fabs(std::sin(M_PI * t[1] * x / kPeriod + t[2])));
+    return height;
+}
+
+void MountainPath(cairo_t* cr) {
+    cairo_move_to(cr, 0.0, 110.0);
+    for (double x = 0.0; x <= kPeriod; x += 1.0) cairo_line_to(cr, x, kMountainBase - MountainHeight(x));
+    cairo_line_to(cr, kPeriod, 110.0);
+    cairo_close_path(cr);
+}
+
 // A fair-weather cloud: round puffs over a flat base, lit from above.
 void Cloud(cairo_t* cr, double x, double y, double size) {
     const double puffs[][3] = {{-0.9, 0.1, 0.45}, {-0.4, -0.25, 0.62}, {0.25, -0.35, 0.7}, {0.85, -0.05, 0.5}, {1.3, 0.15, 0.35}};
@@ -84,29 +103,33 @@ void LandscapeAt(cairo_t* cr, double width, double height, double offset) {
     // Clouds.
     const double clouds[][3] = {{40, 18, 13}, {150, 30, 9}, {250, 14, 15}, {360, 34, 8}, {450, 20, 12}, {560, 28, 10}, {615, 10, 7}};
     for (const auto& c : clouds) Cloud(cr, c[0] * width / kPeriod, c[1] * s, c[2] * s);
-    // Far mountains, hazy blue with snow on the peaks.
-    const double far[][3] = {{9, 3, 0.4}, {6, 7, 1.3}, {3, 13, 2.1}, {1.5, 29, 0.3}};
+    // Far mountains, hazy blue, with snow on the higher peaks.
     cairo_save(cr);
     cairo_scale(cr, width / kPeriod, s);
-    RidgePath(cr, kPeriod, 110.0, 66.0, far, 4);
+    MountainPath(cr);
     cairo_restore(cr);
-    FillGradientWithOutline(cr, FromBytes(120, 150, 200), FromBytes(150, 180, 215), 48.0 * s, 90.0 * s, 0.0);
+    FillGradientWithOutline(cr, FromBytes(112, 140, 196), FromBytes(156, 186, 220), 40.0 * s, 88.0 * s, 0.0);
     cairo_save(cr);
     cairo_scale(cr, width / kPeriod, s);
-    RidgePath(cr, kPeriod, 110.0, 66.0, far, 4);
-    cairo_restore(cr);
+    MountainPath(cr);
     cairo_clip(cr);
-    cairo_save(cr);
-    cairo_scale(cr, width / kPeriod, s);
-    const double snowLine[][3] = {{9, 3, 0.4}, {6, 7, 1.3}, {3, 13, 2.1}, {1.5, 29, 0.3}};
     cairo_move_to(cr, 0.0, 0.0);
-    for (double x = 0.0; x <= kPeriod; x += 1.0) cairo_line_to(cr, x, Ridge(x, 66.0, snowLine, 4) + 4.0 + 2.0 * std::sin(x * 0.31));
+    for (double x = 0.0; x <= kPeriod; x += 1.0) {
+        cairo_line_to(cr, x, kMountainBase - kSnowLine + 2.0 * std::sin(2.0 * M_PI * 32.0 * x / kPeriod));
+    }
     cairo_line_to(cr, kPeriod, 0.0);
     cairo_close_path(cr);
-    cairo_restore(cr);
     SetColour(cr, FromBytes(245, 248, 255));
     cairo_fill(cr);
-    cairo_reset_clip(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_scale(cr, width / kPeriod, s);
+    cairo_move_to(cr, 0.0, kMountainBase - MountainHeight(0.0));
+    for (double x = 1.0; x <= kPeriod; x += 1.0) cairo_line_to(cr, x, kMountainBase - MountainHeight(x));
+    cairo_restore(cr);
+    SetColour(cr, FromBytes(70, 90, 150));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
     // Rolling green hills.
     const double hills[][3] = {{5, 2, 2.5}, {3, 5, 0.7}, {1.5, 11, 1.9}};
     cairo_save(cr);

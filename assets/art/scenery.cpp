@@ -96,8 +96,8 @@ void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
     FillGradientWithOutline(cr, FromBytes(30, 120, 230), FromBytes(120, 200, 255), iy, iy + ih, 0.0);
     // Sun with rays, upper left.
     const double sunX = ix + iw * 0.2;
-    const double sunY = iy + ih * 0.3;
-    const double sunR = ih * 0.26;
+    const double sunY = iy + ih * 0.28;
+    const double sunR = ih * 0.2;
     SetColour(cr, FromBytes(255, 236, 120));
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6.0;
@@ -111,9 +111,9 @@ void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
     FillWithOutline(cr, FromBytes(255, 190, 30), w >= 28 ? 1.0 : 0.0);
     // The bottle on the right.
     const double bx = ix + iw * 0.82;
-    const double by = iy + ih * 0.12;
-    const double bw = iw * 0.13;
-    const double bh = ih * 0.82;
+    const double by = iy + ih * 0.06;
+    const double bw = iw * 0.11;
+    const double bh = ih * 0.5;
     cairo_move_to(cr, bx - bw * 0.2, by);
     cairo_line_to(cr, bx + bw * 0.2, by);
     cairo_line_to(cr, bx + bw * 0.25, by + bh * 0.25);
@@ -125,20 +125,24 @@ void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
     cairo_close_path(cr);
     FillGradientWithOutline(cr, FromBytes(255, 170, 40), FromBytes(230, 90, 10), by, by + bh, w >= 28 ? 1.0 : 0.0);
     cairo_restore(cr);
-    // The brand across the board.
+    // The brand across the lower half of the board, as large as fits.
     if (w >= 21) {
         const char* brand = "SUNFIZZ";
-        const double textHeight = ih * 0.34;
-        const double gap = 1.4;
-        const double textWidth = TextWidth(brand, textHeight, gap);
-        const double tx = ix + iw * 0.44 - textWidth / 2.0;
-        const double ty = iy + ih * 0.52;
-        const double stroke = std::max(1.0, textHeight * 0.26);
-        TextPath(cr, brand, tx, ty, textHeight, gap, 0.18);
+        const double gap = 1.3;
+        const double slant = 0.16;
+        double textHeight = ih * 0.36;
+        const double room = iw * 0.92;
+        const double fitted = TextWidth(brand, textHeight, gap) + textHeight * slant + textHeight * 0.3;
+        if (fitted > room) textHeight *= room / fitted;
+        const double textWidth = TextWidth(brand, textHeight, gap) + textHeight * slant;
+        const double tx = ix + (iw - textWidth) / 2.0;
+        const double ty = iy + ih * 0.94 - textHeight - textHeight * 0.15;
+        const double stroke = std::max(1.0, textHeight * 0.24);
+        TextPath(cr, brand, tx, ty, textHeight, gap, slant);
         SetColour(cr, palette::Outline());
-        cairo_set_line_width(cr, stroke + (w >= 42 ? 2.0 : 0.8));
+        cairo_set_line_width(cr, stroke + (w >= 42 ? 2.0 : 1.0));
         cairo_stroke(cr);
-        TextPath(cr, brand, tx, ty, textHeight, gap, 0.18);
+        TextPath(cr, brand, tx, ty, textHeight, gap, slant);
         SetColour(cr, palette::White());
         cairo_set_line_width(cr, stroke);
         cairo_stroke(cr);

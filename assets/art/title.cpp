@@ -53,25 +53,36 @@ void Place(cairo_t* cr, double x, double bottom, double width, double height, vo
     cairo_restore(cr);
 }
 
-void Rival(cairo_t* cr, double cx, double bottom, double width, const Rgb& tint) {
-    // A rival in its tint: the light car drawn, then multiplied by the colour.
-    const double height = width * 0.5;
-    cairo_push_group(cr);
-    cairo_translate(cr, cx - width / 2.0, bottom - height);
-    DrawRival(cr, static_cast<int32_t>(width), static_cast<int32_t>(height), 1);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-    SetColour(cr, tint);
+// A rival in its tint, as the game draws it: the light car with every
+// pixel multiplied by the colour.
+void Rival(cairo_t* cr, double cx, double bottom, int32_t width, const Rgb& tint) {
+    const int32_t height = width / 2;
+    Canvas car = CreateCanvas(width, height);
+    DrawRival(car.cr, width, height, 1);
+    cairo_surface_flush(car.surface);
+    unsigned char* data = cairo_image_surface_get_data(car.surface);
+    const int32_t stride = cairo_image_surface_get_stride(car.surface);
+    for (int32_t y = 0; y < height; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            const auto channel = [&](int32_t shift, double factor) {
+                return static_cast<uint32_t>(((p >> shift) & 0xFF) * factor) << shift;
+            };
+            row[x] = (p & 0xFF000000u) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+        }
+    }
+    cairo_surface_mark_dirty(car.surface);
+    cairo_set_source_surface(cr, car.surface, std::round(cx - width / 2.0), std::round(bottom - height));
     cairo_paint(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+    DestroyCanvas(car);
 }
 
 }  // namespace
 
 void DrawLogo(cairo_t* cr, double cx, double y, double height) {
     const char* name = "KELVARIN";
-    const double gap = 1.9;
+    const double gap = 1.7;
     const double slant = 0.2;
     const double unit = height / 6.0;
     const double width = TextWidth(name, height, gap) + 6.0 * unit * slant;
@@ -124,8 +135,8 @@ void DrawTitle(cairo_t* cr) {
         const double scale = (y - kHorizon) / 60.0;
         Place(cr, kVanishX + HalfWidth(y) * 1.06, y, std::round(77.0 * scale), std::round(81.0 * scale), DrawBillboard);
     }
-    Rival(cr, 178.0, 148.0, 30.0, FromBytes(90, 140, 255));
-    Rival(cr, 134.0, 160.0, 44.0, FromBytes(255, 230, 60));
+    Rival(cr, 196.0, 140.0, 30, FromBytes(90, 140, 255));
+    Rival(cr, 112.0, 152.0, 44, FromBytes(255, 230, 60));
     // The player's car, big in the foreground.
     cairo_save(cr);
     cairo_translate(cr, 160.0 - 76.0, 205.0 - 80.0);
