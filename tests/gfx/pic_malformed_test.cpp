@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/pic_decoder.h"
+#include "gfx/pic_rows.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/pic_fixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(PicMalformedTest, RunsPastTheEndOfAScanline) {
 TEST_F(PicMalformedTest, EveryTruncationIsRefused) {
     for (const bool withAlpha : {false, true}) {
         for (const PicCompression compression : {PicCompression::Uncompressed, PicCompression::MixedRunLength}) {
-            const std::vector<uint8_t> bytes = EncodePic(PatternPicture(150, 3, withAlpha), compression);
+            const std::vector<uint8_t> bytes = EncodePic(PatternPicture(300, 3, withAlpha), compression);
             for (size_t size = 0; size < bytes.size(); ++size) {
                 ExpectRefused(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(size)),
                               "cut to " + std::to_string(size) + " bytes, alpha " + std::to_string(withAlpha) +
@@ -98,6 +99,23 @@ TEST_F(PicMalformedTest, EveryTruncationIsRefused) {
                 if (HasFailure()) return;
             }
         }
+    }
+}
+
+// The row decoders check the end of the data themselves, whatever the
+// loader has checked before calling them.
+TEST(PicRowsTest, RowsStopAtTheEndOfTheData) {
+    for (const bool runLength : {false, true}) {
+        const std::vector<uint8_t> rgb = runLength ? std::vector<uint8_t>{2, 1, 2, 3, 4, 5, 6, 7, 8}
+                                                   : std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8};
+        PicCursor cursor{rgb.data(), rgb.data() + rgb.size()};
+        std::vector<uint8_t> work(9);
+        uint8_t* output = work.data();
+        EXPECT_FALSE(DecodeRgbRow(3, runLength, cursor, output)) << runLength;
+
+        const std::vector<uint8_t> alpha = runLength ? std::vector<uint8_t>{2, 1} : std::vector<uint8_t>{1, 2};
+        PicCursor alphaCursor{alpha.data(), alpha.data() + alpha.size()};
+        EXPECT_FALSE(SkipAlphaRow(3, runLength, alphaCursor)) << runLength;
     }
 }
 

@@ -15,7 +15,7 @@
 #include "gfx/rgb565.h"
 #include "tests/support/pic_fixture.h"
 #include "tools/pic/pic_commands.h"
-#include "tools/pic/png_io.h"
+#include "tools/common/png_io.h"
 
 namespace {
 
