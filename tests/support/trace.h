@@ -31,7 +31,7 @@ public:
     std::vector<std::vector<int64_t>> IntRows(const std::string& path) const;
 
     bool IsEvent() const { return Has("event"); }
-    bool IsPassRecord() const { return Has("mode"); }
+    bool IsPassRecord() const { return !IsEvent() && Has("mode"); }
     bool IsEnd() const { return Has("exit"); }
 
 private:

@@ -14,7 +14,7 @@
 #include "gfx/pic_decoder.h"
 #include "platform/resources.h"
 #include "tools/pic/contact_sheet.h"
-#include "tools/pic/png_io.h"
+#include "tools/common/png_io.h"
 
 namespace {
 

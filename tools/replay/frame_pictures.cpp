@@ -1,12 +1,13 @@
 // Frame pictures: the BackBuffer widened from RGB565 to 8-bit RGB by bit
-// replication and written as PNG.
+// replication and written as PNG. A picture that cannot be written is
+// reported on standard error and the run goes on.
 #include "tools/replay/frame_pictures.h"
 
 #include <cstdio>
 #include <iostream>
 
 #include "shell/game_globals.h"
-#include "tools/replay/png_out.h"
+#include "tools/common/png_io.h"
 
 FramePictures::FramePictures(const std::string& directory, int32_t every) : directory_(directory), every_(every) {}
 
@@ -24,20 +25,9 @@ void FramePictures::RaceFrame(int32_t frame) {
 }
 
 void FramePictures::Save(const std::string& name) {
-    const int32_t width = globals.bufferWidth;
-    const int32_t height = globals.bufferHeight;
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    rgb_.resize(count * 3);
-    for (size_t i = 0; i < count; ++i) {
-        const uint32_t pixel = globals.backBuffer[i];
-        const uint32_t red = pixel >> 11;
-        const uint32_t green = (pixel >> 5) & 0x3Fu;
-        const uint32_t blue = pixel & 0x1Fu;
-        rgb_[3 * i] = static_cast<uint8_t>((red << 3) | (red >> 2));
-        rgb_[3 * i + 1] = static_cast<uint8_t>((green << 2) | (green >> 4));
-        rgb_[3 * i + 2] = static_cast<uint8_t>((blue << 3) | (blue >> 2));
-    }
-    const std::string path = directory_ + "/" + name;
+    const uint32_t width = static_cast<uint32_t>(globals.bufferWidth);
+    const uint32_t height = static_cast<uint32_t>(globals.bufferHeight);
+    const std::vector<uint8_t> rgb = WidenRgb565(globals.backBuffer, static_cast<size_t>(width) * height);
     std::string error;
-    if (!WriteRgbPng(path, rgb_.data(), width, height, error)) std::cerr << error << '\n';
+    if (!WritePng(directory_ + "/" + name, width, height, rgb, error)) std::cerr << error << '\n';
 }

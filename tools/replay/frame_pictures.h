@@ -3,7 +3,6 @@
 // DIR/frame-NNNNNN.png for every K-th race frame.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class FramePictures {
 public:
@@ -18,5 +17,4 @@ private:
     std::string directory_;
     int32_t every_;
     bool titleSaved_ = false;
-    std::vector<uint8_t> rgb_;  // the BackBuffer widened to 8-bit RGB
 };

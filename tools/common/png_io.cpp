@@ -1,7 +1,7 @@
 // PNG reading and writing through libpng's simplified interface, which
 // catches libpng's errors itself (with setjmp) and reports them as a failed
 // call with a message instead of ending the program.
-#include "tools/pic/png_io.h"
+#include "tools/common/png_io.h"
 
 #include <png.h>
 

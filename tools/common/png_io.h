@@ -1,5 +1,6 @@
 #pragma once
-// PNG files for the picture tools: 8-bit RGBA in, 8-bit RGB out.
+// PNG files for the tools (the picture tool, the replay runner): 8-bit RGBA
+// in, 8-bit RGB out.
 #include <cstddef>
 #include <cstdint>
 #include <string>
