@@ -60,6 +60,8 @@ TEST_F(RunnerProcessTest, ExitStatusIsWhatWinMainReturned) {
     const std::string trace = (dir / "trace.jsonl").string();
     EXPECT_EQ(Run("'" + script + "' --fail createwindow --trace '" + trace + "'"), 255);
     EXPECT_NE(Read(trace).find("{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"), std::string::npos);
+    EXPECT_EQ(out, "");  // the error box is in the trace only
+    EXPECT_EQ(err, "");
     EXPECT_EQ(Run("'" + script + "'"), 0);
     EXPECT_EQ(out, "");  // nothing on standard output unless asked
     EXPECT_EQ(err, "");
