@@ -36,22 +36,31 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself (free, so tests can run
-# side by side) and points DISPLAY at it.
+# Starts Xvfb and points DISPLAY at it. Tests run side by side, and a server
+# that is just shutting down can still hold its number for a moment, so each
+# run picks a number at random and moves on when that one does not answer.
 start_x() {
-    local numberFile="$OUT/display-number"
-    rm -f "$numberFile"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$numberFile" > "$OUT/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local i
-    for i in $(seq 100); do
-        if [ -s "$numberFile" ]; then break; fi
-        kill -0 "$XVFB_PID" 2> /dev/null || fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
-        sleep 0.1
+    local attempt number i
+    for attempt in $(seq 10); do
+        number=$((100 + RANDOM % 800))
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$OUT/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        for i in $(seq 50); do
+            kill -0 "$XVFB_PID" 2> /dev/null || break
+            # Ours only when the number's lock names our server.
+            if [ "$(tr -d ' ' < "/tmp/.X$number-lock" 2> /dev/null)" = "$XVFB_PID" ] &&
+                DISPLAY=":$number" xdotool getdisplaygeometry > /dev/null 2>&1; then
+                export DISPLAY=":$number"
+                unset WAYLAND_DISPLAY
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2> /dev/null || true
+        wait "$XVFB_PID" 2> /dev/null || true
+        XVFB_PID=""
     done
-    [ -s "$numberFile" ] || fail "Xvfb gave no display number"
-    export DISPLAY=":$(head -n 1 "$numberFile")"
-    unset WAYLAND_DISPLAY
+    fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
 }
 
 # start_game PROGRAM [ENV=VALUE...]: the game in the background, its standard
