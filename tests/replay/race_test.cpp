@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless_host.h"
+#include "shell/game_globals.h"
 #include "tests/support/replay_run.h"
 
 namespace {
@@ -77,6 +78,28 @@ TEST(Race, RecordsCarryTheGameRecords) {
     for (const std::vector<int64_t>& rival : rivals) EXPECT_EQ(rival.size(), 3u);
     EXPECT_EQ(frame->String("frameCrc32").size(), 8u);
     EXPECT_EQ(frame->String("displayCrc32").size(), 8u);
+}
+
+TEST(Race, DisplayHoldsTheFrameTurnedOntoThePortraitScreen) {
+    int32_t mismatches = 0;
+    int32_t checked = 0;
+    ReplayOptions options;
+    options.passEnded = [&](int32_t) {
+        // BackBuffer pixel (x, y) is display column y, row 319 - x; rows are
+        // 480 bytes apart, pixels little-endian.
+        const uint8_t* display = HeadlessDisplayMemory();
+        for (int32_t y = 0; y < 240; ++y) {
+            for (int32_t x = 0; x < 320; ++x) {
+                const size_t at = static_cast<size_t>(319 - x) * kHeadlessDisplayPitch + static_cast<size_t>(y) * 2;
+                const uint16_t shown = static_cast<uint16_t>(display[at] | display[at + 1] << 8);
+                if (shown != globals.backBuffer[y * 320 + x]) ++mismatches;
+            }
+        }
+        ++checked;
+    };
+    RunTestScript("33 -\n33 - tap\n33 A\n", options);
+    EXPECT_EQ(checked, 3);
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Race, SameScriptSameTrace) {
