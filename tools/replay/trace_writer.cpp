@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <iterator>
 
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
