@@ -117,8 +117,10 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     }
 
     // A dark light bar across the tail with the lamps at its ends, and the plate.
-    RoundedRectangle(cr, X(-0.93), 20.0, 1.86 * halfWidth, 5.5, 1.5);
-    FillWithOutline(cr, FromBytes(34, 20, 26), 1.0);
+    if (look.lightBar) {
+        RoundedRectangle(cr, X(-0.93), 20.0, 1.86 * halfWidth, 5.5, 1.5);
+        FillWithOutline(cr, FromBytes(34, 20, 26), 1.0);
+    }
     TailLamp(cr, X(-0.92), 20.0, 13.0, 5.5);
     cairo_save(cr);
     cairo_translate(cr, X(0.92), 0.0);
@@ -189,7 +191,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
 }
 
 void DrawPlayerCar(cairo_t* cr, double width, double height, int32_t steeringFrame, int32_t animationSet) {
-    const CarLook look = {FromBytes(255, 86, 70), FromBytes(168, 8, 16), FromBytes(150, 12, 20), true};
+    const CarLook look = {FromBytes(255, 86, 70), FromBytes(168, 8, 16), FromBytes(150, 12, 20), true, true};
     const double turn = (steeringFrame - 2) * 0.5;
     DrawCar(cr, width, height, look, turn, turn, animationSet);
 }

@@ -12,6 +12,7 @@ struct CarLook {
     Rgb bodyBottom;  // paint in shade (lower body)
     Rgb flank;       // the flank turned away from the light
     bool rearWing;   // a tall rear wing on struts; otherwise a lip spoiler
+    bool lightBar;   // a dark bar across the tail joining the lamps
 };
 
 // Draws a car filling width x height with its tyres on the bottom row.

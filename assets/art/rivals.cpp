@@ -1,57 +1,81 @@
 #include "assets/art/rivals.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/art/canvas.h"
 #include "assets/art/cars.h"
 
 namespace {
 
-// Under 16 pixels wide there is no room for a drawn car: the far rivals are
-// set pixel by pixel from a tiny pattern, scaled to the picture size, so
-// that they stay crisp: roof and window, body, lamps, tyres.
-void DrawTinyRival(cairo_t* cr, int32_t width, int32_t height) {
-    const Rgb body = palette::RivalWhite();
-    const Rgb shade = FromBytes(200, 200, 204);
-    const Rgb glass = palette::Glass();
-    const Rgb lamp = palette::TailLamp();
-    const Rgb tyre = palette::Tyre();
-    auto put = [&](int32_t x, int32_t y, const Rgb& colour) {
-        cairo_rectangle(cr, x, y, 1, 1);
-        SetColour(cr, colour);
-        cairo_fill(cr);
+// A far rival, too small for the full drawing: the silhouette (cabin, body,
+// tyres) with one dark outline around it, then flat parts inside without
+// outlines of their own, so the light body still dominates. Under 16 pixels
+// wide it is drawn without antialiasing, every pixel a clean part colour.
+void DrawSmallRival(cairo_t* cr, int32_t width, int32_t height) {
+    const double w = width;
+    const double h = height;
+    const bool tiny = width < 16;
+    if (tiny) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    const double inset = tiny ? 0.0 : 1.0;
+    const double bodyTop = std::round(h * 0.36);
+    const double tyreTop = std::round(h * 0.7);
+    const double tyreWidth = std::max(1.0, std::round(w * 0.2));
+    auto cabin = [&](double grow) {
+        cairo_move_to(cr, w * 0.18 - grow, bodyTop + 0.5);
+        cairo_line_to(cr, w * 0.28 - grow, inset - grow * 0.5);
+        cairo_line_to(cr, w * 0.72 + grow, inset - grow * 0.5);
+        cairo_line_to(cr, w * 0.82 + grow, bodyTop + 0.5);
+        cairo_close_path(cr);
     };
-    const int32_t cabinInset = width / 4;
-    for (int32_t y = 0; y < height; ++y) {
-        const bool roof = y == 0;
-        const bool bottom = y == height - 1;
-        const bool lampRow = height >= 4 && y == height - 2;
-        for (int32_t x = 0; x < width; ++x) {
-            const bool edge = x == 0 || x == width - 1;
-            if (roof) {
-                if (x >= cabinInset && x < width - cabinInset) put(x, y, x == cabinInset || x == width - cabinInset - 1 ? shade : body);
-            } else if (bottom) {
-                const bool wheel = x < (width + 3) / 4 || x >= width - (width + 3) / 4;
-                put(x, y, wheel ? tyre : palette::Outline());
-            } else if (y == 1 && height >= 6) {
-                const bool inCabin = x > cabinInset - 1 && x < width - cabinInset;
-                if (inCabin) put(x, y, x == cabinInset - 1 + 1 || x == width - cabinInset - 1 ? body : glass);
-                else if (x >= cabinInset - 1 && x <= width - cabinInset) put(x, y, body);
-            } else if (lampRow) {
-                put(x, y, edge || x == 1 || x == width - 2 ? lamp : shade);
-            } else {
-                put(x, y, edge ? shade : body);
-            }
-        }
+    auto silhouette = [&]() {
+        cabin(0.0);
+        cairo_rectangle(cr, inset, bodyTop, w - 2.0 * inset, tyreTop - bodyTop + 1.0);
+        cairo_rectangle(cr, inset + w * 0.02, tyreTop, tyreWidth, h - inset - tyreTop);
+        cairo_rectangle(cr, w - inset - w * 0.02 - tyreWidth, tyreTop, tyreWidth, h - inset - tyreTop);
+        cairo_rectangle(cr, inset + tyreWidth, tyreTop, w - 2.0 * (inset + tyreWidth), (h - inset - tyreTop) * 0.6);
+    };
+    if (!tiny) {
+        silhouette();
+        SetColour(cr, palette::Outline());
+        cairo_set_line_width(cr, 2.0);
+        cairo_stroke(cr);
     }
+    silhouette();
+    SetColour(cr, palette::Tyre());
+    cairo_fill(cr);
+    cabin(0.0);
+    SetColour(cr, palette::RivalWhite());
+    cairo_fill(cr);
+    cairo_rectangle(cr, inset, bodyTop, w - 2.0 * inset, tyreTop - bodyTop);
+    FillGradientWithOutline(cr, palette::RivalWhite(), FromBytes(200, 200, 206), bodyTop, tyreTop, 0.0);
+    // The rear window, and the tail lamps at the body's ends.
+    if (height >= 6) {
+        cairo_move_to(cr, w * 0.3, bodyTop);
+        cairo_line_to(cr, w * 0.34, inset + std::max(1.0, h * 0.1));
+        cairo_line_to(cr, w * 0.66, inset + std::max(1.0, h * 0.1));
+        cairo_line_to(cr, w * 0.7, bodyTop);
+        cairo_close_path(cr);
+        SetColour(cr, palette::Glass());
+        cairo_fill(cr);
+    }
+    const double lampTop = bodyTop + std::max(1.0, std::round((tyreTop - bodyTop) * 0.25));
+    const double lampHeight = std::max(1.0, std::round((tyreTop - bodyTop) * 0.35));
+    const double lampWidth = std::max(1.0, std::round(w * 0.2));
+    cairo_rectangle(cr, inset + (tiny ? 0.0 : 1.0), lampTop, lampWidth, lampHeight);
+    cairo_rectangle(cr, w - inset - (tiny ? 0.0 : 1.0) - lampWidth, lampTop, lampWidth, lampHeight);
+    SetColour(cr, palette::TailLamp());
+    cairo_fill(cr);
 }
 
 }  // namespace
 
 void DrawRival(cairo_t* cr, int32_t width, int32_t height, int32_t view) {
-    if (width < 16) {
-        DrawTinyRival(cr, width, height);
+    if (width < 40) {
+        DrawSmallRival(cr, width, height);
         return;
     }
-    const CarLook look = {palette::RivalWhite(), FromBytes(188, 188, 194), FromBytes(168, 168, 176), false};
+    const CarLook look = {palette::RivalWhite(), FromBytes(188, 188, 194), FromBytes(168, 168, 176), false, false};
     const double turn = view == 0 ? -0.7 : (view == 2 ? 0.7 : 0.0);
     DrawCar(cr, width, height, look, turn, 0.0, 0);
 }
