@@ -39,7 +39,7 @@ manual="$root/share/man/man6/kelvarin.6.gz"
 [ -f "$manual" ] || fail "no manual page"
 warnings="$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1)"
 [ -z "$warnings" ] || fail "the manual page has faults: $warnings"
-zcat "$manual" | groff -man -Tutf8 2> /dev/null | grep -q 'CONTROLS' || fail "the manual page lists no controls"
+zcat "$manual" | grep -q "^\.SH CONTROLS" || fail "the manual page lists no controls"
 
 start_x
 start_game "$root/games/kelvarin" SDL_AUDIODRIVER=dummy
