@@ -16,6 +16,16 @@ constexpr int32_t kPlayerCarIds[10] = {110, 108, 105, 112, 114, 111, 109, 106, 1
 // The rivals' near pictures, per size the views 0, 1, 2.
 constexpr int32_t kRivalNearIds[12] = {139, 117, 140, 136, 138, 137, 133, 135, 134, 127, 129, 128};
 
+// Pictures that are the exact mirror image of another: the rivals' view 2
+// of view 0, the left-pointing chevrons of the right-pointing ones.
+int32_t MirroredFrom(int32_t id) {
+    for (int32_t size = 0; size < 4; ++size) {
+        if (kRivalNearIds[3 * size + 2] == id) return kRivalNearIds[3 * size];
+    }
+    if (id >= 189 && id <= 199) return id - 11;
+    return 0;
+}
+
 void DrawById(cairo_t* cr, const PictureSpec& spec) {
     const int32_t id = spec.id;
     const int32_t w = spec.width;
@@ -36,8 +46,7 @@ void DrawById(cairo_t* cr, const PictureSpec& spec) {
     else if (id >= 144 && id <= 154) DrawWindBoard(cr, w, h);
     else if (id >= 155 && id <= 167) DrawTree(cr, w, h);
     else if (id >= 168 && id <= 177) DrawBillboard(cr, w, h);
-    else if (id >= 178 && id <= 188) DrawChevronSign(cr, w, h, true);
-    else if (id >= 189 && id <= 199) DrawChevronSign(cr, w, h, false);
+    else if (id >= 178 && id <= 188) DrawChevronSign(cr, w, h);
     else if (id == 201) DrawTitle(cr);
     else if (id == 102) DrawPanorama(cr);
     else if (id == 141) DrawHudPanel(cr);
@@ -50,7 +59,19 @@ void DrawById(cairo_t* cr, const PictureSpec& spec) {
 
 PicPicture RenderPicture(const PictureSpec& spec) {
     Canvas canvas = CreateCanvas(spec.width, spec.height);
-    DrawById(canvas.cr, spec);
+    const int32_t original = MirroredFrom(spec.id);
+    if (original != 0) {
+        Canvas unmirrored = CreateCanvas(spec.width, spec.height);
+        DrawById(unmirrored.cr, PictureSpec{original, spec.width, spec.height, spec.keyed});
+        cairo_translate(canvas.cr, spec.width, 0.0);
+        cairo_scale(canvas.cr, -1.0, 1.0);
+        cairo_set_source_surface(canvas.cr, unmirrored.surface, 0.0, 0.0);
+        cairo_pattern_set_filter(cairo_get_source(canvas.cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(canvas.cr);
+        DestroyCanvas(unmirrored);
+    } else {
+        DrawById(canvas.cr, spec);
+    }
     PicPicture picture = CanvasToPicture(canvas, spec.keyed);
     DestroyCanvas(canvas);
     return picture;

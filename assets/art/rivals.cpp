@@ -76,6 +76,6 @@ void DrawRival(cairo_t* cr, int32_t width, int32_t height, int32_t view) {
         return;
     }
     const CarLook look = {palette::RivalWhite(), FromBytes(188, 188, 194), FromBytes(168, 168, 176), false, false};
-    const double turn = view == 0 ? -0.7 : (view == 2 ? 0.7 : 0.0);
+    const double turn = view == 0 ? -0.7 : 0.0;
     DrawCar(cr, width, height, look, turn, 0.0, 0);
 }

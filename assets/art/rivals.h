@@ -2,9 +2,10 @@
 // The rivals' car: one light design that the game colours with each
 // rival's tint mask. View 0: the rival seen from the right of the road's
 // middle lane, its left flank showing; view 1 straight from behind; view 2
-// the mirror of view 0.
+// the mirror of view 0, which the picture generator makes by mirroring.
 #include <cairo.h>
 
 #include <cstdint>
 
+// View 0 or 1.
 void DrawRival(cairo_t* cr, int32_t width, int32_t height, int32_t view);

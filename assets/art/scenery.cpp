@@ -208,14 +208,9 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
     cairo_restore(cr);
 }
 
-void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height, bool pointsRight) {
+void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height) {
     const double w = width;
     const double h = height;
-    cairo_save(cr);
-    if (!pointsRight) {
-        cairo_translate(cr, w, 0.0);
-        cairo_scale(cr, -1.0, 1.0);
-    }
     const double boardHeight = std::round(h * 0.7);
     Posts(cr, w, h, boardHeight - 2.0, std::max(2.0, w * 0.08), 0.3);
     Board(cr, w, boardHeight, palette::White());
@@ -242,5 +237,4 @@ void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height, bool pointsRigh
         cairo_close_path(cr);
         FillWithOutline(cr, palette::White(), 0.0);
     }
-    cairo_restore(cr);
 }

@@ -11,5 +11,5 @@
 void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height);
 void DrawBillboard(cairo_t* cr, int32_t width, int32_t height);
 void DrawTree(cairo_t* cr, int32_t width, int32_t height);
-// pointsRight false draws the mirror image.
-void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height, bool pointsRight);
+// Points right; the left-pointing sign is its mirror image.
+void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height);

@@ -61,7 +61,9 @@ TEST_F(HudPictureTest, DigitsFillTheirWidthsAndDoNotTouch) {
         }
         EXPECT_GE(dark, 12);
         EXPECT_LT(last, kDigitEdges[d + 1] - 1);
-        if (d != 1) EXPECT_GE(last - first + 1, widths[d] - 4);
+        if (d != 1) {
+            EXPECT_GE(last - first + 1, widths[d] - 4);
+        }
         for (int32_t y = 0; y < digits.Height(); ++y) {
             EXPECT_EQ(digits.At(kDigitEdges[d + 1] - 1, y), palette::kPanelGrey565) << "row " << y;
         }
