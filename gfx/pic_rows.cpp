@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint32_t kRgbBytes = 3;
+constexpr size_t kRgbBytes = 3;
 constexpr uint8_t kLongRepeat = 128;
 
 // Writes one pixel stored red, green, blue as blue, green, red.
@@ -19,61 +19,36 @@ void PutReversed(const uint8_t* pixel, uint8_t*& output) {
 }
 
 // Reads the count byte of one run (and the 16-bit count of a long repeat):
-// how many pixels it covers and whether they are literal values. False when
-// the resource ends inside the count.
-bool ReadRun(PicCursor& cursor, uint32_t& pixels, bool& literal) {
+// how many values it covers and whether they are stored one by one. False
+// when the resource ends inside the count.
+bool ReadRun(PicCursor& cursor, uint32_t& values, bool& literal) {
     if (Remaining(cursor) < 1) return false;
     const uint8_t c = *cursor.next++;
     literal = c < kLongRepeat;
     if (literal) {
-        pixels = static_cast<uint32_t>(c) + 1;
+        values = static_cast<uint32_t>(c) + 1;
     } else if (c == kLongRepeat) {
         if (Remaining(cursor) < 2) return false;
-        pixels = static_cast<uint32_t>(cursor.next[0]) << 8 | cursor.next[1];
+        values = static_cast<uint32_t>(cursor.next[0]) << 8 | cursor.next[1];
         cursor.next += 2;
     } else {
-        pixels = static_cast<uint32_t>(c) - 127;
+        values = static_cast<uint32_t>(c) - 127;
     }
     return true;
 }
 
-}  // namespace
-
-bool DecodeRgbRow(uint16_t width, bool runLength, PicCursor& cursor, uint8_t*& output) {
+// One row of `width` values of `valueBytes` bytes each. With an output, the
+// values are pixels (red, green, blue) and each is written reversed; without
+// one, the values are skipped.
+bool ReadRow(uint16_t width, bool runLength, size_t valueBytes, PicCursor& cursor, uint8_t** output) {
     if (!runLength) {
-        if (Remaining(cursor) < static_cast<size_t>(width) * kRgbBytes) return false;
-        for (uint32_t x = 0; x < width; ++x) {
-            PutReversed(cursor.next, output);
-            cursor.next += kRgbBytes;
-        }
-        return true;
-    }
-    uint32_t counted = 0;
-    while (counted < width) {
-        uint32_t pixels = 0;
-        bool literal = false;
-        if (!ReadRun(cursor, pixels, literal)) return false;
-        if (pixels > width - counted) return false;
-        const size_t stored = literal ? static_cast<size_t>(pixels) * kRgbBytes : kRgbBytes;
+        const size_t stored = static_cast<size_t>(width) * valueBytes;
         if (Remaining(cursor) < stored) return false;
-        if (literal) {
-            for (uint32_t i = 0; i < pixels; ++i) {
-                PutReversed(cursor.next, output);
-                cursor.next += kRgbBytes;
-            }
-        } else {
-            for (uint32_t i = 0; i < pixels; ++i) PutReversed(cursor.next, output);
-            cursor.next += kRgbBytes;
+        if (output != nullptr) {
+            const uint8_t* pixel = cursor.next;
+            for (uint32_t x = 0; x < width; ++x, pixel += kRgbBytes) PutReversed(pixel, *output);
         }
-        counted += pixels;
-    }
-    return true;
-}
-
-bool SkipAlphaRow(uint16_t width, bool runLength, PicCursor& cursor) {
-    if (!runLength) {
-        if (Remaining(cursor) < width) return false;
-        cursor.next += width;
+        cursor.next += stored;
         return true;
     }
     uint32_t counted = 0;
@@ -82,12 +57,29 @@ bool SkipAlphaRow(uint16_t width, bool runLength, PicCursor& cursor) {
         bool literal = false;
         if (!ReadRun(cursor, values, literal)) return false;
         if (values > width - counted) return false;
-        const size_t stored = literal ? values : 1;
+        const size_t stored = (literal ? values : 1) * valueBytes;
         if (Remaining(cursor) < stored) return false;
+        if (output != nullptr) {
+            // A literal run steps through its stored pixels, a repeat keeps
+            // writing its one pixel.
+            const size_t step = literal ? kRgbBytes : 0;
+            const uint8_t* pixel = cursor.next;
+            for (uint32_t i = 0; i < values; ++i, pixel += step) PutReversed(pixel, *output);
+        }
         cursor.next += stored;
         counted += values;
     }
     return true;
+}
+
+}  // namespace
+
+bool DecodeRgbRow(uint16_t width, bool runLength, PicCursor& cursor, uint8_t*& output) {
+    return ReadRow(width, runLength, kRgbBytes, cursor, &output);
+}
+
+bool SkipAlphaRow(uint16_t width, bool runLength, PicCursor& cursor) {
+    return ReadRow(width, runLength, 1, cursor, nullptr);
 }
 
 bool DecodePicRows(const PicHeaderInfo& header, PicCursor& cursor, uint8_t* work) {
