@@ -45,7 +45,7 @@ constexpr uint8_t kVolumeSlide = 0xA;
 constexpr uint8_t kSetVolume = 0xC;
 constexpr uint8_t kExtended = 0xE;
 constexpr uint8_t kSetSpeed = 0xF;
-constexpr uint8_t kNoteCutAt4 = 0xC4;  // extended effect C: cut the note at tick 4
+constexpr uint8_t kNoteCutAt5 = 0xC5;  // extended effect C: cut the note at tick 5
 constexpr uint8_t kLeadVibrato = 0x22;
 constexpr uint8_t kSpeed = 6;
 constexpr uint8_t kTempo = 140;
@@ -356,7 +356,7 @@ bool LayLine(ModulePattern& pattern, int32_t channel, int32_t row, int32_t rows,
                 return false;
             }
             PlaceNote(cell, sample, note);
-            if (staccato) PlaceEffect(pattern.cells[row + token.rows - 1][channel], kExtended, kNoteCutAt4);
+            if (staccato) PlaceEffect(pattern.cells[row + token.rows - 1][channel], kExtended, kNoteCutAt5);
         }
         row += token.rows;
     }

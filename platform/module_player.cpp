@@ -1,0 +1,150 @@
+// The module player over libopenmpt. A song renders at the output's rate
+// straight into the host's buffer; when it reaches its end the rest of the
+// buffer is silence and the song counts as finished until it is started
+// again.
+#include "platform/module_player.h"
+
+#include <libopenmpt/libopenmpt.h>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "platform/host.h"
+
+struct FMUSIC_MODULE {
+    openmpt_module* module;
+    int32_t orderCount;
+    bool playing;
+    bool finished;
+    bool muted;
+};
+
+namespace {
+
+// Shared with the output's source: changed only under the audio lock.
+FMUSIC_MODULE* playingSong = nullptr;
+int32_t outputRate = 0;
+bool outputOpen = false;
+
+constexpr int32_t kFullVolume = 256;
+
+// Whatever is not rendered from the song is silence.
+void RenderSong(int16_t* frames, int32_t frameCount) {
+    int32_t rendered = 0;
+    FMUSIC_MODULE* song = playingSong;
+    if (song != nullptr && song->playing) {
+        while (rendered < frameCount) {
+            const size_t count = openmpt_module_read_interleaved_stereo(
+                song->module, outputRate, static_cast<size_t>(frameCount - rendered), frames + 2 * rendered);
+            if (count == 0) {
+                song->playing = false;
+                song->finished = true;
+                break;
+            }
+            rendered += static_cast<int32_t>(count);
+        }
+        if (song->muted) rendered = 0;
+    }
+    std::memset(frames + 2 * rendered, 0, static_cast<size_t>(frameCount - rendered) * 2 * sizeof(int16_t));
+}
+
+}  // namespace
+
+bool OpenModuleOutput(int32_t rate) {
+    if (outputOpen) CloseModuleOutput();
+    if (rate <= 0) return false;
+    // The source reads these only once the output is open.
+    outputRate = rate;
+    playingSong = nullptr;
+    outputOpen = HostOpenAudio(rate, RenderSong);
+    return outputOpen;
+}
+
+void CloseModuleOutput() {
+    if (!outputOpen) return;
+    HostLockAudio();
+    playingSong = nullptr;
+    HostUnlockAudio();
+    HostCloseAudio();
+    outputOpen = false;
+}
+
+bool ModuleOutputOpen() {
+    return outputOpen;
+}
+
+FMUSIC_MODULE* LoadModule(const void* bytes, size_t size) {
+    // Play the song once, and at its end stop rather than fade out, so that
+    // "finished" means the song has reached its last row. No dither: the
+    // same song renders the same samples every time, in any block sizes.
+    const openmpt_module_initial_ctl ctls[] = {{"play.at_end", "stop"}, {"dither", "0"}, {nullptr, nullptr}};
+    openmpt_module* module = openmpt_module_create_from_memory2(bytes, size, openmpt_log_func_silent, nullptr,
+                                                                openmpt_error_func_ignore, nullptr, nullptr,
+                                                                nullptr, ctls);
+    if (module == nullptr) return nullptr;
+    FMUSIC_MODULE* song = new (std::nothrow) FMUSIC_MODULE{module, openmpt_module_get_num_orders(module), false,
+                                                           false, false};
+    if (song == nullptr || song->orderCount <= 0 || openmpt_module_set_repeat_count(module, 0) == 0) {
+        delete song;
+        openmpt_module_destroy(module);
+        return nullptr;
+    }
+    return song;
+}
+
+void FreeModule(FMUSIC_MODULE* song) {
+    HostLockAudio();
+    if (playingSong == song) playingSong = nullptr;
+    HostUnlockAudio();
+    openmpt_module_destroy(song->module);
+    delete song;
+}
+
+void StartModule(FMUSIC_MODULE* song) {
+    HostLockAudio();
+    if (playingSong != nullptr && playingSong != song) playingSong->playing = false;
+    playingSong = song;
+    song->playing = true;
+    song->finished = false;
+    HostUnlockAudio();
+}
+
+void StopModule(FMUSIC_MODULE* song) {
+    HostLockAudio();
+    song->playing = false;
+    if (playingSong == song) playingSong = nullptr;
+    HostUnlockAudio();
+}
+
+bool ModuleFinished(FMUSIC_MODULE* song) {
+    HostLockAudio();
+    const bool finished = song->finished;
+    HostUnlockAudio();
+    return finished;
+}
+
+bool SeekModule(FMUSIC_MODULE* song, int32_t order) {
+    if (order < 0 || order >= song->orderCount) return false;
+    HostLockAudio();
+    openmpt_module_set_position_order_row(song->module, order, 0);
+    HostUnlockAudio();
+    return true;
+}
+
+void SetModuleVolume(FMUSIC_MODULE* song, int32_t volume) {
+    const int32_t level = volume < 0 ? 0 : (volume > kFullVolume ? kFullVolume : volume);
+    // An amplitude ratio of level / 256, in millibel.
+    const int32_t millibel =
+        level == 0 ? 0 : static_cast<int32_t>(std::lround(2000.0 * std::log10(static_cast<double>(level) / kFullVolume)));
+    HostLockAudio();
+    song->muted = level == 0;
+    openmpt_module_set_render_param(song->module, OPENMPT_MODULE_RENDER_MASTERGAIN_MILLIBEL, millibel);
+    HostUnlockAudio();
+}
+
+void SetModuleSeparation(FMUSIC_MODULE* song, int32_t percent) {
+    HostLockAudio();
+    openmpt_module_set_render_param(song->module, OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT, percent);
+    HostUnlockAudio();
+}

@@ -1,0 +1,170 @@
+// The game's module as the composer writes it: a well-formed four-channel
+// ProTracker "M.K." module that libopenmpt plays for 60 to 150 seconds,
+// without gaps and without clipping, and the same on every build.
+#include <gtest/gtest.h>
+
+#include <libopenmpt/libopenmpt.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "tests/music/music_support.h"
+
+namespace {
+
+constexpr size_t kHeaderBytes = 1084;
+constexpr size_t kPatternBytes = 64 * 4 * 4;
+constexpr int32_t kSlots = 31;
+
+uint32_t Word(const uint8_t* bytes, size_t at) {
+    return static_cast<uint32_t>(bytes[at]) << 8 | bytes[at + 1];
+}
+
+struct SampleHeader {
+    uint32_t lengthWords;
+    uint8_t finetune;
+    uint8_t volume;
+    uint32_t loopStartWords;
+    uint32_t loopLengthWords;
+};
+
+SampleHeader ReadSampleHeader(const uint8_t* bytes, int32_t slot) {
+    const size_t at = 20 + static_cast<size_t>(slot) * 30;
+    return {Word(bytes, at + 22), bytes[at + 24], bytes[at + 25], Word(bytes, at + 26), Word(bytes, at + 28)};
+}
+
+const std::set<uint16_t> kPeriods = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
+                                     428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
+                                     214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};
+
+openmpt_module* LoadWithLibopenmpt(const ResourceEntry& song) {
+    return openmpt_module_create_from_memory2(song.bytes, song.size, openmpt_log_func_silent, nullptr,
+                                              openmpt_error_func_ignore, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST(Module, HeaderHasTheSignatureAndSaneSampleSlots) {
+    const ResourceEntry& song = MusicResource();
+    ASSERT_GT(song.size, kHeaderBytes);
+    const uint8_t* bytes = song.bytes;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes + 1080), 4), "M.K.");
+
+    const uint32_t songLength = bytes[950];
+    ASSERT_GE(songLength, 1u);
+    ASSERT_LE(songLength, 128u);
+    uint32_t patterns = 0;
+    for (size_t i = 0; i < 128; ++i) patterns = std::max<uint32_t>(patterns, bytes[952 + i] + 1u);
+    EXPECT_LE(patterns, 64u);
+
+    uint32_t sampleBytes = 0;
+    int32_t instruments = 0;
+    for (int32_t slot = 0; slot < kSlots; ++slot) {
+        SCOPED_TRACE("sample slot " + std::to_string(slot + 1));
+        const SampleHeader header = ReadSampleHeader(bytes, slot);
+        EXPECT_LE(header.finetune, 15);  // a signed nibble, high nibble clear
+        EXPECT_LE(header.volume, 64);
+        EXPECT_GE(header.loopLengthWords, 1u);  // 1 marks "no loop"
+        if (header.loopLengthWords > 1) {
+            EXPECT_LE(header.loopStartWords + header.loopLengthWords, header.lengthWords);
+            EXPECT_GE(header.loopLengthWords, 16u) << "a loop too short to be a whole cycle";
+        } else {
+            EXPECT_EQ(header.loopStartWords, 0u);
+        }
+        if (header.lengthWords > 0) {
+            ++instruments;
+            EXPECT_GT(header.volume, 0);
+        }
+        sampleBytes += header.lengthWords * 2;
+    }
+    // Kick, snare, hi-hat, a crash, bass, lead, pluck and chip voices.
+    EXPECT_GE(instruments, 6);
+    EXPECT_EQ(song.size, kHeaderBytes + patterns * kPatternBytes + sampleBytes);
+}
+
+TEST(Module, PatternsUseTableNotesAndExistingSamples) {
+    const ResourceEntry& song = MusicResource();
+    const uint8_t* bytes = song.bytes;
+    uint32_t patterns = 0;
+    for (size_t i = 0; i < 128; ++i) patterns = std::max<uint32_t>(patterns, bytes[952 + i] + 1u);
+    ASSERT_LE(kHeaderBytes + patterns * kPatternBytes, song.size);
+    int32_t notes = 0;
+    for (size_t at = kHeaderBytes; at < kHeaderBytes + patterns * kPatternBytes; at += 4) {
+        const uint16_t period = static_cast<uint16_t>((bytes[at] & 0x0F) << 8 | bytes[at + 1]);
+        const int32_t sample = (bytes[at] & 0xF0) | (bytes[at + 2] >> 4);
+        if (period != 0) {
+            ++notes;
+            EXPECT_EQ(kPeriods.count(period), 1u) << "period " << period << " at byte " << at;
+        }
+        if (sample != 0) {
+            ASSERT_LE(sample, kSlots);
+            EXPECT_GT(ReadSampleHeader(bytes, sample - 1).lengthWords, 0u) << "empty sample " << sample;
+        }
+    }
+    EXPECT_GT(notes, 1000);
+}
+
+TEST(Module, LibopenmptPlaysFourChannelsForOneToTwoAndAHalfMinutes) {
+    const ResourceEntry& song = MusicResource();
+    openmpt_module* module = LoadWithLibopenmpt(song);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(openmpt_module_get_num_channels(module), 4);
+    EXPECT_EQ(openmpt_module_get_num_orders(module), song.bytes[950]);
+    EXPECT_EQ(openmpt_module_get_num_samples(module), kSlots);
+    const double seconds = openmpt_module_get_duration_seconds(module);
+    EXPECT_GE(seconds, 60.0);
+    EXPECT_LE(seconds, 150.0);
+    openmpt_module_destroy(module);
+}
+
+// The whole song once, as the game plays it: 22050 Hz, 85 % separation,
+// stopping at the end.
+TEST(Module, RenderedSongIsNeverSilentForHalfASecondAndNeverClips) {
+    const ResourceEntry& song = MusicResource();
+    openmpt_module* module = LoadWithLibopenmpt(song);
+    ASSERT_NE(module, nullptr);
+    openmpt_module_set_repeat_count(module, 0);
+    openmpt_module_ctl_set_text(module, "play.at_end", "stop");
+    openmpt_module_set_render_param(module, OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT, 85);
+    Samples sound;
+    int16_t block[2 * 4096];
+    for (;;) {
+        const size_t frames = openmpt_module_read_interleaved_stereo(module, kRate, 4096, block);
+        if (frames == 0) break;
+        sound.insert(sound.end(), block, block + 2 * frames);
+    }
+    openmpt_module_destroy(module);
+
+    const double seconds = static_cast<double>(sound.size() / 2) / kRate;
+    EXPECT_GE(seconds, 60.0);
+    EXPECT_LE(seconds, 150.0);
+    EXPECT_LE(LongestQuietRun(sound, kSilenceLevel), kRate / 2);
+    // Full scale is where the mix would clip; the song keeps a margin below it.
+    EXPECT_LT(PeakLevel(sound), 32000);
+    // And it is not timid either: well above a tenth of full scale.
+    EXPECT_GT(PeakLevel(sound), 3277);
+    // The song starts at once: sound within its first tenth of a second.
+    EXPECT_TRUE(Audible(sound, 0, kRate / 10, kSilenceLevel * 10));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(Module, ComposerWritesTheEmbeddedSongOnEveryRun) {
+    const ResourceEntry& song = MusicResource();
+    const std::string embedded(reinterpret_cast<const char*>(song.bytes), song.size);
+    const std::string path = ::testing::TempDir() + "kelvarin-compose-test.mod";
+    for (int run = 0; run < 2; ++run) {
+        std::remove(path.c_str());
+        const std::string command = std::string("\"") + KELVARIN_COMPOSE_PROGRAM + "\" \"" + path + "\"";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        EXPECT_TRUE(ReadFile(path) == embedded) << "run " << run << " differs from the embedded module";
+    }
+    std::remove(path.c_str());
+}
+
+}  // namespace
