@@ -102,10 +102,21 @@ TEST(Race, DisplayHoldsTheFrameTurnedOntoThePortraitScreen) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// Long enough to run into a rival: the collision step draws from rand().
+std::string CollisionScript() {
+    std::string script = "33 - tap\n";
+    for (int32_t i = 0; i < 200; ++i) script += "33 A\n";
+    return script;
+}
+
 TEST(Race, SameScriptSameTrace) {
-    const std::string script = "33 -\n33 - tap\n33 A\n33 LA\n33 RA\n40 A\n33 -\n";
-    const ReplayRun first = RunTestScript(script);
-    const ReplayRun second = RunTestScript(script);
+    const ReplayRun first = RunTestScript(CollisionScript());
+    const ReplayRun second = RunTestScript(CollisionScript());
+    bool collided = false;
+    for (const TraceRecord* record : first.trace.PassRecords("race")) {
+        if (record->Int("player.bounce") != 0) collided = true;
+    }
+    EXPECT_TRUE(collided);
     EXPECT_EQ(first.text, second.text);
 }
 

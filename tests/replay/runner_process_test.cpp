@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/resources.h"
+#include "tests/support/replay_run.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ TEST_F(RunnerProcessTest, ExitStatusIsWhatWinMainReturned) {
     EXPECT_EQ(err, "");
     EXPECT_EQ(Run("'" + script + "' --trace -"), 0);
     EXPECT_NE(out.find("{\"exit\":0,\"passes\":3,\"raceFrames\":2}"), std::string::npos);
+}
+
+TEST_F(RunnerProcessTest, InProcessRunsMatchAFreshProcess) {
+    // Past the first collision, which draws from rand().
+    std::string text = "33 - tap\n";
+    for (int32_t i = 0; i < 200; ++i) text += "33 A\n";
+    const std::string script = Write("s.txt", text);
+    RunTestScript(text);  // this process has run the game before
+    const ReplayRun inProcess = RunTestScript(text);
+    const std::string trace = (dir / "trace.jsonl").string();
+    ASSERT_EQ(Run("'" + script + "' --trace '" + trace + "'"), 0);
+    EXPECT_EQ(Read(trace), inProcess.text);
 }
 
 TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {

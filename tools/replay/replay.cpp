@@ -61,14 +61,18 @@ private:
     int32_t raceFrames_ = 0;
 };
 
+int32_t runsInProcess = 0;
+
 // The state a new process would start with.
 void FreshProgramStart() {
     ResetGameGlobals();
     ResetPlatformWindow();
     UseResourceTable(EmbeddedResources());
-    // The program never seeds rand(); seed 1 is the sequence an unseeded
-    // process starts with, so every run sees the same collisions.
-    std::srand(1);
+    // Nothing seeds rand(): a process's first run uses the unseeded sequence.
+    // A later run in the same process (the tests) starts that sequence again,
+    // which is what seed 1 gives, so every run sees the same collisions.
+    if (runsInProcess > 0) std::srand(1);
+    ++runsInProcess;
 }
 
 }  // namespace
