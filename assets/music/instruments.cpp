@@ -149,7 +149,7 @@ ModuleSample MakeSnare() {
                             0.25 * std::exp(-t / 0.03) * std::sin(2.0 * kPi * 330.0 * t);
         wave[i] = body + 1.6 * std::exp(-t / 0.075) * wave[i];
     }
-    return OneShot("snare", wave, rate, 58);
+    return OneShot("snare", wave, rate, 62);
 }
 
 ModuleSample MakeHiHat() {
@@ -211,7 +211,7 @@ ModuleSample MakePluck() {
         [](double k) { return std::min(1.0, k / 0.25) * (0.3 + 0.7 * std::exp(-k / 5.0)); },
         [](int32_t h, double k) { return LowPass(h, 3.5 + 10.5 * std::exp(-k / 4.0)) / h; },
     };
-    return Synthesize("pluck", voice, 46);
+    return Synthesize("pluck", voice, 50);
 }
 
 ModuleSample MakeChip() {
@@ -220,5 +220,5 @@ ModuleSample MakeChip() {
         [](double k) { return std::min(1.0, k / 2.0); },
         [](int32_t h, double) { return h % 2 == 1 ? LowPass(h, 10.0) / h : 0.0; },
     };
-    return Synthesize("chip", voice, 24);
+    return Synthesize("chip", voice, 20);
 }
