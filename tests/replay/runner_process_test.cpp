@@ -118,6 +118,9 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         EXPECT_FALSE(fs::exists(trace));
         EXPECT_EQ(out, "");
     }
+    // A directory is no script either.
+    EXPECT_EQ(Run("'" + dir.string() + "'"), 2);
+    EXPECT_EQ(err, dir.string() + ": the script cannot be read\n");
 }
 
 TEST_F(RunnerProcessTest, FramesDirHoldsTheTitleAndEveryKthFrame) {
