@@ -26,17 +26,9 @@ window_size
 scale=$((WIN_W / 320))
 [ "$scale" -ge 2 ] && [ "$WIN_W" -eq $((320 * scale)) ] && [ "$WIN_H" -eq $((240 * scale)) ] ||
     fail "the window is ${WIN_W}x${WIN_H}, not the frame at a whole scale of at least 2"
-convert "$OUT/expected/title.png" -sample "$((scale * 100))%" "$OUT/expected-title-x$scale.png"
 
 # The title picture, upright, every magnified pixel sharp.
-different=unknown
-for i in $(seq 50); do
-    capture title
-    different="$(differing_pixels "$OUT/title.png" "$OUT/expected-title-x$scale.png")"
-    if [ "$different" = 0 ]; then break; fi
-    sleep 0.2
-done
-[ "$different" = 0 ] || fail "the window does not show the title picture ($different pixels differ; see $OUT/title.png)"
+wait_for_picture title "$OUT/expected/title.png"
 
 click
 sleep 0.7

@@ -17,11 +17,13 @@ mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log
 
 XVFB_PID=""
+WM_PID=""
 GAME_PID=""
 WID=""
 
 stop_all() {
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2> /dev/null; then kill -KILL "$GAME_PID" 2> /dev/null || true; fi
+    if [ -n "$WM_PID" ] && kill -0 "$WM_PID" 2> /dev/null; then kill "$WM_PID" 2> /dev/null || true; fi
     if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2> /dev/null; then kill "$XVFB_PID" 2> /dev/null || true; fi
     wait 2> /dev/null || true
 }
@@ -36,19 +38,20 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb and points DISPLAY at it. Tests run side by side, and a server
+# start_x [WxH]: starts Xvfb with a screen of that size (1280x1024 if none
+# is given) and points DISPLAY at it. Tests run side by side, and a server
 # that is just shutting down can still hold its number for a moment, so each
 # run picks a number at random and moves on when that one does not answer.
 start_x() {
-    local attempt number i
+    local screen="${1:-1280x1024}" attempt number i
     for attempt in $(seq 10); do
         number=$((100 + RANDOM % 800))
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$OUT/xvfb.log" 2>&1 &
+        Xvfb ":$number" -screen 0 "${screen}x24" -nolisten tcp > "$OUT/xvfb.log" 2>&1 &
         XVFB_PID=$!
         for i in $(seq 50); do
             kill -0 "$XVFB_PID" 2> /dev/null || break
             # Ours only when the number's lock names our server.
-            if [ "$(tr -d ' ' < "/tmp/.X$number-lock" 2> /dev/null)" = "$XVFB_PID" ] &&
+            if [ "$(tr -d ' ' 2> /dev/null < "/tmp/.X$number-lock")" = "$XVFB_PID" ] &&
                 DISPLAY=":$number" xdotool getdisplaygeometry > /dev/null 2>&1; then
                 export DISPLAY=":$number"
                 unset WAYLAND_DISPLAY
@@ -61,6 +64,18 @@ start_x() {
         XVFB_PID=""
     done
     fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
+}
+
+# Starts a window manager (Openbox) on the X server and waits until it runs.
+start_window_manager() {
+    local i
+    openbox > "$OUT/openbox.log" 2>&1 &
+    WM_PID=$!
+    for i in $(seq 100); do
+        if wmctrl -m > /dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    fail "the window manager did not start: $(cat "$OUT/openbox.log")"
 }
 
 # start_game PROGRAM [ENV=VALUE...]: the game in the background, its standard
@@ -96,16 +111,47 @@ capture() {
     import -window "$WID" "$OUT/$1.png" || fail "cannot capture the window"
 }
 
+# frame_layout NAME: where the window of capture NAME shows the frame, the
+# largest whole scale that fits, centred: sets SCALE, FRAME_X, FRAME_Y and
+# the capture's CAPTURE_W, CAPTURE_H.
+frame_layout() {
+    CAPTURE_W="$(identify -format %w "$OUT/$1.png")"
+    CAPTURE_H="$(identify -format %h "$OUT/$1.png")"
+    SCALE=$((CAPTURE_W / 320 < CAPTURE_H / 240 ? CAPTURE_W / 320 : CAPTURE_H / 240))
+    FRAME_X=$(((CAPTURE_W - 320 * SCALE) / 2))
+    FRAME_Y=$(((CAPTURE_H - 240 * SCALE) / 2))
+}
+
 # frame_of NAME: the 320 x 240 frame inside capture NAME, one sample per
-# magnified pixel, in $OUT/NAME-frame.png. The frame is centred at the
-# largest whole scale that fits the window.
+# magnified pixel, in $OUT/NAME-frame.png.
 frame_of() {
-    local w h scale
-    w="$(identify -format %w "$OUT/$1.png")"
-    h="$(identify -format %h "$OUT/$1.png")"
-    scale=$(( w / 320 < h / 240 ? w / 320 : h / 240 ))
-    convert "$OUT/$1.png" -crop "$((320 * scale))x$((240 * scale))+$(((w - 320 * scale) / 2))+$(((h - 240 * scale) / 2))" \
-        +repage -sample 320x240 "$OUT/$1-frame.png"
+    frame_layout "$1"
+    convert "$OUT/$1.png" -crop "$((320 * SCALE))x$((240 * SCALE))+$FRAME_X+$FRAME_Y" +repage -sample 320x240 \
+        "$OUT/$1-frame.png"
+}
+
+# shows_picture NAME PICTURE: how many pixels of capture NAME are not as the
+# window should show the 320 x 240 PICTURE: magnified pixel for pixel
+# (nearest neighbour, nothing blurred) where the frame is, black around it.
+shows_picture() {
+    frame_layout "$1"
+    convert "$2" -sample "$((SCALE * 100))%" "$OUT/expected-x$SCALE.png"
+    convert -size "${CAPTURE_W}x$CAPTURE_H" xc:black "$OUT/expected-x$SCALE.png" -geometry "+$FRAME_X+$FRAME_Y" \
+        -composite "$OUT/expected-window.png"
+    differing_pixels "$OUT/$1.png" "$OUT/expected-window.png"
+}
+
+# wait_for_picture NAME PICTURE: captures the window as NAME until it shows
+# PICTURE (shows_picture), for up to ten seconds.
+wait_for_picture() {
+    local different=unknown i
+    for i in $(seq 50); do
+        capture "$1"
+        different="$(shows_picture "$1" "$2")"
+        if [ "$different" = 0 ]; then return 0; fi
+        sleep 0.2
+    done
+    fail "the window does not show $(basename "$2") ($different pixels differ; see $OUT/$1.png)"
 }
 
 # differing_pixels A B [REGION]: how many pixels of the two pictures differ by
