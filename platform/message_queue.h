@@ -1,6 +1,7 @@
 #pragma once
 // The game window's message queue, kept by the platform layer. The hosts put
-// taps into it; PostQuitMessage puts the quit message into it.
+// taps into it; PostQuitMessage (or, for the host, QueueQuit) puts the quit
+// message into it.
 #include "platform/wince.h"
 
 // Queues one tap (WM_LBUTTONDOWN) for the game window.
