@@ -136,7 +136,7 @@ void DrawTitle(cairo_t* cr) {
         Place(cr, kVanishX + HalfWidth(y) * 1.06, y, std::round(77.0 * scale), std::round(81.0 * scale), DrawBillboard);
     }
     Rival(cr, 196.0, 140.0, 30, FromBytes(90, 140, 255));
-    Rival(cr, 112.0, 152.0, 44, FromBytes(255, 230, 60));
+    Rival(cr, 92.0, 152.0, 44, FromBytes(255, 230, 60));
     // The player's car, big in the foreground.
     cairo_save(cr);
     cairo_translate(cr, 160.0 - 76.0, 205.0 - 80.0);
