@@ -79,6 +79,12 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         cairo_line_to(cr, edge + side * 1.5, 28.5);
         cairo_close_path(cr);
         FillGradientWithOutline(cr, look.flank, Scale(look.flank, 0.65), 17.0, 30.0, 1.0);
+        // The shoulder catching the light along the flank's top.
+        cairo_move_to(cr, edge + side * 2.0, 18.6);
+        cairo_line_to(cr, outer - side * 0.8, 18.8);
+        SetColour(cr, Mix(look.flank, palette::White(), 0.35));
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
         // The cabin's side window.
         cairo_move_to(cr, X(side * 0.66), 17.5);
         cairo_line_to(cr, X(side * 0.44), 6.5);

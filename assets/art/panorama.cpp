@@ -62,6 +62,32 @@ void Cloud(cairo_t* cr, double x, double y, double size) {
     cairo_restore(cr);
 }
 
+// A wind turbine on the hills: a slim white tower and three blades.
+void WindTurbine(cairo_t* cr, double x, double ground, double height, double angle) {
+    const double hubY = ground - height;
+    cairo_move_to(cr, x - 1.2, ground);
+    cairo_line_to(cr, x - 0.5, hubY);
+    cairo_line_to(cr, x + 0.5, hubY);
+    cairo_line_to(cr, x + 1.2, ground);
+    cairo_close_path(cr);
+    FillWithOutline(cr, FromBytes(240, 244, 250), 0.8);
+    for (int i = 0; i < 3; ++i) {
+        const double a = angle + i * 2.0 * M_PI / 3.0;
+        const double length = height * 0.55;
+        cairo_move_to(cr, x, hubY);
+        cairo_line_to(cr, x + std::cos(a) * length, hubY + std::sin(a) * length);
+    }
+    SetColour(cr, FromBytes(90, 100, 120));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, FromBytes(245, 248, 252));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    Ellipse(cr, x, hubY, 1.3, 1.3);
+    SetColour(cr, FromBytes(200, 206, 216));
+    cairo_fill(cr);
+}
+
 void Town(cairo_t* cr, double x, double ground) {
     const double houses[][4] = {{0, 9, 10, 0}, {11, 13, 8, 1}, {20, 7, 12, 0}, {33, 22, 5, 2}, {39, 10, 9, 1},
                                 {49, 8, 11, 0}, {61, 15, 7, 1}, {69, 6, 10, 0}};
@@ -146,6 +172,12 @@ void LandscapeAt(cairo_t* cr, double width, double height, double offset) {
     cairo_restore(cr);
     SetColour(cr, FromBytes(40, 90, 40));
     cairo_fill(cr);
+    // Wind turbines along a far ridge of the hills.
+    cairo_save(cr);
+    cairo_scale(cr, width / kPeriod, s);
+    const double turbines[][2] = {{96.0, 0.3}, {112.0, 1.1}, {129.0, 0.7}, {470.0, 0.2}, {488.0, 0.9}};
+    for (const auto& t : turbines) WindTurbine(cr, t[0], Ridge(t[0], 84.0, hills, 3) + 1.0, 20.0, t[1]);
+    cairo_restore(cr);
     // The town on a hill, and rows of trees along the fields.
     Town(cr, 300.0 * width / kPeriod, 94.0 * s);
     cairo_save(cr);
