@@ -31,6 +31,7 @@ constexpr int32_t kFullVolume = 256;
 
 // Whatever is not rendered from the song is silence.
 void RenderSong(int16_t* frames, int32_t frameCount) {
+    if (frameCount <= 0) return;
     int32_t rendered = 0;
     FMUSIC_MODULE* song = playingSong;
     if (song != nullptr && song->playing) {
