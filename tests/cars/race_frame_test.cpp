@@ -171,3 +171,71 @@ TEST_F(RaceClockTest, KeySamplingReadsTheAssignedCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole race frame over the loaded track, with a car and rivals of plain
+// colours, to see the order in which the car and the two rival lists are
+// painted.
+class RaceFrameOrderTest : public CarsFixture {
+protected:
+    void SetUp() override {
+        CarsFixture::SetUp();
+        StartHeadlessRun(HeadlessSetup{});
+        ASSERT_TRUE(LoadTrackAssets(*track));
+        for (Image& frame : car->frames) frame = SolidImage(76, 40, kCarColour);
+        car->drawRect = Rect{0, 0, 76, 40};
+        car->screenX = 122;
+        car->screenY = 180;
+        const int32_t nearSizes[4][2] = {{44, 22}, {54, 27}, {66, 33}, {76, 40}};
+        for (int32_t i = 0; i < 12; ++i) {
+            field->nearSprites[i] = SolidImage(nearSizes[i / 3][0], nearSizes[i / 3][1], kRivalColour);
+        }
+        for (Image& sprite : field->distantSprites) sprite = SolidImage(6, 3, kRivalColour);
+        car->position = 30000;
+        ParkRivals(car->position);
+    }
+    void TearDown() override {
+        ReleaseTrack(*track);
+        EndHeadlessRun();
+        CarsFixture::TearDown();
+    }
+    static constexpr uint16_t kCarColour = 0xF81F;
+    static constexpr uint16_t kRivalColour = 0x07E0;
+    // Inside the car's picture and, for a rival at lateral 60, inside the
+    // rival's as well.
+    static constexpr int32_t kOverlapX = 190;
+    static constexpr int32_t kOverlapY = 205;
+};
+
+TEST_F(RaceFrameOrderTest, TheCarCoversRivalsAheadAndRivalsAlongsideCoverTheCar) {
+    // Out of reach of a collision (60 to the side) but overlapping the car.
+    PlaceRival(12, 15, 60);
+    RunRaceFrame();
+    ASSERT_EQ(field->aheadList[0], 12);
+    EXPECT_EQ(Pixel(kOverlapX, kOverlapY), kCarColour);
+    EXPECT_EQ(Pixel(kOverlapX + 30, kOverlapY), kRivalColour);
+
+    ParkRivals(car->position);
+    PlaceRival(12, -5, 60);
+    RunRaceFrame();
+    ASSERT_EQ(field->alongsideList[0], 12);
+    EXPECT_EQ(Pixel(kOverlapX, kOverlapY), kRivalColour);
+    EXPECT_EQ(Pixel(kOverlapX - 60, kOverlapY), kCarColour);
+    EXPECT_EQ(car->bounce, 0);
+}
+
+TEST_F(RaceFrameOrderTest, AFrameRunsEveryStepAndPresentsIt) {
+    const int32_t shown = HeadlessFramesShown();
+    PlaceRival(3, 100, -50);
+    RunRaceFrame();
+    EXPECT_EQ(HeadlessFramesShown(), shown + 1);
+    // The car coasted, the rival moved, the clock started, the car was drawn.
+    EXPECT_EQ(car->carsAhead, 32);
+    EXPECT_EQ(field->aheadList[0], 3);
+    EXPECT_TRUE(globals.raceClockStarted);
+    EXPECT_EQ(globals.frameParity, 1);
+    EXPECT_EQ(Pixel(160, 200), kCarColour);
+}
+
+}  // namespace
