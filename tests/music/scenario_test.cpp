@@ -175,4 +175,21 @@ TEST(MusicScenario, SongStartsAgainAfterItsEndWithoutAGap) {
     EXPECT_TRUE(Audible(sound, restartFrame, 33 * kRate / 1000, kSilenceLevel));
 }
 
+// The sound is part of what a replay reproduces: the same script renders the
+// same samples.
+TEST(MusicScenario, SameScriptRendersTheSameSound) {
+    std::string script = "33 - tap\n";
+    for (int i = 0; i < 150; ++i) script += "33 A\n";
+    std::string files[2];
+    for (std::string& file : files) {
+        std::stringstream wav;
+        ReplayOptions options;
+        options.audioOut = &wav;
+        ASSERT_EQ(RunTestScript(script, options).exitCode, 0);
+        file = wav.str();
+    }
+    EXPECT_GT(PeakLevel(WavSamples(files[0])), 1000);
+    EXPECT_TRUE(files[0] == files[1]);
+}
+
 }  // namespace
