@@ -17,7 +17,7 @@ constexpr int32_t kLineLimit = 200;
 // drawn before the player's car, the rest after it.
 constexpr int32_t kVisibleAhead = 320;
 constexpr int32_t kVisibleBehind = -10;
-constexpr uint32_t kAlongside = 10;
+constexpr int32_t kAlongside = 10;
 
 // A follower ahead of the player steers toward the player's line. The three
 // cases are one choice on the offsets as they stand before the step.
@@ -78,9 +78,12 @@ void UpdateRivals(RivalField& field) {
             default: break;
         }
 
+        // Measured as a signed difference, so that the split between the
+        // lists holds across the wrap of the 32-bit positions as the window
+        // does.
         const int32_t ahead = static_cast<int32_t>(rival.position - playerPosition);
         if (ahead > kVisibleAhead || ahead < kVisibleBehind) continue;
-        if (rival.position - kAlongside > playerPosition) {
+        if (ahead > kAlongside) {
             Append(field.aheadList, aheadCount, i);
         } else {
             Append(field.alongsideList, alongsideCount, i);
