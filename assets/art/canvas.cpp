@@ -96,9 +96,11 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void FillWithOutline(cairo_t* cr, const Rgb& fill, double outlinePixels) {
-    SetColour(cr, fill);
-    cairo_fill_preserve(cr);
+namespace {
+
+// Strokes the current path with the outline colour, or just clears it when
+// there is no outline; the path is consumed.
+void StrokeOutline(cairo_t* cr, double outlinePixels) {
     if (outlinePixels > 0.0) {
         SetColour(cr, palette::Outline());
         cairo_set_line_width(cr, outlinePixels * PixelWidth(cr));
@@ -106,6 +108,14 @@ void FillWithOutline(cairo_t* cr, const Rgb& fill, double outlinePixels) {
     } else {
         cairo_new_path(cr);
     }
+}
+
+}  // namespace
+
+void FillWithOutline(cairo_t* cr, const Rgb& fill, double outlinePixels) {
+    SetColour(cr, fill);
+    cairo_fill_preserve(cr);
+    StrokeOutline(cr, outlinePixels);
 }
 
 void FillGradientWithOutline(cairo_t* cr, const Rgb& top, const Rgb& bottom, double y0, double y1,
@@ -116,11 +126,5 @@ void FillGradientWithOutline(cairo_t* cr, const Rgb& top, const Rgb& bottom, dou
     cairo_set_source(cr, gradient);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(gradient);
-    if (outlinePixels > 0.0) {
-        SetColour(cr, palette::Outline());
-        cairo_set_line_width(cr, outlinePixels * PixelWidth(cr));
-        cairo_stroke(cr);
-    } else {
-        cairo_new_path(cr);
-    }
+    StrokeOutline(cr, outlinePixels);
 }

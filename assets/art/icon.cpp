@@ -20,20 +20,18 @@ void DrawIcon(cairo_t* cr, double size) {
     cairo_rectangle(cr, 0.0, 30.0, 64.0, 34.0);
     SetColour(cr, palette::VergeLight());
     cairo_fill(cr);
-    cairo_move_to(cr, 29.0, 30.0);
-    cairo_line_to(cr, 35.0, 30.0);
-    cairo_line_to(cr, 84.0, 64.0);
-    cairo_line_to(cr, -20.0, 64.0);
-    cairo_close_path(cr);
-    SetColour(cr, palette::Kerb());
-    cairo_fill(cr);
-    cairo_move_to(cr, 29.8, 30.0);
-    cairo_line_to(cr, 34.2, 30.0);
-    cairo_line_to(cr, 78.0, 64.0);
-    cairo_line_to(cr, -14.0, 64.0);
-    cairo_close_path(cr);
-    SetColour(cr, palette::AsphaltLight());
-    cairo_fill(cr);
+    // The kerbs, then the asphalt inside them, from the horizon to the foot.
+    auto road = [&](double halfTop, double halfBottom, const Rgb& colour) {
+        cairo_move_to(cr, 32.0 - halfTop, 30.0);
+        cairo_line_to(cr, 32.0 + halfTop, 30.0);
+        cairo_line_to(cr, 32.0 + halfBottom, 64.0);
+        cairo_line_to(cr, 32.0 - halfBottom, 64.0);
+        cairo_close_path(cr);
+        SetColour(cr, colour);
+        cairo_fill(cr);
+    };
+    road(3.0, 52.0, palette::Kerb());
+    road(2.2, 46.0, palette::AsphaltLight());
     cairo_translate(cr, 4.0, 29.0);
     DrawPlayerCar(cr, 56.0, 30.0, 2, 0);
     cairo_restore(cr);

@@ -25,18 +25,38 @@ void Board(cairo_t* cr, double width, double boardHeight, const Rgb& face) {
     FillWithOutline(cr, face, 1.0);
 }
 
+// The field inside a sign's white rim.
+struct Field {
+    double x;
+    double y;
+    double width;
+    double height;
+};
+
+// A white-rimmed board on two posts: the board over the top boardHeight
+// rows, the posts from its lower edge to the ground. Returns the field
+// inside the rim, for the sign's own picture.
+Field PostedBoard(cairo_t* cr, double width, double height, double boardHeight, double postWidth, double spread) {
+    Posts(cr, width, height, boardHeight - 2.0, postWidth, spread);
+    Board(cr, width, boardHeight, palette::White());
+    const double rim = std::max(1.0, width * 0.04);
+    return {0.5 + rim, 0.5 + rim, width - 1.0 - 2.0 * rim, boardHeight - 1.0 - 2.0 * rim};
+}
+
+// Fills the field with a flat colour, its corners a little rounded.
+void FillField(cairo_t* cr, const Field& field, const Rgb& colour, double outlinePixels) {
+    RoundedRectangle(cr, field.x, field.y, field.width, field.height, std::max(0.8, field.width * 0.03));
+    FillWithOutline(cr, colour, outlinePixels);
+}
+
 }  // namespace
 
 void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.72);
-    Posts(cr, w, h, boardHeight - 2.0, std::max(2.0, w * 0.07), 0.3);
-    Board(cr, w, boardHeight, palette::White());
-    // A yellow field inside the white rim.
-    const double rim = std::max(1.0, w * 0.045);
-    RoundedRectangle(cr, 0.5 + rim, 0.5 + rim, w - 1.0 - 2.0 * rim, boardHeight - 1.0 - 2.0 * rim, std::max(1.0, w * 0.03));
-    FillWithOutline(cr, palette::SignYellow(), w >= 24 ? 1.0 : 0.0);
+    const Field field = PostedBoard(cr, w, h, boardHeight, std::max(2.0, w * 0.07), 0.3);
+    FillField(cr, field, palette::SignYellow(), w >= 24 ? 1.0 : 0.0);
     if (w < 14) return;
     // The wind sock on its mast, streaming toward the middle of the road.
     const double unit = w / 96.0;
@@ -81,14 +101,12 @@ void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.64);
-    Posts(cr, w, h, boardHeight - 2.0, std::max(2.0, w * 0.08), 0.28);
-    Board(cr, w, boardHeight, palette::White());
+    const Field field = PostedBoard(cr, w, h, boardHeight, std::max(2.0, w * 0.08), 0.28);
     // The advert: a fizzy orange drink under a big sun on a sky-blue field.
-    const double rim = std::max(1.0, w * 0.04);
-    const double ix = 0.5 + rim;
-    const double iy = 0.5 + rim;
-    const double iw = w - 1.0 - 2.0 * rim;
-    const double ih = boardHeight - 1.0 - 2.0 * rim;
+    const double ix = field.x;
+    const double iy = field.y;
+    const double iw = field.width;
+    const double ih = field.height;
     cairo_save(cr);
     cairo_rectangle(cr, ix, iy, iw, ih);
     cairo_clip(cr);
@@ -212,19 +230,16 @@ void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height) {
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.7);
-    Posts(cr, w, h, boardHeight - 2.0, std::max(2.0, w * 0.08), 0.3);
-    Board(cr, w, boardHeight, palette::White());
-    const double rim = std::max(1.0, w * 0.04);
-    RoundedRectangle(cr, 0.5 + rim, 0.5 + rim, w - 1.0 - 2.0 * rim, boardHeight - 1.0 - 2.0 * rim, std::max(0.8, w * 0.03));
-    FillWithOutline(cr, palette::SignRed(), w >= 24 ? 1.0 : 0.0);
+    const Field field = PostedBoard(cr, w, h, boardHeight, std::max(2.0, w * 0.08), 0.3);
+    FillField(cr, field, palette::SignRed(), w >= 24 ? 1.0 : 0.0);
     // Three white chevrons pointing right.
     const int count = w >= 15 ? 3 : 2;
-    const double innerLeft = 0.5 + rim;
-    const double innerWidth = w - 1.0 - 2.0 * rim;
+    const double innerLeft = field.x;
+    const double innerWidth = field.width;
     const double pitch = innerWidth / (count + 0.4);
     const double arm = pitch * 0.42;
-    const double top = 0.5 + rim + boardHeight * 0.14;
-    const double bottom = boardHeight - 0.5 - rim - boardHeight * 0.14;
+    const double top = field.y + boardHeight * 0.14;
+    const double bottom = field.y + field.height - boardHeight * 0.14;
     const double middle = (top + bottom) / 2.0;
     for (int i = 0; i < count; ++i) {
         const double x = innerLeft + pitch * (i + 0.3);
