@@ -13,6 +13,8 @@ struct HudGap {
 
 inline constexpr int32_t kDigitHeight = 14;
 // The widest digit ("4") is 11 columns: two digits take at most 22, three 33.
+// The colon sits in the six columns between the two-digit minutes and the
+// seconds; from 100 minutes on the game's third minute digit covers it.
 inline constexpr HudGap kMinutesGap = {56, 9, 22, kDigitHeight};
 inline constexpr HudGap kSecondsGap = {84, 9, 22, kDigitHeight};
 inline constexpr HudGap kPositionGap = {210, 34, 22, kDigitHeight};

@@ -80,26 +80,41 @@ private:
     std::vector<uint8_t> rgb_;
 };
 
+// Where a picture stands on the sheet: in the order of the picture table,
+// any picture the table does not know after them by id.
+int32_t SheetOrder(int32_t id) {
+    for (int32_t i = 0; i < kPictureCount; ++i) {
+        if (kPictureTable[i].id == id) return i;
+    }
+    return kPictureCount + id;
+}
+
 }  // namespace
 
 bool WriteContactSheet(const std::string& path, std::string& error) {
-    UseResourceTable(EmbeddedResources());
+    const ResourceTable resources = EmbeddedResources();
+    UseResourceTable(resources);
     Image digits;
     if (!LoadPicture(digits, kDigitStripId)) {
         error = "the digit strip (picture 142) is not embedded";
         return false;
     }
-    // Lay the pictures out in rows, in the order of the picture table.
+    std::vector<int32_t> ids;
+    for (uint32_t i = 0; i < resources.count; ++i) {
+        if (std::string(resources.entries[i].type) == "PIC") ids.push_back(resources.entries[i].id);
+    }
+    std::sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return SheetOrder(a) < SheetOrder(b); });
+    // Lay the pictures out in rows.
     std::vector<Placed> placed;
     int32_t x = kMargin;
     int32_t y = kMargin;
     int32_t rowHeight = 0;
     bool ok = true;
-    for (const PictureSpec& spec : kPictureTable) {
+    for (int32_t id : ids) {
         Placed item;
-        item.id = spec.id;
-        if (!LoadPicture(item.image, spec.id)) {
-            error = "picture " + std::to_string(spec.id) + " is not embedded";
+        item.id = id;
+        if (!LoadPicture(item.image, id)) {
+            error = "picture " + std::to_string(id) + " cannot be decoded";
             ok = false;
             break;
         }
