@@ -223,6 +223,23 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
         SetColour(cr, palette::LeafDark());
         cairo_fill(cr);
     }
+    // Leaf clusters: the upper rim of each small clump caught by the light on
+    // the sunny side, and shadowed arcs on the other.
+    if (w >= 12) {
+        const double radius = std::max(1.6, w * 0.09);
+        const double spacing = radius * 1.7;
+        int row = 0;
+        for (double y = spacing; y < crownBottom - spacing * 0.5; y += spacing, ++row) {
+            for (double f = -0.75 + (row % 2) * 0.25; f < 0.8; f += 0.5) {
+                const double x = cx + f * half * 0.8;
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x, y, radius, M_PI * 1.15, M_PI * 1.85);
+                SetColour(cr, f < 0.1 ? Mix(palette::LeafLight(), palette::White(), 0.12) : Scale(palette::LeafDark(), 0.7));
+                cairo_set_line_width(cr, 1.0);
+                cairo_stroke(cr);
+            }
+        }
+    }
     cairo_restore(cr);
 }
 
