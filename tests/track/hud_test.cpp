@@ -97,6 +97,20 @@ TEST_F(HudTest, DigitsAreCopiedProportionally) {
     }
 }
 
+TEST_F(HudTest, CharactersOtherThanDigitsAreSkipped) {
+    DrawDigits(*track, "1:-4", 10, 100);
+    EXPECT_EQ(ReadDigits(10, 100, 10), "14");
+    EXPECT_EQ(Pixel(10 + 8 + 11, 100), kUnpainted);
+}
+
+TEST_F(HudTest, PanoramaThatNeverLoadedIsNotWrapped) {
+    track->panoramaImage = Image{};
+    track->panoramaScroll = 12.0f;
+    DrawHud(*track);
+    EXPECT_EQ(Pixel(0, 0), kPanel);
+    EXPECT_EQ(Pixel(100, 100), kUnpainted);
+}
+
 TEST_F(HudTest, NumbersAtTheirPlaces) {
     struct Case {
         uint8_t minutes;

@@ -133,6 +133,19 @@ TEST_F(SceneryTest, EmptyWindowDrawsNothing) {
     EXPECT_EQ(FindValue(kUnpainted).count, 320 * 240);
 }
 
+TEST_F(SceneryTest, KindWithoutPicturesIsSkipped) {
+    MakeSceneryStrips();
+    track->sceneryStrips[2] = SpriteStrip{};
+    car.position = 1000;
+    PlaceItems({1100, 1150}, 2, 1);
+    track->scenery[1].kind = 1;
+    UpdateSceneryVisibility(*track);
+    ClearBuffer(kUnpainted);
+    DrawSceneryList(*track, track->aheadList);
+    // Only the billboard 150 ahead is drawn: picture 172, 49 x 51.
+    EXPECT_EQ(FindValue(PictureValue(172)).count, 49 * 51);
+}
+
 TEST_F(SceneryTest, LapEndAndNewLapWithTheGameLayout) {
     LoadTrackAssets(*track);  // the layout; the pictures do not matter here
     car.position = 54006;     // 26 past the last item at 53980

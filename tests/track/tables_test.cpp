@@ -99,6 +99,13 @@ TEST_F(TablesTest, CurveListHoldsTheLapsBendsWithTheirTotals) {
     EXPECT_EQ(globals.CurveList[47].position, 0u);
 }
 
+TEST_F(TablesTest, CurveListKeepsToItsCapacity) {
+    for (int32_t i = 0; i < 300; ++i) AddCurvePoint(60000, 1);
+    EXPECT_EQ(globals.curveCount, 200u);
+    EXPECT_EQ(globals.CurveList[199].position, 60000u);
+    EXPECT_EQ(globals.sceneryCount, 0);  // the field after the list is untouched
+}
+
 TEST_F(TablesTest, StripeColorsAndFontEdges) {
     const uint16_t marked[11] = {0x19E0, 0xC638, 0x528A, 0xC638, 0x528A, 0xC638,
                                  0x528A, 0xC638, 0x528A, 0xC638, 0x19E0};
