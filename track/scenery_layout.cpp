@@ -9,8 +9,8 @@ namespace {
 
 constexpr int32_t kSceneryCapacity = sizeof(Track::scenery) / sizeof(SceneryItem);
 
-// Kinds: 0 wind warning board, 1 billboard, 2 tree, 3 chevron pointing
-// right, 4 chevron pointing left. Side: -1 left, +1 right, 0 both sides.
+// One row of the placement table: items of one kind and side (-1 left, +1
+// right, 0 both sides) at start, start + step, ..., before end.
 struct PlacementRow {
     uint8_t kind;
     int8_t side;
@@ -60,7 +60,8 @@ void PlaceScenery(uint8_t kind, int8_t side, int32_t start, int32_t end, int32_t
     // The scenery array has a fixed capacity; items beyond it are not placed.
     if (n > kSceneryCapacity - globals.sceneryCount) n = kSceneryCapacity - globals.sceneryCount;
     for (int32_t k = 0; k < n; ++k) {
-        const uint32_t position = static_cast<uint32_t>(start + k * step);
+        const uint32_t position =
+            static_cast<uint32_t>(start) + static_cast<uint32_t>(k) * static_cast<uint32_t>(step);
         track->scenery[globals.sceneryCount + k] = SceneryItem{kind, side, position};
     }
     if (n > 0) globals.sceneryCount = globals.sceneryCount + n;
