@@ -8,6 +8,14 @@
 
 namespace {
 
+// Signs this small are set without antialiasing, so that their few pixels
+// keep the sign's own flat colours instead of blends of them.
+constexpr int32_t kCrispBelow = 24;
+
+void CrispIfSmall(cairo_t* cr, int32_t width) {
+    if (width < kCrispBelow) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+}
+
 // A pair of posts from the bottom of a board to the ground.
 void Posts(cairo_t* cr, double width, double height, double top, double postWidth, double spread) {
     for (double f : {0.5 - spread, 0.5 + spread}) {
@@ -39,7 +47,8 @@ struct Field {
 Field PostedBoard(cairo_t* cr, double width, double height, double boardHeight, double postWidth, double spread) {
     Posts(cr, width, height, boardHeight - 2.0, postWidth, spread);
     Board(cr, width, boardHeight, palette::White());
-    const double rim = std::max(1.0, width * 0.04);
+    // At least one whole pixel of white rim inside the outline.
+    const double rim = std::max(1.5, width * 0.045);
     return {0.5 + rim, 0.5 + rim, width - 1.0 - 2.0 * rim, boardHeight - 1.0 - 2.0 * rim};
 }
 
@@ -52,12 +61,24 @@ void FillField(cairo_t* cr, const Field& field, const Rgb& colour, double outlin
 }  // namespace
 
 void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
+    CrispIfSmall(cr, width);
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.72);
     const Field field = PostedBoard(cr, w, h, boardHeight, std::max(2.0, w * 0.07), 0.3);
     FillField(cr, field, palette::SignYellow(), w >= 24 ? 1.0 : 0.0);
     if (w < 14) return;
+    if (w < kCrispBelow) {
+        // Only the sock's red and white bands across the field.
+        const double bandWidth = std::floor(field.width / 3.0);
+        for (int b = 0; b < 3; ++b) {
+            cairo_rectangle(cr, std::round(field.x) + 1.0 + b * bandWidth, std::round(field.y) + 1.0, bandWidth,
+                            std::max(1.0, std::floor(field.height / 2.0)));
+            SetColour(cr, b == 1 ? palette::White() : palette::SignRed());
+            cairo_fill(cr);
+        }
+        return;
+    }
     // The wind sock on its mast, streaming toward the middle of the road.
     const double unit = w / 96.0;
     const double mastX = w * 0.22;
@@ -98,6 +119,7 @@ void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
 }
 
 void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
+    CrispIfSmall(cr, width);
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.64);
@@ -144,7 +166,7 @@ void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
     FillGradientWithOutline(cr, FromBytes(255, 170, 40), FromBytes(230, 90, 10), by, by + bh, w >= 28 ? 1.0 : 0.0);
     cairo_restore(cr);
     // The brand across the lower half of the board, as large as fits.
-    if (w >= 21) {
+    if (w >= 28) {
         const char* brand = "SUNFIZZ";
         const double gap = 1.3;
         const double slant = 0.16;
@@ -244,6 +266,7 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
 }
 
 void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height) {
+    CrispIfSmall(cr, width);
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.7);
