@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window (Xvfb): the title picture shown upright and
 # magnified, a click starts the race, holding the accelerate key speeds the
-# car up, a second click ends the game with exit status 0.
+# car up, the arrow keys steer, a second click ends the game with exit
+# status 0.
 #
 # play_in_window.sh KELVARIN KELVARIN_REPLAY OUT_DIR [AUDIO_DRIVER]
 # With AUDIO_DRIVER (default "dummy") set to a driver that does not exist,
@@ -63,6 +64,25 @@ check_road race-accelerating
 # The speed digits (at 173, 8) are no longer the "000" of the start.
 speedDifferent="$(differing_pixels "$OUT/race-start-frame.png" "$OUT/race-accelerating-frame.png" 34x14+173+8)"
 [ "$speedDifferent" -ge 10 ] || fail "the speed did not change while accelerating (see $OUT/race-accelerating-frame.png)"
+
+# Steering: the road moves against the car, right while steering left and
+# left while steering right. The car carries its sideways slide for a while,
+# so steering right is given longer to turn it round.
+straight="$(road_middle "$OUT/race-accelerating-frame.png")"
+xdotool keydown Up keydown Left
+sleep 0.3
+capture steering-left
+xdotool keyup Left keydown Right
+sleep 2.5
+capture steering-right
+xdotool keyup Right keyup Up
+frame_of steering-left
+frame_of steering-right
+left="$(road_middle "$OUT/steering-left-frame.png")"
+right="$(road_middle "$OUT/steering-right-frame.png")"
+echo "road middle: $straight accelerating, $left steering left, $right steering right"
+[ "$left" -ge $((straight + 20)) ] || fail "Left did not steer left (see $OUT/steering-left-frame.png)"
+[ "$right" -le $((left - 20)) ] || fail "Right did not steer right (see $OUT/steering-right-frame.png)"
 
 click
 wait_exit 10

@@ -193,6 +193,19 @@ pixels_of_colour() {
     echo "$count"
 }
 
+# road_middle PICTURE: the mean column of the road's pixels (its greys) in
+# rows 172 to 195 of a 320 x 240 frame (near the horizon, where it is narrow
+# and never wholly off the screen), leaving out the player's car in the
+# middle: where the road lies across the screen.
+road_middle() {
+    local grey colours=()
+    for grey in 0x528A 0x630C 0xC638; do colours+=(-fill white -opaque "$(rgb565 "$grey")"); done
+    convert "$1" -fill black -draw "rectangle 115,180 205,226" -crop 320x24+0+172 +repage -fuzz 2% \
+        "${colours[@]}" -fill black +opaque white -scale '320x1!' -colorspace gray -depth 8 txt:- |
+        awk -F'[,:() ]+' '/^[0-9]/ { v = $3 + 0; sum += v * $1; weight += v }
+                          END { if (weight == 0) print -1; else printf "%d\n", sum / weight }'
+}
+
 # wait_exit SECONDS: waits for the game to end; sets STATUS.
 wait_exit() {
     local i

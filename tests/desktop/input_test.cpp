@@ -1,0 +1,274 @@
+// The desktop host's input as the game sees it: SDL's events become taps and
+// the quit message in the game window's queue, and keys and game controllers
+// answer GetAsyncKeyState for the codes the game was given. The window is
+// SDL's offscreen one, the controllers are SDL's virtual ones, so that
+// plugging and unplugging can be shown without hardware.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/host.h"
+#include "platform/key_assignment.h"
+#include "platform/wince.h"
+
+namespace {
+
+LRESULT IgnoreMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+struct Tap {
+    bool queued;
+    int32_t x;
+    int32_t y;
+};
+
+class DesktopInput : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // SDL passes controller presses only to a focused window, and the
+        // offscreen window never has the focus.
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = IgnoreMessages;
+        windowClass.lpszClassName = L"Kelvarin";
+        ASSERT_NE(RegisterClassW(&windowClass), 0);
+        window = CreateWindowExW(0, L"Kelvarin", L"Kelvarin", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr,
+                                 nullptr, nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+    }
+    static void TearDownTestSuite() { DestroyWindow(window); }
+
+    void SetUp() override {
+        // The offscreen desktop is 1024 x 768: the window opens at x2.
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
+        ASSERT_EQ(width, 640);
+        ASSERT_EQ(height, 480);
+        Drain();
+    }
+
+    // Everything queued so far is taken out.
+    static void Drain() {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) GetMessageW(&msg, nullptr, 0, 0);
+    }
+
+    // The next message, which must be a tap or nothing.
+    static Tap NextTap() {
+        MSG msg;
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) return Tap{false, 0, 0};
+        EXPECT_NE(GetMessageW(&msg, nullptr, 0, 0), 0) << "the quit message instead of a tap";
+        EXPECT_EQ(msg.message, WM_LBUTTONDOWN);
+        return Tap{true, static_cast<int32_t>(msg.lParam & 0xFFFF), static_cast<int32_t>((msg.lParam >> 16) & 0xFFFF)};
+    }
+
+    // True when the quit message is waiting (it is taken out).
+    static bool QuitPosted() {
+        MSG msg;
+        return PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && GetMessageW(&msg, nullptr, 0, 0) == 0;
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+
+    static SDL_Event MouseDown(uint8_t button, int32_t x, int32_t y, uint32_t which) {
+        SDL_Event event{};
+        event.button.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = button;
+        event.button.which = which;
+        event.button.x = x;
+        event.button.y = y;
+        return event;
+    }
+
+    static SDL_Event KeyDown(SDL_Keycode key, uint16_t mod, uint8_t repeat) {
+        SDL_Event event{};
+        event.key.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.repeat = repeat;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
+        return event;
+    }
+
+    static HWND window;
+};
+
+HWND DesktopInput::window = nullptr;
+
+// Clicks land on the display pixel shown under the pointer, in the display's
+// portrait coordinates; clicks on the border go to the nearest edge.
+TEST_F(DesktopInput, LeftClicksAndTouchesAreTapsOnTheDisplayPixelBeneath) {
+    struct Case {
+        SDL_Event event;
+        Tap expected;
+    };
+    SDL_Event finger{};
+    finger.tfinger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    const Case cases[] = {
+        {MouseDown(SDL_BUTTON_LEFT, 0, 0, 0), {true, 0, 319}},       // frame top-left
+        {MouseDown(SDL_BUTTON_LEFT, 639, 479, 0), {true, 239, 0}},   // frame bottom-right
+        {MouseDown(SDL_BUTTON_LEFT, 2, 0, 0), {true, 0, 318}},       // next frame column at x2
+        {finger, {true, 120, 159}},                                  // a touch in the middle
+        {MouseDown(SDL_BUTTON_RIGHT, 10, 10, 0), {false, 0, 0}},
+        {MouseDown(SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), {false, 0, 0}},  // SDL's copy of a touch
+    };
+    for (const Case& c : cases) {
+        Push(c.event);
+        const Tap tap = NextTap();
+        EXPECT_EQ(tap.queued, c.expected.queued) << "event type " << c.event.type;
+        if (tap.queued && c.expected.queued) {
+            EXPECT_EQ(tap.x, c.expected.x);
+            EXPECT_EQ(tap.y, c.expected.y);
+        }
+        Drain();
+    }
+}
+
+TEST_F(DesktopInput, EscapeAndTheCloseRequestPostTheQuitMessageAndNothingElseDoes) {
+    Push(KeyDown(SDLK_ESCAPE, KMOD_NONE, 0));
+    EXPECT_TRUE(QuitPosted());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_TRUE(QuitPosted());
+
+    Push(KeyDown(SDLK_ESCAPE, KMOD_NONE, 1));  // a held key repeating is not a new press
+    Push(KeyDown(SDLK_SPACE, KMOD_NONE, 0));
+    Push(KeyDown(SDLK_RETURN, KMOD_NONE, 0));
+    EXPECT_FALSE(QuitPosted());
+}
+
+// A virtual game controller, plugged in while the game runs.
+class Controller {
+public:
+    Controller() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        index = SDL_JoystickAttachVirtualEx(&desc);
+        joystick = SDL_JoystickOpen(index);
+        // Triggers at rest: the bottom of their raw range.
+        Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, -32768);
+        Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+        HostPollInput();
+    }
+    ~Controller() { Unplug(); }
+
+    void Unplug() {
+        if (joystick == nullptr) return;
+        SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(index);
+        joystick = nullptr;
+        HostPollInput();
+    }
+    void Button(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+        HostPollInput();
+    }
+    void Axis(SDL_GameControllerAxis axis, int16_t value) {
+        SDL_JoystickSetVirtualAxis(joystick, axis, value);
+        HostPollInput();
+    }
+    bool Plugged() const { return joystick != nullptr; }
+
+private:
+    int index = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+
+struct Keys {
+    bool left;
+    bool right;
+    bool accelerate;
+};
+
+Keys KeysDown() {
+    return Keys{HostKeyDown(kLandscapeLeftKey), HostKeyDown(kLandscapeRightKey), HostKeyDown(kAccelerateKey)};
+}
+
+TEST_F(DesktopInput, ControllerSteersAndAcceleratesWhilePluggedIn) {
+    Controller pad;
+    ASSERT_TRUE(pad.Plugged());
+    struct Case {
+        const char* what;
+        bool isButton;
+        int32_t control;
+        int16_t value;
+        Keys expected;
+    };
+    // Trigger values are raw: -32768 at rest, 32767 pressed fully.
+    const Case cases[] = {
+        {"nothing pressed", true, SDL_CONTROLLER_BUTTON_B, 1, {false, false, false}},
+        {"A", true, SDL_CONTROLLER_BUTTON_A, 1, {false, false, true}},
+        {"d-pad left", true, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, {true, false, false}},
+        {"d-pad right", true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1, {false, true, false}},
+        {"d-pad up", true, SDL_CONTROLLER_BUTTON_DPAD_UP, 1, {false, false, false}},
+        {"left stick left", false, SDL_CONTROLLER_AXIS_LEFTX, -30000, {true, false, false}},
+        {"left stick right", false, SDL_CONTROLLER_AXIS_LEFTX, 30000, {false, true, false}},
+        {"left stick barely moved", false, SDL_CONTROLLER_AXIS_LEFTX, -6000, {false, false, false}},
+        {"right stick left", false, SDL_CONTROLLER_AXIS_RIGHTX, -30000, {false, false, false}},
+        {"right trigger", false, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, {false, false, true}},
+        {"right trigger barely touched", false, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -24000, {false, false, false}},
+        {"left trigger", false, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        if (c.isButton) {
+            pad.Button(static_cast<SDL_GameControllerButton>(c.control), c.value != 0);
+        } else {
+            pad.Axis(static_cast<SDL_GameControllerAxis>(c.control), c.value);
+        }
+        const Keys keys = KeysDown();
+        EXPECT_EQ(keys.left, c.expected.left) << c.what;
+        EXPECT_EQ(keys.right, c.expected.right) << c.what;
+        EXPECT_EQ(keys.accelerate, c.expected.accelerate) << c.what;
+        // Let go again.
+        if (c.isButton) {
+            pad.Button(static_cast<SDL_GameControllerButton>(c.control), false);
+        } else {
+            const bool trigger = c.control == SDL_CONTROLLER_AXIS_TRIGGERLEFT || c.control == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+            pad.Axis(static_cast<SDL_GameControllerAxis>(c.control), trigger ? -32768 : 0);
+        }
+    }
+    EXPECT_FALSE(NextTap().queued);
+}
+
+TEST_F(DesktopInput, ControllerStartIsATap) {
+    Controller pad;
+    pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+    const Tap tap = NextTap();
+    EXPECT_TRUE(tap.queued);
+    EXPECT_EQ(tap.x, 120);
+    EXPECT_EQ(tap.y, 160);
+    pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+    EXPECT_FALSE(NextTap().queued) << "letting go is no second tap";
+}
+
+// Unplugged while held, the controller stops answering; another one plugged
+// in later plays at once.
+TEST_F(DesktopInput, ControllersComeAndGoAtAnyTime) {
+    Controller first;
+    first.Button(SDL_CONTROLLER_BUTTON_A, true);
+    first.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_TRUE(KeysDown().accelerate);
+    first.Unplug();
+    EXPECT_FALSE(KeysDown().accelerate);
+    EXPECT_FALSE(KeysDown().left);
+
+    Controller second;
+    Controller third;
+    third.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    EXPECT_TRUE(KeysDown().right);
+    second.Unplug();
+    EXPECT_TRUE(KeysDown().right) << "the other controller still plays";
+}
+
+}  // namespace
