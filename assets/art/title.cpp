@@ -135,14 +135,31 @@ void DrawTitle(cairo_t* cr) {
         const double scale = (y - kHorizon) / 60.0;
         Place(cr, kVanishX + HalfWidth(y) * 1.06, y, std::round(77.0 * scale), std::round(81.0 * scale), DrawBillboard);
     }
-    Rival(cr, 196.0, 140.0, 30, FromBytes(90, 140, 255));
-    Rival(cr, 92.0, 152.0, 44, FromBytes(255, 230, 60));
+    Rival(cr, 190.0, 131.0, 26, FromBytes(90, 140, 255));
+    Rival(cr, 132.0, 139.0, 36, FromBytes(255, 230, 60));
     // The player's car, big in the foreground.
     cairo_save(cr);
     cairo_translate(cr, 160.0 - 76.0, 205.0 - 80.0);
     DrawPlayerCar(cr, 152.0, 80.0, 2, 0);
     cairo_restore(cr);
 
+    // A slanted chequered ribbon under the logo.
+    cairo_save(cr);
+    cairo_translate(cr, 160.0, 62.0);
+    cairo_matrix_t slant;
+    cairo_matrix_init(&slant, 1.0, 0.0, -0.2, 1.0, 0.0, 0.0);
+    cairo_transform(cr, &slant);
+    RoundedRectangle(cr, -118.0, -1.0, 236.0, 9.0, 1.5);
+    FillWithOutline(cr, palette::White(), 2.0);
+    for (int col = 0; col < 59; ++col) {
+        for (int row = 0; row < 2; ++row) {
+            if ((col + row) % 2 != 0) continue;
+            cairo_rectangle(cr, -118.0 + col * 4.0, -0.5 + row * 4.0, 4.0, 4.0);
+        }
+    }
+    SetColour(cr, palette::Outline());
+    cairo_fill(cr);
+    cairo_restore(cr);
     DrawLogo(cr, 160.0, 16.0, 36.0);
 
     // The invitation, in a dark banner along the bottom.
