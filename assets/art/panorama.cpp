@@ -202,6 +202,21 @@ void DrawLandscape(cairo_t* cr, double width, double height) {
     // Fields in the verge's greens down to the horizon.
     cairo_rectangle(cr, 0.0, 99.0 * s, width, height - 99.0 * s);
     FillGradientWithOutline(cr, FromBytes(56, 130, 44), palette::VergeLight(), 99.0 * s, height - 2.0 * s, 0.0);
+    // Patches of crops in the near fields: young wheat, rape in flower.
+    const double patches[][3] = {{20, 70, 0}, {150, 60, 1}, {260, 40, 0}, {410, 80, 2}, {540, 55, 0}};
+    const Rgb crops[] = {FromBytes(96, 160, 56), FromBytes(220, 210, 60), FromBytes(70, 146, 50)};
+    for (const auto& p : patches) {
+        for (double offset : {-width, 0.0, width}) {
+            const double x = p[0] * width / kPeriod + offset;
+            cairo_move_to(cr, x + 4.0 * s, 99.5 * s);
+            cairo_line_to(cr, x + (p[1] - 4.0) * width / kPeriod, 99.5 * s);
+            cairo_line_to(cr, x + p[1] * width / kPeriod, 102.5 * s);
+            cairo_line_to(cr, x, 102.5 * s);
+            cairo_close_path(cr);
+            SetColour(cr, crops[static_cast<int>(p[2])]);
+            cairo_fill(cr);
+        }
+    }
     cairo_rectangle(cr, 0.0, 103.0 * s, width, 1.0 * s);
     SetColour(cr, Mix(palette::VergeDark(), palette::VergeLight(), 0.5));
     cairo_fill(cr);
