@@ -178,6 +178,11 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         cairo_line_to(cr, X(-0.96), 13.2);
         cairo_close_path(cr);
         FillGradientWithOutline(cr, Mix(look.bodyTop, palette::White(), 0.2), look.bodyBottom, 10.0, 13.2, 1.0);
+        // End plates at the wing's tips.
+        for (double f : {-1.0, 1.0}) {
+            RoundedRectangle(cr, X(f * 0.99) - 1.3, 8.6, 2.6, 6.2, 0.8);
+            FillWithOutline(cr, FromBytes(40, 40, 46), 1.0);
+        }
     } else {
         // A lip spoiler on the deck lid.
         cairo_move_to(cr, X(-0.86), 16.0);
