@@ -66,6 +66,16 @@ void DrawSmallRival(cairo_t* cr, int32_t width, int32_t height) {
     cairo_rectangle(cr, w - inset - (tiny ? 0.0 : 1.0) - lampWidth, lampTop, lampWidth, lampHeight);
     SetColour(cr, palette::TailLamp());
     cairo_fill(cr);
+    if (width >= 18) {
+        // The number plate between the lamps and the bumper's dark edge.
+        const double plateWidth = std::round(w * 0.2);
+        cairo_rectangle(cr, std::round((w - plateWidth) / 2.0), lampTop + 1.0, plateWidth, std::max(1.0, lampHeight - 0.5));
+        SetColour(cr, FromBytes(250, 214, 40));
+        cairo_fill(cr);
+        cairo_rectangle(cr, inset + 1.0, tyreTop - 1.0, w - 2.0 * inset - 2.0, 1.0);
+        SetColour(cr, FromBytes(120, 120, 128));
+        cairo_fill(cr);
+    }
 }
 
 }  // namespace
