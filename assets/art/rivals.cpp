@@ -21,15 +21,15 @@ void DrawSmallRival(cairo_t* cr, int32_t width, int32_t height) {
     const double bodyTop = std::round(h * 0.36);
     const double tyreTop = std::round(h * 0.7);
     const double tyreWidth = std::max(1.0, std::round(w * 0.2));
-    auto cabin = [&](double grow) {
-        cairo_move_to(cr, w * 0.18 - grow, bodyTop + 0.5);
-        cairo_line_to(cr, w * 0.28 - grow, inset - grow * 0.5);
-        cairo_line_to(cr, w * 0.72 + grow, inset - grow * 0.5);
-        cairo_line_to(cr, w * 0.82 + grow, bodyTop + 0.5);
+    auto cabin = [&]() {
+        cairo_move_to(cr, w * 0.18, bodyTop + 0.5);
+        cairo_line_to(cr, w * 0.28, inset);
+        cairo_line_to(cr, w * 0.72, inset);
+        cairo_line_to(cr, w * 0.82, bodyTop + 0.5);
         cairo_close_path(cr);
     };
     auto silhouette = [&]() {
-        cabin(0.0);
+        cabin();
         cairo_rectangle(cr, inset, bodyTop, w - 2.0 * inset, tyreTop - bodyTop + 1.0);
         cairo_rectangle(cr, inset + w * 0.02, tyreTop, tyreWidth, h - inset - tyreTop);
         cairo_rectangle(cr, w - inset - w * 0.02 - tyreWidth, tyreTop, tyreWidth, h - inset - tyreTop);
@@ -44,7 +44,7 @@ void DrawSmallRival(cairo_t* cr, int32_t width, int32_t height) {
     silhouette();
     SetColour(cr, palette::Tyre());
     cairo_fill(cr);
-    cabin(0.0);
+    cabin();
     SetColour(cr, palette::RivalWhite());
     cairo_fill(cr);
     cairo_rectangle(cr, inset, bodyTop, w - 2.0 * inset, tyreTop - bodyTop);

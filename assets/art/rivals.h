@@ -1,8 +1,9 @@
 #pragma once
 // The rivals' car: one light design that the game colours with each
-// rival's tint mask. View 0: the rival seen from the right of the road's
-// middle lane, its left flank showing; view 1 straight from behind; view 2
-// the mirror of view 0, which the picture generator makes by mirroring.
+// rival's tint mask. View 0: the rival well to the right of the player,
+// seen a little from its left so that its left flank shows; view 1 straight
+// from behind; view 2 the mirror of view 0, which the picture generator
+// makes by mirroring view 0.
 #include <cairo.h>
 
 #include <cstdint>
