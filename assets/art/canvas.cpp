@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 Canvas CreateCanvas(int32_t width, int32_t height) {
     Canvas canvas;
@@ -24,10 +25,9 @@ void CanvasPixel(const Canvas& canvas, int32_t x, int32_t y, uint8_t rgba[4]) {
     cairo_surface_flush(canvas.surface);
     const unsigned char* data = cairo_image_surface_get_data(canvas.surface);
     const int32_t stride = cairo_image_surface_get_stride(canvas.surface);
+    // Cairo keeps each pixel as one native 32-bit value, alpha in the top byte.
     uint32_t argb = 0;
-    const unsigned char* p = data + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x) * 4;
-    argb = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    std::memcpy(&argb, data + static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(x) * 4, 4);
     const uint32_t alpha = argb >> 24;
     rgba[3] = static_cast<uint8_t>(alpha);
     for (int32_t c = 0; c < 3; ++c) {
