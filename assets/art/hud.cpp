@@ -16,8 +16,8 @@ Rgb Ink() { return FromBytes(26, 30, 52); }
 Rgb PanelLight() { return Mix(palette::PanelGrey(), palette::White(), 0.6); }
 Rgb PanelShade() { return Scale(palette::PanelGrey(), 0.62); }
 
-// A label in white on a coloured tab, the tab ending at column right and
-// centred on the digits' rows from top.
+// A label in white on a coloured tab ending at column right, the tab as tall
+// as the digits beside it, from row top.
 void Label(cairo_t* cr, const char* text, double right, double top, const Rgb& tab) {
     const double width = TextWidth(text, kLabelHeight, kLabelGap);
     const double x = right - width - 6.0;
@@ -127,6 +127,17 @@ void DashboardScene(cairo_t* cr) {
     SetColour(cr, FromBytes(255, 140, 20));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
+    // Stitching along the padded edge, in the car's red.
+    cairo_move_to(cr, 2.0, 9.5);
+    cairo_line_to(cr, 252.0, 9.5);
+    cairo_curve_to(cr, 258.0, 9.0, 262.0, 4.5, 268.0, 4.5);
+    cairo_line_to(cr, 276.0, 4.5);
+    const double dashes[2] = {3.0, 2.0};
+    cairo_set_dash(cr, dashes, 2, 0.0);
+    SetColour(cr, FromBytes(170, 40, 40));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
     // Warning lamps and a few vents along the strip.
     const Rgb lamps[] = {FromBytes(60, 220, 90), FromBytes(255, 190, 40), FromBytes(90, 170, 255)};
     for (int i = 0; i < 3; ++i) {
