@@ -70,7 +70,7 @@ speedDifferent="$(differing_pixels "$OUT/race-start-frame.png" "$OUT/race-accele
 # so steering right is given longer to turn it round.
 straight="$(road_middle "$OUT/race-accelerating-frame.png")"
 xdotool keydown Up keydown Left
-sleep 0.3
+sleep 0.4
 capture steering-left
 xdotool keyup Left keydown Right
 sleep 2.5

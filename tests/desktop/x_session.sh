@@ -42,11 +42,13 @@ fail() {
 # is given) and points DISPLAY at it. Tests run side by side, and a server
 # that is just shutting down can still hold its number for a moment, so each
 # run picks a number at random and moves on when that one does not answer.
+# -noreset: the server must not reset itself (refusing connections while it
+# does) when the probe that found it answering disconnects.
 start_x() {
     local screen="${1:-1280x1024}" attempt number i
     for attempt in $(seq 10); do
         number=$((100 + RANDOM % 800))
-        Xvfb ":$number" -screen 0 "${screen}x24" -nolisten tcp > "$OUT/xvfb.log" 2>&1 &
+        Xvfb ":$number" -screen 0 "${screen}x24" -nolisten tcp -noreset > "$OUT/xvfb.log" 2>&1 &
         XVFB_PID=$!
         for i in $(seq 50); do
             kill -0 "$XVFB_PID" 2> /dev/null || break
