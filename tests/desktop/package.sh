@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Debian package: made by CPack from the build, unpacked into a private
-# root, its contents checked, and the installed game started under Xvfb and
-# ended with Escape (exit status 0).
+# root, its contents checked, and the installed game started under Xvfb,
+# showing its title, and ended with Escape (exit status 0).
 #
-# package.sh CPACK CPACK_CONFIG VERSION OUT_DIR
+# package.sh CPACK CPACK_CONFIG VERSION KELVARIN_REPLAY OUT_DIR
 CPACK="$1"
 CONFIG="$2"
 VERSION="$3"
-OUT="$4"
+REPLAY="$4"
+OUT="$5"
 source "$(dirname "$0")/x_session.sh"
 for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate groff identify; do
     command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
@@ -41,11 +42,11 @@ warnings="$(zcat "$manual" | groff -man -Tutf8 -ww -z 2>&1)"
 [ -z "$warnings" ] || fail "the manual page has faults: $warnings"
 zcat "$manual" | grep -q "^\.SH CONTROLS" || fail "the manual page lists no controls"
 
+expected_title "$REPLAY"
 start_x
 start_game "$root/games/kelvarin" SDL_AUDIODRIVER=dummy
 wait_window
-sleep 0.5
-capture installed-title
+wait_for_picture installed-title "$OUT/expected/title.png"
 focus_window
 xdotool key Escape
 wait_exit 10

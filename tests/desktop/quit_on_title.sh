@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Escape on the title screen ends the game at once, with exit status 0.
 #
-# quit_on_title.sh KELVARIN OUT_DIR
+# quit_on_title.sh KELVARIN KELVARIN_REPLAY OUT_DIR
 GAME="$1"
-OUT="$2"
+REPLAY="$2"
+OUT="$3"
 source "$(dirname "$0")/x_session.sh"
 
+expected_title "$REPLAY"
 start_x
 start_game "$GAME" SDL_AUDIODRIVER=dummy
 wait_window
-sleep 0.5
-capture title
+wait_for_picture title "$OUT/expected/title.png"
 focus_window
 xdotool key Escape
 wait_exit 10

@@ -14,9 +14,7 @@ for tool in openbox wmctrl; do
     command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
 done
 
-printf '33 -\n' > "$OUT/title.script"
-"$REPLAY" "$OUT/title.script" --frames-dir "$OUT/expected" > /dev/null ||
-    fail "kelvarin-replay could not draw the title"
+expected_title "$REPLAY"
 title="$OUT/expected/title.png"
 
 # Big enough for the x4 window with its title bar all on screen.

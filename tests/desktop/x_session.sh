@@ -143,6 +143,14 @@ shows_picture() {
     differing_pixels "$OUT/$1.png" "$OUT/expected-window.png"
 }
 
+# expected_title REPLAY: the title picture as the game draws it, from the
+# same program run headless (kelvarin-replay), in $OUT/expected/title.png.
+expected_title() {
+    printf '33 -\n' > "$OUT/title.script"
+    "$1" "$OUT/title.script" --frames-dir "$OUT/expected" > /dev/null ||
+        fail "kelvarin-replay could not draw the title"
+}
+
 # wait_for_picture NAME PICTURE: captures the window as NAME until it shows
 # PICTURE (shows_picture), for up to ten seconds.
 wait_for_picture() {
