@@ -59,7 +59,7 @@ void RunOnce(double& toFirstFrame, double& whole) {
     UseResourceTable(EmbeddedResources());
     StartHeadlessRun(setup);
     const Clock::time_point start = Clock::now();
-    const int32_t exitCode = WinMain(nullptr, nullptr, nullptr, 0);
+    const int32_t exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
     const Clock::time_point end = Clock::now();
     EndHeadlessRun();
     benchmark::DoNotOptimize(exitCode);

@@ -4,6 +4,8 @@
 // table FindResourceW searches before it calls WinMain.
 #include <cstdint>
 
+#include "platform/wince.h"
+
 struct ResourceEntry {
     const char* type;  // "PIC" or "MOD"
     int32_t id;
@@ -22,3 +24,7 @@ ResourceTable EmbeddedResources();
 // The table FindResourceW searches; empty until a program selects one.
 void UseResourceTable(ResourceTable table);
 ResourceTable ActiveResourceTable();
+
+// The handle of the running program, which its entry point receives and in
+// which the game looks up its resources.
+HINSTANCE ProgramInstance();

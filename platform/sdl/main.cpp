@@ -4,5 +4,5 @@
 
 int main() {
     UseResourceTable(EmbeddedResources());
-    return WinMain(nullptr, nullptr, nullptr, 0);
+    return WinMain(ProgramInstance(), nullptr, nullptr, 0);
 }

@@ -88,7 +88,7 @@ int32_t RunReplay(const ReplayOptions& options, std::ostream& trace) {
 
     FreshProgramStart();
     StartHeadlessRun(setup);
-    const int32_t exitCode = WinMain(nullptr, nullptr, nullptr, 0);
+    const int32_t exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
     const int32_t passes = HeadlessPassNumber();
     EndHeadlessRun();
     // After a failed start-up the process would end and hand everything back
