@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/stress/allocation_counter.h"
@@ -21,45 +23,76 @@ namespace {
 // Title, the tap, then race frames that hold the throttle while steering off
 // the road to one side, back across, and the other way, so that the frames
 // measured include grass, kerbs, bends, rivals overtaken and collisions.
-std::vector<HeadlessPass> RaceScript(int32_t raceFrames) {
+// Each pass lasts passTime to passTime + 19 ms.
+std::vector<HeadlessPass> RaceScript(int32_t raceFrames, uint32_t passTime) {
     std::vector<HeadlessPass> script = {Pass(33, "-"), Pass(33, "A", true)};
     for (int32_t frame = 2; frame <= raceFrames; ++frame) {
         const int32_t phase = frame % 400;
         const char* keys = phase < 150 ? "A" : phase < 230 ? "LA" : phase < 260 ? "-" : phase < 340 ? "RA" : "LRA";
-        script.push_back(Pass(33 + static_cast<uint32_t>(frame % 7), keys));
+        script.push_back(Pass(passTime + static_cast<uint32_t>(frame % 20), keys));
     }
     return script;
 }
 
-TEST(FrameAllocation, ThousandRaceFramesAfterTheFirstAllocateNothing) {
-    // Pass 1 is the title; race frame N is pass N + 1, and the callback for
-    // a pass comes just before the recorder writes that pass's trace record.
-    // The recorder sizes its CRC buffer at its first race record, so the
-    // count starts one frame later: from the end of race frame 2 to the end
-    // of race frame 1002, with the game's work of 1,000 frames and the
-    // recorder's of as many in between.
-    constexpr int32_t kFirstPass = 3;
-    constexpr int32_t kLastPass = kFirstPass + 1000;
+// Allocations counted from the end of race frame `first` to the end of race
+// frame `last` (pass 1 is the title, race frame N is pass N + 1; the callback
+// for a pass comes just before the recorder writes its trace record).
+struct CountedRun {
+    uint64_t allocations = 0;
+    std::string trace;
+};
+
+CountedRun CountAllocations(const std::vector<HeadlessPass>& script, int32_t first, int32_t last) {
     ReplayOptions options;
-    options.script = RaceScript(1005);
+    options.script = script;
     AllocationCounts atStart;
     AllocationCounts atEnd;
     int32_t lastPassSeen = 0;
     options.passEnded = [&](int32_t pass) {
-        if (pass == kFirstPass) atStart = CurrentAllocationCounts();
-        if (pass == kLastPass) atEnd = CurrentAllocationCounts();
+        if (pass == first + 1) atStart = CurrentAllocationCounts();
+        if (pass == last + 1) atEnd = CurrentAllocationCounts();
         lastPassSeen = pass;
     };
-    FixedTraceBuffer buffer;
+    FixedTraceBuffer buffer(8 << 20);
     std::ostream trace(&buffer);
-    ASSERT_EQ(RunReplay(options, trace), 0);
-    ASSERT_GE(lastPassSeen, kLastPass);
-    EXPECT_EQ(atEnd.allocations - atStart.allocations, 0u);
+    EXPECT_EQ(RunReplay(options, trace), 0);
+    EXPECT_GE(lastPassSeen, last + 1);
+    EXPECT_FALSE(buffer.Overflowed());
+    return CountedRun{atEnd.allocations - atStart.allocations, std::string(buffer.Text())};
+}
+
+// The pass of the first restart of the song in a trace, or 0.
+int32_t FirstSongRestartPass(const std::string& trace) {
+    const size_t restart = trace.find("\"event\":\"FMUSIC_SetOrder\"");
+    if (restart == std::string::npos) return 0;
+    return std::atoi(trace.c_str() + trace.rfind("{\"pass\":", restart) + 8);
+}
+
+TEST(FrameAllocation, ThousandRaceFramesAfterTheFirstAllocateNothing) {
+    // The recorder sizes its CRC buffer at its first race record, so the
+    // count starts one frame later: the game's work of race frames 3 to
+    // 1,002 and the recorder's of as many.
+    const CountedRun run = CountAllocations(RaceScript(1005, 33), 2, 1002);
+    EXPECT_EQ(run.allocations, 0u);
+}
+
+// Found by this test: when the song has run out, the restart
+// (RestartMusicIfFinished -> FMUSIC_SetOrder -> openmpt_module_set_position_order_row
+// in platform/module_player.cpp) makes 25 allocations inside libopenmpt, and
+// the read that reaches the song's end 2 more: 27 in that race pass, again
+// at every restart. Enable once the music stand-in restarts without them.
+TEST(FrameAllocation, DISABLED_RaceFramesAcrossARestartOfTheSongAllocateNothing) {
+    // Passes of 140 to 159 ms: the song runs out within these frames.
+    const CountedRun run = CountAllocations(RaceScript(1005, 140), 2, 1002);
+    const int32_t restartPass = FirstSongRestartPass(run.trace);
+    EXPECT_GT(restartPass, 3);
+    EXPECT_LE(restartPass, 1003);
+    EXPECT_EQ(run.allocations, 0u);
 }
 
 TEST(FrameAllocation, AWholeRunGivesBackEverythingItTook) {
     ReplayOptions options;
-    options.script = RaceScript(300);
+    options.script = RaceScript(300, 33);
     options.script.push_back(Pass(33, "-", true));  // the race tap ends the run
     FixedTraceBuffer first;
     std::ostream firstTrace(&first);

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-FixedTraceBuffer::FixedTraceBuffer() { setp(storage_, storage_ + sizeof storage_); }
+FixedTraceBuffer::FixedTraceBuffer(size_t capacity) : storage_(capacity) {
+    setp(storage_.data(), storage_.data() + storage_.size());
+}
 
 std::string_view FixedTraceBuffer::Text() const {
     return std::string_view(pbase(), static_cast<size_t>(pptr() - pbase()));

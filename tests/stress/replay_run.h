@@ -1,6 +1,7 @@
 #pragma once
 // Replays run in-process for the stress tests, with a trace that lands in a
 // fixed buffer, so that writing it never touches the heap.
+#include <cstddef>
 #include <cstdint>
 #include <streambuf>
 #include <string>
@@ -9,11 +10,11 @@
 
 #include "platform/headless/headless_host.h"
 
-// A stream buffer over fixed storage; what does not fit is dropped and
-// flagged.
+// A stream buffer over storage reserved up front; what does not fit is
+// dropped and flagged.
 class FixedTraceBuffer : public std::streambuf {
 public:
-    FixedTraceBuffer();
+    explicit FixedTraceBuffer(size_t capacity = 1 << 16);
     std::string_view Text() const;
     bool Overflowed() const { return overflowed_; }
 
@@ -21,7 +22,7 @@ protected:
     int_type overflow(int_type ch) override;
 
 private:
-    char storage_[1 << 16];
+    std::vector<char> storage_;
     bool overflowed_ = false;
 };
 
