@@ -1,6 +1,7 @@
 // Start-up with one resource removed, for every picture the game loads and
-// for the music: the failing stage's message and exit -1, or (title picture,
-// music) a normal run; and in every case the run hands back all it took.
+// for the music, and with each platform call the runner can fail: the
+// failing stage's message and exit -1, or the run the game makes without
+// it; and in every case the run hands back all it took.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,17 +52,19 @@ size_t Count(std::string_view text, std::string_view what) {
     return count;
 }
 
+// One complete run, so that the one-time state of the C++ library and of
+// the music library is made before anything is counted.
+void WarmUp() {
+    ReplayOptions options;
+    options.script = {Pass(33, "-"), Pass(33, "A", true), Pass(33, "A")};
+    FixedTraceBuffer buffer;
+    std::ostream trace(&buffer);
+    RunReplay(options, trace);
+}
+
 class StartupFaultTest : public ::testing::TestWithParam<RemovedResource> {
 protected:
-    // One complete run first, so that the one-time state of the C++ library
-    // and of the music library is made before anything is counted.
-    static void SetUpTestSuite() {
-        ReplayOptions options;
-        options.script = {Pass(33, "-"), Pass(33, "A", true), Pass(33, "A")};
-        FixedTraceBuffer buffer;
-        std::ostream trace(&buffer);
-        RunReplay(options, trace);
-    }
+    static void SetUpTestSuite() { WarmUp(); }
 };
 
 TEST_P(StartupFaultTest, EndsWithTheStagesMessageAndKeepsNothing) {
@@ -115,5 +118,59 @@ INSTANTIATE_TEST_SUITE_P(EveryResource, StartupFaultTest, ::testing::ValuesIn(Ev
                          [](const ::testing::TestParamInfo<RemovedResource>& info) {
                              return std::string(info.param.type) + "_" + std::to_string(info.param.id);
                          });
+
+// Each platform call the runner can make fail, in a run of a title pass, the
+// tap and race frames: the start-up failures stop before any pass, the
+// music failures end the run at the tap with 0, a display that cannot be
+// drawn leaves the run as it is. Nothing is kept in any case.
+struct FailingCall {
+    const char* stage;
+    const char* text;  // the error box's text, or null
+    const char* end;   // the trace's last line
+};
+
+class FailingCallTest : public ::testing::TestWithParam<FailingCall> {
+protected:
+    static void SetUpTestSuite() { WarmUp(); }
+};
+
+TEST_P(FailingCallTest, EndsAsTheStageDecidesAndKeepsNothing) {
+    const FailingCall call = GetParam();
+    ReplayOptions options;
+    options.script = {Pass(33, "-"), Pass(33, "A", true), Pass(33, "A"), Pass(33, "A")};
+    options.failingStages = {call.stage};
+    FixedTraceBuffer buffer;
+    std::ostream trace(&buffer);
+
+    const AllocationCounts before = CurrentAllocationCounts();
+    const int32_t exitCode = RunReplay(options, trace);
+    const AllocationCounts after = CurrentAllocationCounts();
+    EXPECT_EQ(after.liveBlocks, before.liveBlocks) << "blocks kept after the run";
+
+    ASSERT_FALSE(buffer.Overflowed());
+    const std::string_view text = buffer.Text();
+    EXPECT_EQ(exitCode, call.text != nullptr ? -1 : 0);
+    if (call.text != nullptr) {
+        EXPECT_EQ(Count(text, call.text), 1u) << text;
+    } else {
+        EXPECT_EQ(Count(text, "MessageBoxW"), 0u) << text;
+    }
+    EXPECT_NE(text.find(call.end), std::string_view::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStage, FailingCallTest,
+    ::testing::Values(
+        FailingCall{"createwindow", "\"text\":\"An error has been encountered\\nduring game creation...\"",
+                    "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
+        FailingCall{"gxopeninput", "\"text\":\"An error has been encountered\\nduring game input...\"",
+                    "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
+        FailingCall{"gxopendisplay", "\"text\":\"An error has been encountered\\nduring game gfx...\"",
+                    "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
+        FailingCall{"fsoundinit", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
+        FailingCall{"loadsong", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
+        FailingCall{"playsong", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
+        FailingCall{"gxbegindraw", nullptr, "{\"exit\":0,\"passes\":5,\"raceFrames\":3}"}),
+    [](const ::testing::TestParamInfo<FailingCall>& info) { return std::string(info.param.stage); });
 
 }  // namespace
