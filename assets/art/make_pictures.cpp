@@ -45,9 +45,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTDIR [--preview DIR]\n", argv[0]);
         return 2;
     }
-    for (const PictureSpec& spec : kPictureTable) {
-        const PicPicture picture = RenderPicture(spec);
-        const std::string name = "pic-" + std::to_string(spec.id);
+    for (const PictureEntry& entry : kPictureTable) {
+        const PicPicture picture = RenderPicture(entry);
+        const std::string name = "pic-" + std::to_string(entry.id);
         const std::string path = std::string(argv[1]) + "/" + name + ".pic";
         if (!WriteFile(path, EncodePic(picture, PicCompression::MixedRunLength))) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());

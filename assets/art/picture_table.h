@@ -3,14 +3,14 @@
 // drawn with the colour key (transparent pixels) or opaque.
 #include <cstdint>
 
-struct PictureSpec {
+struct PictureEntry {
     int32_t id;
     int32_t width;
     int32_t height;
     bool keyed;
 };
 
-inline constexpr PictureSpec kPictureTable[] = {
+inline constexpr PictureEntry kPictureTable[] = {
     // Title, panorama, HUD panel, digit strip, bottom strip, small picture.
     {201, 320, 240, false},
     {102, 640, 110, false},

@@ -26,10 +26,10 @@ int32_t MirroredFrom(int32_t id) {
     return 0;
 }
 
-void DrawById(cairo_t* cr, const PictureSpec& spec) {
-    const int32_t id = spec.id;
-    const int32_t w = spec.width;
-    const int32_t h = spec.height;
+void DrawById(cairo_t* cr, const PictureEntry& entry) {
+    const int32_t id = entry.id;
+    const int32_t w = entry.width;
+    const int32_t h = entry.height;
     for (int32_t slot = 0; slot < 10; ++slot) {
         if (kPlayerCarIds[slot] == id) {
             DrawPlayerCar(cr, w, h, slot % 5, slot / 5);
@@ -57,22 +57,22 @@ void DrawById(cairo_t* cr, const PictureSpec& spec) {
 
 }  // namespace
 
-PicPicture RenderPicture(const PictureSpec& spec) {
-    Canvas canvas = CreateCanvas(spec.width, spec.height);
-    const int32_t original = MirroredFrom(spec.id);
+PicPicture RenderPicture(const PictureEntry& entry) {
+    Canvas canvas = CreateCanvas(entry.width, entry.height);
+    const int32_t original = MirroredFrom(entry.id);
     if (original != 0) {
-        Canvas unmirrored = CreateCanvas(spec.width, spec.height);
-        DrawById(unmirrored.cr, PictureSpec{original, spec.width, spec.height, spec.keyed});
-        cairo_translate(canvas.cr, spec.width, 0.0);
+        Canvas unmirrored = CreateCanvas(entry.width, entry.height);
+        DrawById(unmirrored.cr, PictureEntry{original, entry.width, entry.height, entry.keyed});
+        cairo_translate(canvas.cr, entry.width, 0.0);
         cairo_scale(canvas.cr, -1.0, 1.0);
         cairo_set_source_surface(canvas.cr, unmirrored.surface, 0.0, 0.0);
         cairo_pattern_set_filter(cairo_get_source(canvas.cr), CAIRO_FILTER_NEAREST);
         cairo_paint(canvas.cr);
         DestroyCanvas(unmirrored);
     } else {
-        DrawById(canvas.cr, spec);
+        DrawById(canvas.cr, entry);
     }
-    PicPicture picture = CanvasToPicture(canvas, spec.keyed);
+    PicPicture picture = CanvasToPicture(canvas, entry.keyed);
     DestroyCanvas(canvas);
     return picture;
 }

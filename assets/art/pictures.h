@@ -3,4 +3,4 @@
 #include "assets/art/picture_table.h"
 #include "assets/pic/pic_writer.h"
 
-PicPicture RenderPicture(const PictureSpec& spec);
+PicPicture RenderPicture(const PictureEntry& entry);

@@ -16,20 +16,20 @@ namespace {
 class PictureTest : public GameFixture {};
 
 TEST_F(PictureTest, EveryPictureHasItsExactSize) {
-    for (const PictureSpec& spec : kPictureTable) {
-        SCOPED_TRACE(spec.id);
-        DecodedPicture picture(spec.id);
+    for (const PictureEntry& entry : kPictureTable) {
+        SCOPED_TRACE(entry.id);
+        DecodedPicture picture(entry.id);
         ASSERT_TRUE(picture.Loaded());
-        EXPECT_EQ(picture.Width(), spec.width);
-        EXPECT_EQ(picture.Height(), spec.height);
+        EXPECT_EQ(picture.Width(), entry.width);
+        EXPECT_EQ(picture.Height(), entry.height);
     }
 }
 
 TEST_F(PictureTest, KeyedPicturesStandOnTheirBottomRowWithTransparentTopCorners) {
-    for (const PictureSpec& spec : kPictureTable) {
-        if (!spec.keyed) continue;
-        SCOPED_TRACE(spec.id);
-        DecodedPicture picture(spec.id);
+    for (const PictureEntry& entry : kPictureTable) {
+        if (!entry.keyed) continue;
+        SCOPED_TRACE(entry.id);
+        DecodedPicture picture(entry.id);
         ASSERT_TRUE(picture.Loaded());
         EXPECT_EQ(picture.At(0, 0), KeyColour);
         EXPECT_EQ(picture.At(picture.Width() - 1, 0), KeyColour);
@@ -42,10 +42,10 @@ TEST_F(PictureTest, KeyedPicturesStandOnTheirBottomRowWithTransparentTopCorners)
 }
 
 TEST_F(PictureTest, OpaquePicturesHaveNoKeyColouredPixel) {
-    for (const PictureSpec& spec : kPictureTable) {
-        if (spec.keyed) continue;
-        SCOPED_TRACE(spec.id);
-        DecodedPicture picture(spec.id);
+    for (const PictureEntry& entry : kPictureTable) {
+        if (entry.keyed) continue;
+        SCOPED_TRACE(entry.id);
+        DecodedPicture picture(entry.id);
         ASSERT_TRUE(picture.Loaded());
         for (int32_t y = 0; y < picture.Height(); ++y) {
             for (int32_t x = 0; x < picture.Width(); ++x) ASSERT_NE(picture.At(x, y), KeyColour) << x << "," << y;
@@ -56,10 +56,10 @@ TEST_F(PictureTest, OpaquePicturesHaveNoKeyColouredPixel) {
 // A keyed picture's edge is either its own colour or the key: no pixel is a
 // blend of the object toward the key's pure blue.
 TEST_F(PictureTest, KeyedEdgesDoNotBlendTowardTheKey) {
-    for (const PictureSpec& spec : kPictureTable) {
-        if (!spec.keyed) continue;
-        SCOPED_TRACE(spec.id);
-        DecodedPicture picture(spec.id);
+    for (const PictureEntry& entry : kPictureTable) {
+        if (!entry.keyed) continue;
+        SCOPED_TRACE(entry.id);
+        DecodedPicture picture(entry.id);
         ASSERT_TRUE(picture.Loaded());
         for (int32_t y = 0; y < picture.Height(); ++y) {
             for (int32_t x = 0; x < picture.Width(); ++x) {

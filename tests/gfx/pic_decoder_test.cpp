@@ -169,9 +169,9 @@ TEST(Rgb565Test, ConvertsAWholeBufferInPlace) {
 // Every picture the game loads is embedded with its size, decodes, and its
 // rows end exactly at the end of the resource.
 TEST_F(PicDecoderTest, EveryEmbeddedPictureDecodesToItsSizeAndUsesAllItsBytes) {
-    for (const PictureSpec& spec : kPictureTable) {
-        SCOPED_TRACE(spec.id);
-        const HRSRC resource = FindResourceW(globals.instance, MAKEINTRESOURCEW(spec.id), kPictureType);
+    for (const PictureEntry& entry : kPictureTable) {
+        SCOPED_TRACE(entry.id);
+        const HRSRC resource = FindResourceW(globals.instance, MAKEINTRESOURCEW(entry.id), kPictureType);
         ASSERT_NE(resource, nullptr);
         const uint8_t* bytes = static_cast<const uint8_t*>(LoadResource(globals.instance, resource));
         PicCursor cursor{bytes, bytes + SizeofResource(globals.instance, resource)};
@@ -182,9 +182,9 @@ TEST_F(PicDecoderTest, EveryEmbeddedPictureDecodesToItsSizeAndUsesAllItsBytes) {
         EXPECT_EQ(cursor.next, cursor.end);
 
         Image picture;
-        ASSERT_TRUE(LoadPicture(picture, spec.id));
-        EXPECT_EQ(picture.width, spec.width);
-        EXPECT_EQ(picture.height, spec.height);
+        ASSERT_TRUE(LoadPicture(picture, entry.id));
+        EXPECT_EQ(picture.width, entry.width);
+        EXPECT_EQ(picture.height, entry.height);
         EXPECT_NE(picture.pixels, nullptr);
         ReleaseImage(picture);
     }

@@ -109,7 +109,7 @@ TEST_P(StartupFaultTest, EndsWithTheStagesMessageAndKeepsNothing) {
 
 std::vector<RemovedResource> EveryResource() {
     std::vector<RemovedResource> resources;
-    for (const PictureSpec& picture : kPictureTable) resources.push_back(RemovedResource{"PIC", picture.id});
+    for (const PictureEntry& picture : kPictureTable) resources.push_back(RemovedResource{"PIC", picture.id});
     resources.push_back(RemovedResource{"MOD", 200});
     return resources;
 }

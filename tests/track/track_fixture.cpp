@@ -6,9 +6,9 @@
 
 namespace {
 
-const PictureSpec& FindPicture(int32_t id) {
-    for (const PictureSpec& spec : kPictureTable) {
-        if (spec.id == id) return spec;
+const PictureEntry& FindPicture(int32_t id) {
+    for (const PictureEntry& entry : kPictureTable) {
+        if (entry.id == id) return entry;
     }
     ADD_FAILURE() << "no picture " << id;
     return kPictureTable[0];
@@ -46,8 +46,8 @@ void TrackFixture::MakeSceneryStrips() {
         auto images = std::make_unique<Image[]>(strip.count);
         for (int32_t i = 0; i < strip.count; ++i) {
             const int32_t id = strip.firstId + strip.count - 1 - i;
-            const PictureSpec& spec = FindPicture(id);
-            images[i] = MakePicture(spec.width, spec.height, PictureValue(id));
+            const PictureEntry& entry = FindPicture(id);
+            images[i] = MakePicture(entry.width, entry.height, PictureValue(id));
         }
         track->sceneryStrips[kind].images = images.get();
         track->sceneryStrips[kind].count = strip.count;
