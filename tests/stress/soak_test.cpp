@@ -23,19 +23,20 @@
 #include "shell/game_globals.h"
 #include "tests/support/game_fixture.h"
 #include "track/curve.h"
+#include "track/tables.h"
 #include "track/track.h"
 
 namespace {
 
 constexpr int32_t kPasses = 100000;
-constexpr int32_t kLapLength = 55000;
 
 // The driver that writes the script. Blind random keys would leave the road
 // for good within a lap (nothing pulls the car back, and the bends push it
 // outward), so the keys are random around a plan: stretches of 10 to 300
-// passes, each with a line to hold (mostly on the road, sometimes far out on
-// the grass, sometimes no plan at all) and odds for the accelerate key (staying
-// in the pack of rivals, flat out, coasting). To follow its line the
+// passes, each with a line to hold (on the road, far out on the grass, the
+// line of the nearest rival so as to run into it, or no plan at all) and odds
+// for the accelerate key (staying in the pack of rivals, flat out, coasting;
+// a chase keeps to the rival's tail). To follow its line the
 // driver runs the game's own driving, rival and curve steps on the keys it
 // has chosen, so it sees what the replay will see. The pass times are mostly
 // 28 to 39 ms, now and then 0 or a stall of seconds; the tick count starts
@@ -255,11 +256,11 @@ TEST_F(SoakTest, HundredThousandRandomPassesTwiceGiveTheSameTrace) {
     EXPECT_GT(figures.collisions, 100);
     EXPECT_GT(figures.offRoadFrames, 1000);
     EXPECT_GT(figures.reversingFrames, 0);
-    EXPECT_GT(figures.lastPosition / kLapLength, 20);
+    EXPECT_GT(figures.lastPosition / LapLength, 20);
     EXPECT_GE(figures.maxMinutes, 50);
     std::printf("soak: %d race frames, %d collisions, %d frames off the road, %d reversing, %lld laps, %lld minutes\n",
                 figures.raceFrames, figures.collisions, figures.offRoadFrames, figures.reversingFrames,
-                static_cast<long long>(figures.lastPosition / kLapLength),
+                static_cast<long long>(figures.lastPosition / LapLength),
                 static_cast<long long>(figures.maxMinutes));
 }
 
