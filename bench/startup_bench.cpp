@@ -67,25 +67,17 @@ void RunOnce(double& toFirstFrame, double& whole) {
     whole = std::chrono::duration<double>(end - start).count();
 }
 
-void BM_StartupToFirstTitleFrame(benchmark::State& state) {
+// Timed to the end of the first title pass, or to the end of the whole run.
+void BM_Startup(benchmark::State& state, bool wholeRun) {
     for (auto _ : state) {
         double toFirstFrame = 0;
         double whole = 0;
         RunOnce(toFirstFrame, whole);
-        state.SetIterationTime(toFirstFrame);
+        state.SetIterationTime(wholeRun ? whole : toFirstFrame);
     }
 }
-BENCHMARK(BM_StartupToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_WholeRunWithOneTitleFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        double toFirstFrame = 0;
-        double whole = 0;
-        RunOnce(toFirstFrame, whole);
-        state.SetIterationTime(whole);
-    }
-}
-BENCHMARK(BM_WholeRunWithOneTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Startup, ToFirstTitleFrame, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Startup, WholeRunWithOneTitleFrame, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // stb_image on every embedded picture, asked for 4 channels (its PIC loader
 // is only safe that way); the game's pictures are all well formed.

@@ -62,6 +62,28 @@ void WarmUp() {
     RunReplay(options, trace);
 }
 
+struct FaultRun {
+    int32_t exitCode = 0;
+    int64_t keptBlocks = 0;  // blocks the run took and did not give back
+    std::string trace;
+};
+
+// Title, the tap, two race frames, then the quit after the script, with the
+// given resources removed and platform calls failing.
+FaultRun RunWithFaults(const std::vector<HeadlessResource>& removed, const std::vector<std::string>& failing) {
+    ReplayOptions options;
+    options.script = {Pass(33, "-"), Pass(33, "A", true), Pass(33, "A"), Pass(33, "A")};
+    options.removedResources = removed;
+    options.failingStages = failing;
+    FixedTraceBuffer buffer;
+    std::ostream trace(&buffer);
+    const AllocationCounts before = CurrentAllocationCounts();
+    const int32_t exitCode = RunReplay(options, trace);
+    const AllocationCounts after = CurrentAllocationCounts();
+    EXPECT_FALSE(buffer.Overflowed());
+    return FaultRun{exitCode, after.liveBlocks - before.liveBlocks, std::string(buffer.Text())};
+}
+
 class StartupFaultTest : public ::testing::TestWithParam<RemovedResource> {
 protected:
     static void SetUpTestSuite() { WarmUp(); }
@@ -70,20 +92,10 @@ protected:
 TEST_P(StartupFaultTest, EndsWithTheStagesMessageAndKeepsNothing) {
     const RemovedResource resource = GetParam();
     const Outcome outcome = ExpectedOutcome(resource);
-    ReplayOptions options;
-    // Title, the tap, two race frames; then the quit after the script.
-    options.script = {Pass(33, "-"), Pass(33, "A", true), Pass(33, "A"), Pass(33, "A")};
-    options.removedResources = {HeadlessResource{resource.type, resource.id}};
-    FixedTraceBuffer buffer;
-    std::ostream trace(&buffer);
-
-    const AllocationCounts before = CurrentAllocationCounts();
-    const int32_t exitCode = RunReplay(options, trace);
-    const AllocationCounts after = CurrentAllocationCounts();
-    EXPECT_EQ(after.liveBlocks, before.liveBlocks) << "blocks kept after the run";
-
-    ASSERT_FALSE(buffer.Overflowed());
-    const std::string_view text = buffer.Text();
+    const FaultRun run = RunWithFaults({HeadlessResource{resource.type, resource.id}}, {});
+    EXPECT_EQ(run.keptBlocks, 0) << "blocks kept after the run";
+    const int32_t exitCode = run.exitCode;
+    const std::string_view text = run.trace;
     const char* message = ExpectedText(outcome);
     if (message != nullptr) {
         EXPECT_EQ(exitCode, -1);
@@ -136,19 +148,10 @@ protected:
 
 TEST_P(FailingCallTest, EndsAsTheStageDecidesAndKeepsNothing) {
     const FailingCall call = GetParam();
-    ReplayOptions options;
-    options.script = {Pass(33, "-"), Pass(33, "A", true), Pass(33, "A"), Pass(33, "A")};
-    options.failingStages = {call.stage};
-    FixedTraceBuffer buffer;
-    std::ostream trace(&buffer);
-
-    const AllocationCounts before = CurrentAllocationCounts();
-    const int32_t exitCode = RunReplay(options, trace);
-    const AllocationCounts after = CurrentAllocationCounts();
-    EXPECT_EQ(after.liveBlocks, before.liveBlocks) << "blocks kept after the run";
-
-    ASSERT_FALSE(buffer.Overflowed());
-    const std::string_view text = buffer.Text();
+    const FaultRun run = RunWithFaults({}, {call.stage});
+    EXPECT_EQ(run.keptBlocks, 0) << "blocks kept after the run";
+    const int32_t exitCode = run.exitCode;
+    const std::string_view text = run.trace;
     EXPECT_EQ(exitCode, call.text != nullptr ? -1 : 0);
     if (call.text != nullptr) {
         EXPECT_EQ(Count(text, call.text), 1u) << text;
