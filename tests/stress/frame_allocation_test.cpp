@@ -80,7 +80,9 @@ TEST(FrameAllocation, ThousandRaceFramesAfterTheFirstAllocateNothing) {
 // (RestartMusicIfFinished -> FMUSIC_SetOrder -> openmpt_module_set_position_order_row
 // in platform/module_player.cpp) makes 25 allocations inside libopenmpt, and
 // the read that reaches the song's end 2 more: 27 in that race pass, again
-// at every restart. Enable once the music stand-in restarts without them.
+// at every restart. libopenmpt allocates in every seek and at every end of
+// the song, so this stays disabled until the music stand-in moves them off
+// the game's passes or the rule is changed.
 TEST(FrameAllocation, DISABLED_RaceFramesAcrossARestartOfTheSongAllocateNothing) {
     // Passes of 140 to 159 ms: the song runs out within these frames.
     const CountedRun run = CountAllocations(RaceScript(1005, 140), 2, 1002);
