@@ -161,13 +161,6 @@ private:
     int32_t accelerateOdds_ = 97;  // percent, or kInThePack
 };
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The integer after `key` in `line`, searching from `from`.
 bool NumberAfter(const std::string& line, const char* key, int64_t& value) {
     const size_t at = line.find(key);
@@ -177,6 +170,7 @@ bool NumberAfter(const std::string& line, const char* key, int64_t& value) {
 }
 
 struct SoakFigures {
+    std::string lastLine;
     int32_t raceFrames = 0;
     int32_t collisions = 0;    // frames on which a kick was given (bounce ±35)
     int32_t offRoadFrames = 0;  // |lateral| > 226
@@ -185,11 +179,13 @@ struct SoakFigures {
     int64_t maxMinutes = 0;
 };
 
-SoakFigures Figures(const std::string& trace) {
+// Read line by line: a trace is about 95 MB.
+SoakFigures Figures(const std::filesystem::path& trace) {
     SoakFigures figures;
-    std::istringstream lines(trace);
+    std::ifstream lines(trace);
     std::string line;
     while (std::getline(lines, line)) {
+        figures.lastLine = line;
         int64_t position = 0, lateral = 0, speed = 0, bounce = 0, minutes = 0;
         if (!NumberAfter(line, "\"player\":{\"position\":", position)) continue;
         NumberAfter(line, "\"lateral\":", lateral);
@@ -204,6 +200,20 @@ SoakFigures Figures(const std::string& trace) {
         if (minutes > figures.maxMinutes) figures.maxMinutes = minutes;
     }
     return figures;
+}
+
+// The first line (from 1) where the two files differ, with its text in
+// each, or 0 when they are the same.
+int64_t FirstDifference(const std::filesystem::path& a, const std::filesystem::path& b, std::string& lineA,
+                        std::string& lineB) {
+    std::ifstream inA(a);
+    std::ifstream inB(b);
+    for (int64_t number = 1;; ++number) {
+        const bool moreA = static_cast<bool>(std::getline(inA, lineA));
+        const bool moreB = static_cast<bool>(std::getline(inB, lineB));
+        if (!moreA && !moreB) return 0;
+        if (moreA != moreB || lineA != lineB) return number;
+    }
 }
 
 int RunReplayProcess(const std::filesystem::path& script, const std::filesystem::path& trace) {
@@ -234,22 +244,15 @@ TEST_F(SoakTest, HundredThousandRandomPassesTwiceGiveTheSameTrace) {
     ASSERT_EQ(exitCodes[0], 0);
     ASSERT_EQ(exitCodes[1], 0);
 
-    const std::string first = ReadAll(traces[0]);
-    const std::string again = ReadAll(traces[1]);
-    ASSERT_FALSE(first.empty());
-    if (first != again) {
-        size_t at = 0;
-        while (at < first.size() && at < again.size() && first[at] == again[at]) ++at;
-        const size_t lineStart = first.rfind('\n', at) == std::string::npos ? 0 : first.rfind('\n', at) + 1;
-        FAIL() << "the traces differ from byte " << at << ", in the line\n"
-               << first.substr(lineStart, first.find('\n', at) - lineStart);
-    }
-    // The quit after the last line is fetched in pass kPasses + 1.
-    EXPECT_NE(first.find("{\"exit\":0,\"passes\":" + std::to_string(kPasses + 1) +
-                         ",\"raceFrames\":" + std::to_string(kPasses - 1) + "}"),
-              std::string::npos);
+    std::string lineA;
+    std::string lineB;
+    const int64_t differs = FirstDifference(traces[0], traces[1], lineA, lineB);
+    ASSERT_EQ(differs, 0) << "the traces differ from line " << differs << ":\n" << lineA << "\n" << lineB;
 
-    const SoakFigures figures = Figures(first);
+    const SoakFigures figures = Figures(traces[0]);
+    // The quit after the last line is fetched in pass kPasses + 1.
+    EXPECT_EQ(figures.lastLine, "{\"exit\":0,\"passes\":" + std::to_string(kPasses + 1) +
+                                    ",\"raceFrames\":" + std::to_string(kPasses - 1) + "}");
     EXPECT_EQ(figures.raceFrames, kPasses - 1);
     // The replay drove the car the driver planned.
     EXPECT_EQ(figures.lastPosition, static_cast<int64_t>(plannedPosition));
@@ -262,6 +265,11 @@ TEST_F(SoakTest, HundredThousandRandomPassesTwiceGiveTheSameTrace) {
                 figures.raceFrames, figures.collisions, figures.offRoadFrames, figures.reversingFrames,
                 static_cast<long long>(figures.lastPosition / LapLength),
                 static_cast<long long>(figures.maxMinutes));
+    // The traces are kept only when something is wrong with them.
+    if (!HasFailure()) {
+        std::filesystem::remove(traces[0]);
+        std::filesystem::remove(traces[1]);
+    }
 }
 
 }  // namespace
