@@ -10,12 +10,28 @@ namespace {
 constexpr size_t kRgbBytes = 3;
 constexpr uint8_t kLongRepeat = 128;
 
-// Writes one pixel stored red, green, blue as blue, green, red.
-void PutReversed(const uint8_t* pixel, uint8_t*& output) {
-    output[0] = pixel[2];
-    output[1] = pixel[1];
-    output[2] = pixel[0];
-    output += kRgbBytes;
+// Writes `count` stored pixels (red, green, blue) as blue, green, red and
+// returns where the next pixel goes.
+uint8_t* PutLiteral(const uint8_t* pixel, uint32_t count, uint8_t* output) {
+    for (uint32_t i = 0; i < count; ++i, pixel += kRgbBytes, output += kRgbBytes) {
+        output[0] = pixel[2];
+        output[1] = pixel[1];
+        output[2] = pixel[0];
+    }
+    return output;
+}
+
+// Writes one stored pixel `count` times, reversed in the same way.
+uint8_t* PutRepeat(const uint8_t* pixel, uint32_t count, uint8_t* output) {
+    const uint8_t blue = pixel[2];
+    const uint8_t green = pixel[1];
+    const uint8_t red = pixel[0];
+    for (uint32_t i = 0; i < count; ++i, output += kRgbBytes) {
+        output[0] = blue;
+        output[1] = green;
+        output[2] = red;
+    }
+    return output;
 }
 
 // Reads the count byte of one run (and the 16-bit count of a long repeat):
@@ -44,10 +60,7 @@ bool ReadRow(uint16_t width, bool runLength, size_t valueBytes, PicCursor& curso
     if (!runLength) {
         const size_t stored = static_cast<size_t>(width) * valueBytes;
         if (Remaining(cursor) < stored) return false;
-        if (output != nullptr) {
-            const uint8_t* pixel = cursor.next;
-            for (uint32_t x = 0; x < width; ++x, pixel += kRgbBytes) PutReversed(pixel, *output);
-        }
+        if (output != nullptr) *output = PutLiteral(cursor.next, width, *output);
         cursor.next += stored;
         return true;
     }
@@ -60,11 +73,7 @@ bool ReadRow(uint16_t width, bool runLength, size_t valueBytes, PicCursor& curso
         const size_t stored = (literal ? values : 1) * valueBytes;
         if (Remaining(cursor) < stored) return false;
         if (output != nullptr) {
-            // A literal run steps through its stored pixels, a repeat keeps
-            // writing its one pixel.
-            const size_t step = literal ? kRgbBytes : 0;
-            const uint8_t* pixel = cursor.next;
-            for (uint32_t i = 0; i < values; ++i, pixel += step) PutReversed(pixel, *output);
+            *output = literal ? PutLiteral(cursor.next, values, *output) : PutRepeat(cursor.next, values, *output);
         }
         cursor.next += stored;
         counted += values;
