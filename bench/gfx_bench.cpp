@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_display.h"
 #include "gfx/back_buffer.h"
 #include "gfx/pic_decoder.h"
 #include "platform/headless/headless_host.h"
@@ -43,12 +44,7 @@ void BM_PresentFrame(benchmark::State& state) {
     StartHeadlessRun(HeadlessSetup{});
     std::vector<uint16_t> frame(320 * 240);
     for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
-    globals.screenWidth = kHeadlessDisplayWidth;
-    globals.screenHeight = kHeadlessDisplayHeight;
-    globals.screenPitch = kHeadlessDisplayPitch;
-    globals.bufferWidth = kHeadlessDisplayHeight;
-    globals.bufferHeight = kHeadlessDisplayWidth;
-    globals.backBuffer = frame.data();
+    UseHeadlessDisplay(frame.data());
     for (auto _ : state) {
         PresentFrame();
         benchmark::ClobberMemory();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_display.h"
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "platform/headless/headless_host.h"
@@ -47,12 +48,7 @@ struct RaceScene {
     RaceScene() {
         ResetGameGlobals();
         UseResourceTable(EmbeddedResources());
-        globals.screenWidth = kHeadlessDisplayWidth;
-        globals.screenHeight = kHeadlessDisplayHeight;
-        globals.screenPitch = kHeadlessDisplayPitch;
-        globals.bufferWidth = kHeadlessDisplayHeight;
-        globals.bufferHeight = kHeadlessDisplayWidth;
-        globals.backBuffer = frame.data();
+        UseHeadlessDisplay(frame.data());
         globals.keySteerLeft = kLandscapeLeftKey;
         globals.keySteerRight = kLandscapeRightKey;
         globals.keyAccelerate = kAccelerateKey;
