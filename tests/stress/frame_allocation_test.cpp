@@ -69,10 +69,8 @@ int32_t FirstSongRestartPass(const std::string& trace) {
 }
 
 TEST(FrameAllocation, ThousandRaceFramesAfterTheFirstAllocateNothing) {
-    // The recorder sizes its CRC buffer at its first race record, so the
-    // count starts one frame later: the game's work of race frames 3 to
-    // 1,002 and the recorder's of as many.
-    const CountedRun run = CountAllocations(RaceScript(1005, 33), 2, 1002);
+    // The game's work of race frames 2 to 1,001 and the recorder's of as many.
+    const CountedRun run = CountAllocations(RaceScript(1005, 33), 1, 1001);
     EXPECT_EQ(run.allocations, 0u);
 }
 

@@ -142,12 +142,20 @@ void TraceWriter::WriteEnd(int32_t exitCode, int32_t passes, int32_t raceFrames)
 }
 
 uint32_t TraceWriter::BackBufferCrc() {
+    // The BackBuffer as little-endian 16-bit pixels, a block at a time, so
+    // that the recorder allocates nothing per frame either.
+    constexpr size_t kBlockPixels = 2048;
+    uint8_t bytes[kBlockPixels * 2];
     const size_t count = static_cast<size_t>(globals.bufferWidth) * static_cast<size_t>(globals.bufferHeight);
-    pixelBytes_.resize(count * 2);
-    for (size_t i = 0; i < count; ++i) {
-        const uint16_t pixel = globals.backBuffer[i];
-        pixelBytes_[2 * i] = static_cast<uint8_t>(pixel & 0xFFu);
-        pixelBytes_[2 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (size_t start = 0; start < count; start += kBlockPixels) {
+        const size_t n = count - start < kBlockPixels ? count - start : kBlockPixels;
+        for (size_t i = 0; i < n; ++i) {
+            const uint16_t pixel = globals.backBuffer[start + i];
+            bytes[2 * i] = static_cast<uint8_t>(pixel & 0xFFu);
+            bytes[2 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+        }
+        crc = crc32(crc, bytes, static_cast<uInt>(n * 2));
     }
-    return Crc32(pixelBytes_.data(), pixelBytes_.size());
+    return static_cast<uint32_t>(crc);
 }

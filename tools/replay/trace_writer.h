@@ -4,7 +4,6 @@
 // the end line.
 #include <cstdint>
 #include <ostream>
-#include <vector>
 
 class TraceWriter {
 public:
@@ -25,7 +24,6 @@ private:
     uint32_t BackBufferCrc();
 
     std::ostream& out_;
-    std::vector<uint8_t> pixelBytes_;  // the BackBuffer as little-endian bytes
 };
 
 // A text as a JSON string, quotes included.
