@@ -3,7 +3,7 @@
 
 #include "cars/player_drawing.h"
 #include "tests/cars/cars_fixture.h"
-#include "tests/cars/resources_without.h"
+#include "tests/support/resources_without.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(PlayerCarTest, LoadingPlacesTheCarCentredTwentyRowsAboveTheBottom) {
 }
 
 TEST_F(PlayerCarTest, AMissingPictureStillLoadsTheOtherNineAndReportsFailure) {
-    ResourcesWithout missing(105);
+    ResourcesWithout missing("PIC", 105);
     EXPECT_FALSE(LoadPlayerCar(*car));
     for (int32_t slot = 0; slot < 10; ++slot) {
         SCOPED_TRACE(slot);

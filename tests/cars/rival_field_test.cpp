@@ -3,7 +3,7 @@
 
 #include "cars/rival_behaviour.h"
 #include "tests/cars/cars_fixture.h"
-#include "tests/cars/resources_without.h"
+#include "tests/support/resources_without.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(RivalFieldTest, RivalsSharingAStartingPositionPartInTheFirstFrame) {
 }
 
 TEST_F(RivalFieldTest, AMissingPictureStillLoadsTheOther20AndPlacesAll32) {
-    ResourcesWithout missing(117);
+    ResourcesWithout missing("PIC", 117);
     EXPECT_FALSE(LoadRivalField(*field));
     for (int32_t i = 0; i < 9; ++i) EXPECT_NE(field->distantSprites[i].pixels, nullptr);
     for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(field->nearSprites[i].pixels == nullptr, i == 1);

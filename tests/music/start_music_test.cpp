@@ -3,7 +3,7 @@
 // what every failure leaves behind for shutdown.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/headless/headless_audio.h"
@@ -12,6 +12,7 @@
 #include "shell/music.h"
 #include "tests/music/music_support.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/resources_without.h"
 
 namespace {
 
@@ -77,13 +78,8 @@ class MusicFailure : public Music, public ::testing::WithParamInterface<StartFai
 
 TEST_P(MusicFailure, ReturnsFalseAndLeavesTheRestToShutdown) {
     const StartFailure& failure = GetParam();
-    std::vector<ResourceEntry> entries;
-    const ResourceTable embedded = EmbeddedResources();
-    for (uint32_t i = 0; i < embedded.count; ++i) {
-        const ResourceEntry& entry = embedded.entries[i];
-        if (!(failure.withoutSong && entry.id == 200 && std::strcmp(entry.type, "MOD") == 0)) entries.push_back(entry);
-    }
-    UseResourceTable({entries.data(), static_cast<uint32_t>(entries.size())});
+    std::optional<ResourcesWithout> withoutSong;
+    if (failure.withoutSong) withoutSong.emplace("MOD", 200);
     StartRun(failure.failingStage);
 
     EXPECT_FALSE(StartMusic());
@@ -92,7 +88,6 @@ TEST_P(MusicFailure, ReturnsFalseAndLeavesTheRestToShutdown) {
     StopMusic();
     EXPECT_EQ(globals.music, nullptr);
     EXPECT_EQ(TakeCalls(), failure.stopCalls);
-    UseResourceTable(EmbeddedResources());
 }
 
 const StartFailure kFailures[] = {

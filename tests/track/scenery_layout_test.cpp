@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <vector>
+#include <memory>
 
 #include "platform/resources.h"
 #include "shell/game_globals.h"
+#include "tests/support/resources_without.h"
 #include "tests/track/track_fixture.h"
 #include "track/scenery_layout.h"
 
@@ -21,14 +21,8 @@ protected:
 
     // Selects the game's resources without one picture.
     void RemovePicture(int32_t id) {
-        const ResourceTable all = EmbeddedResources();
-        for (uint32_t i = 0; i < all.count; ++i) {
-            const ResourceEntry& entry = all.entries[i];
-            if (std::strcmp(entry.type, "PIC") == 0 && entry.id == id) continue;
-            reduced.push_back(entry);
-        }
-        ASSERT_EQ(reduced.size() + 1, all.count) << "picture " << id << " not in the resources";
-        UseResourceTable(ResourceTable{reduced.data(), static_cast<uint32_t>(reduced.size())});
+        without = std::make_unique<ResourcesWithout>("PIC", id);
+        ASSERT_TRUE(without->Removed()) << "picture " << id << " not in the resources";
     }
 
     void ExpectDerivedValuesUnset() {
@@ -41,7 +35,7 @@ protected:
         }
     }
 
-    std::vector<ResourceEntry> reduced;
+    std::unique_ptr<ResourcesWithout> without;
 };
 
 TEST_F(SceneryLayoutTest, LapCarries506ItemsInIncreasingOrder) {
