@@ -8,9 +8,11 @@
 
 // Decodes one scanline of `width` pixels of red, green and blue, writing each
 // pixel as three bytes blue, green, red and advancing both cursors by the
-// row. False, with nothing written past the row, when a run reaches past the
-// end of the row or the data ends before the row is complete.
-bool DecodeRgbRow(uint16_t width, bool runLength, PicCursor& cursor, uint8_t*& output);
+// row. Bytes after the row may be written over too, never past the end of
+// the output. False, with the output cursor unchanged, when the output has
+// no room for the row, a run reaches past the end of the row or the data
+// ends before the row is complete.
+bool DecodeRgbRow(uint16_t width, bool runLength, PicCursor& cursor, PicOutput& output);
 
 // Skips one scanline of `width` alpha values. False when a run reaches past
 // the end of the row or the data ends before the row is complete.

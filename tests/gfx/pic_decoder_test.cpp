@@ -112,6 +112,42 @@ TEST_F(PicDecoderTest, StorageFormsAndAlphaPacketGiveTheSamePixels) {
     }
 }
 
+// A stream of pixels holding a repeat and a literal stretch of every length
+// from 1 to 140, cut into rows of `width`: runs end at every position of a
+// row, and the last one at the last byte of the work buffer. Each pixel must
+// come out as the conversion of its own colour.
+TEST_F(PicDecoderTest, RunsOfEveryLengthDecodeToTheirOwnPixels) {
+    std::vector<uint8_t> stream;
+    uint32_t seed = 1;
+    const auto push = [&stream](uint32_t colour) {
+        stream.push_back(static_cast<uint8_t>(colour >> 16));
+        stream.push_back(static_cast<uint8_t>(colour >> 8));
+        stream.push_back(static_cast<uint8_t>(colour));
+    };
+    for (uint32_t length = 1; length <= 140; ++length) {
+        seed = seed * 1664525 + 1013904223;
+        for (uint32_t i = 0; i < length; ++i) push(seed >> 8);
+        for (uint32_t i = 0; i < length; ++i) push(seed * (i + 3) >> 4);
+    }
+    const size_t pixelCount = stream.size() / 3;
+    for (const uint16_t width : {1, 2, 7, 97, 300}) {
+        PicPicture picture;
+        picture.width = width;
+        picture.height = static_cast<uint16_t>(pixelCount / width);
+        picture.rgb.assign(stream.begin(), stream.begin() + static_cast<ptrdiff_t>(width * picture.height * 3));
+        for (const PicCompression compression : {PicCompression::Uncompressed, PicCompression::MixedRunLength}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " compression " << static_cast<int>(compression));
+            ASSERT_TRUE(Load(EncodePic(picture, compression)));
+            const std::vector<uint16_t> pixels = Pixels();
+            ASSERT_EQ(pixels.size() * 3, picture.rgb.size());
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                const uint8_t* rgb = &picture.rgb[i * 3];
+                ASSERT_EQ(pixels[i], Convert(rgb[0], rgb[1], rgb[2])) << "pixel " << i;
+            }
+        }
+    }
+}
+
 // Type 2 selects run-length decoding and every type but 1 (pure run-length,
 // which the decoder refuses) is read as uncompressed; a packet that carries
 // alpha together with the colours is refused too.

@@ -110,7 +110,7 @@ TEST(PicRowsTest, RowsStopAtTheEndOfTheData) {
                                                    : std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8};
         PicCursor cursor{rgb.data(), rgb.data() + rgb.size()};
         std::vector<uint8_t> work(9);
-        uint8_t* output = work.data();
+        PicOutput output{work.data(), work.data() + work.size()};
         EXPECT_FALSE(DecodeRgbRow(3, runLength, cursor, output)) << runLength;
 
         const std::vector<uint8_t> alpha = runLength ? std::vector<uint8_t>{2, 1} : std::vector<uint8_t>{1, 2};
