@@ -1,6 +1,5 @@
-// The graphics core's costs: decoding every embedded picture (throughput in
-// bytes of PIC data) and presenting one frame, beside a plain copy of the
-// frame's 153,600 bytes for scale.
+// Presenting one frame, beside a plain copy of the frame's 153,600 bytes for
+// scale.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,35 +8,12 @@
 
 #include "bench/bench_display.h"
 #include "gfx/back_buffer.h"
-#include "gfx/pic_decoder.h"
 #include "platform/headless/headless_host.h"
-#include "platform/resources.h"
 #include "shell/game_globals.h"
 
 namespace {
 
 constexpr size_t kFrameBytes = 320 * 240 * 2;
-
-void BM_LoadAllPictures(benchmark::State& state) {
-    ResetGameGlobals();
-    const ResourceTable table = EmbeddedResources();
-    UseResourceTable(table);
-    int64_t bytes = 0;
-    for (uint32_t i = 0; i < table.count; ++i) {
-        if (std::strcmp(table.entries[i].type, "PIC") == 0) bytes += table.entries[i].size;
-    }
-    for (auto _ : state) {
-        for (uint32_t i = 0; i < table.count; ++i) {
-            if (std::strcmp(table.entries[i].type, "PIC") != 0) continue;
-            Image image;
-            if (!LoadPicture(image, table.entries[i].id)) state.SkipWithError("a picture did not decode");
-            benchmark::DoNotOptimize(image.pixels);
-            ReleaseImage(image);
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
-}
-BENCHMARK(BM_LoadAllPictures);
 
 void BM_PresentFrame(benchmark::State& state) {
     ResetGameGlobals();

@@ -1,7 +1,5 @@
 // Start-up on the headless host, from the entry of WinMain to the first
-// title frame presented, and the whole run around it; and stb_image's PIC
-// loader on the same embedded pictures as LoadPicture (BM_LoadAllPictures
-// in gfx_bench.cpp), throughput counted in bytes of PIC data alike.
+// title frame presented, and the whole run around it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,19 +11,6 @@
 #include "platform/resources.h"
 #include "platform/wince.h"
 #include "shell/game_globals.h"
-
-// stb_image, PIC loader only, compiled here; its own warnings are not ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PIC
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -78,31 +63,5 @@ void BM_Startup(benchmark::State& state, bool wholeRun) {
 }
 BENCHMARK_CAPTURE(BM_Startup, ToFirstTitleFrame, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Startup, WholeRunWithOneTitleFrame, true)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// stb_image on every embedded picture, asked for 4 channels (its PIC loader
-// is only safe that way); the game's pictures are all well formed.
-void BM_StbLoadAllPictures(benchmark::State& state) {
-    const ResourceTable table = EmbeddedResources();
-    int64_t bytes = 0;
-    for (uint32_t i = 0; i < table.count; ++i) {
-        if (std::strcmp(table.entries[i].type, "PIC") == 0) bytes += table.entries[i].size;
-    }
-    for (auto _ : state) {
-        for (uint32_t i = 0; i < table.count; ++i) {
-            const ResourceEntry& entry = table.entries[i];
-            if (std::strcmp(entry.type, "PIC") != 0) continue;
-            int width = 0;
-            int height = 0;
-            int channels = 0;
-            stbi_uc* pixels = stbi_load_from_memory(entry.bytes, static_cast<int>(entry.size), &width, &height,
-                                                    &channels, 4);
-            if (pixels == nullptr) state.SkipWithError("stb_image refused a picture");
-            benchmark::DoNotOptimize(pixels);
-            stbi_image_free(pixels);
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
-}
-BENCHMARK(BM_StbLoadAllPictures);
 
 }  // namespace
