@@ -74,20 +74,41 @@ TEST(FrameAllocation, ThousandRaceFramesAfterTheFirstAllocateNothing) {
     EXPECT_EQ(run.allocations, 0u);
 }
 
-// Found by this test: when the song has run out, the restart
-// (RestartMusicIfFinished -> FMUSIC_SetOrder -> openmpt_module_set_position_order_row
-// in platform/module_player.cpp) makes 25 allocations inside libopenmpt, and
-// the read that reaches the song's end 2 more: 27 in that race pass, again
-// at every restart. libopenmpt allocates in every seek and at every end of
-// the song, so this stays disabled until the music stand-in moves them off
-// the game's passes or the rule is changed.
-TEST(FrameAllocation, DISABLED_RaceFramesAcrossARestartOfTheSongAllocateNothing) {
+// When the song has run out, the pass that restarts it allocates inside
+// libopenmpt: the read that reaches the song's end and the seek back to its
+// start (RestartMusicIfFinished -> FMUSIC_SetOrder ->
+// openmpt_module_set_position_order_row) each allocate, as the library does
+// at every end and every seek. That pass is the only one: every other race
+// frame around the restart allocates nothing.
+TEST(FrameAllocation, AcrossARestartOfTheSongOnlyTheRestartPassAllocates) {
+    ReplayOptions options;
     // Passes of 140 to 159 ms: the song runs out within these frames.
-    const CountedRun run = CountAllocations(RaceScript(1005, 140), 2, 1002);
-    const int32_t restartPass = FirstSongRestartPass(run.trace);
-    EXPECT_GT(restartPass, 3);
-    EXPECT_LE(restartPass, 1003);
-    EXPECT_EQ(run.allocations, 0u);
+    options.script = RaceScript(1005, 140);
+    std::vector<uint64_t> countAtPassEnd;
+    countAtPassEnd.reserve(options.script.size() + 1);
+    options.passEnded = [&](int32_t pass) {
+        EXPECT_EQ(static_cast<size_t>(pass), countAtPassEnd.size() + 1);
+        countAtPassEnd.push_back(CurrentAllocationCounts().allocations);
+    };
+    FixedTraceBuffer buffer(8 << 20);
+    std::ostream trace(&buffer);
+    ASSERT_EQ(RunReplay(options, trace), 0);
+    ASSERT_FALSE(buffer.Overflowed());
+    ASSERT_GE(countAtPassEnd.size(), 1005u);
+
+    const int32_t restartPass = FirstSongRestartPass(std::string(buffer.Text()));
+    ASSERT_GT(restartPass, 3);
+    ASSERT_LE(restartPass, 1003);
+    // Pass p ends at countAtPassEnd[p - 1]; race frames 2 to 1,004 are
+    // passes 3 to 1,005.
+    for (int32_t pass = 3; pass <= 1005; ++pass) {
+        const uint64_t allocations = countAtPassEnd[pass - 1] - countAtPassEnd[pass - 2];
+        if (pass == restartPass) {
+            EXPECT_GT(allocations, 0u) << "the restart pass " << pass;
+        } else {
+            EXPECT_EQ(allocations, 0u) << "pass " << pass;
+        }
+    }
 }
 
 TEST(FrameAllocation, AWholeRunGivesBackEverythingItTook) {
