@@ -2,21 +2,11 @@
 // resource embedded in the game, throughput counted in bytes of PIC data.
 // As at start-up, an iteration keeps each picture it decodes until all are
 // decoded and only then releases them.
-//
-// The allocator is told to keep the memory it is given back: the game
-// decodes each picture once, but a loop that frees and decodes again would
-// otherwise be timed mostly on the kernel mapping and clearing pages, as
-// many times as glibc's heuristics decide to return them (they did so for
-// one loader 170 times an iteration and for the other never, which made the
-// figures a measure of the heuristics). Start-up, fresh pages and all, is
-// timed in startup_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-#include <malloc.h>
 
 #include "gfx/image.h"
 #include "gfx/pic_decoder.h"
@@ -38,19 +28,11 @@
 
 namespace {
 
-// Heap blocks of any size, and memory freed at the top of the heap, stay
-// with the process.
-void KeepFreedMemory() {
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-}
-
 // The embedded "PIC" resources and their total size.
 std::vector<ResourceEntry> EmbeddedPictures(int64_t& bytes) {
     const ResourceTable table = EmbeddedResources();
     std::vector<ResourceEntry> pictures;
     bytes = 0;
-    KeepFreedMemory();
     for (uint32_t i = 0; i < table.count; ++i) {
         if (std::strcmp(table.entries[i].type, "PIC") != 0) continue;
         pictures.push_back(table.entries[i]);
