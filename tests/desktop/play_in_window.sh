@@ -31,17 +31,20 @@ scale=$((WIN_W / 320))
 # The title picture, upright, every magnified pixel sharp.
 wait_for_picture title "$OUT/expected/title.png"
 
+# The race is drawn within ten seconds of the click: the HUD panel as the
+# game draws it (the numbers masked, the clock may have moved on), the road's
+# greys and the verge's greens below.
 click
-sleep 0.7
-capture race-start
-frame_of race-start
-
-# The race is drawn: the HUD panel as the game draws it (the numbers masked,
-# the clock may have moved on), the road's greys and the verge's greens below.
 mask=(-fill black -draw "rectangle 50,5 110,25" -draw "rectangle 170,5 210,25" -draw "rectangle 205,30 260,50")
-convert "$OUT/race-start-frame.png" "${mask[@]}" "$OUT/race-start-hud.png"
 convert "$OUT/expected/frame-000001.png" "${mask[@]}" "$OUT/expected-hud.png"
-hudDifferent="$(differing_pixels "$OUT/race-start-hud.png" "$OUT/expected-hud.png" 320x62+0+0)"
+for i in $(seq 50); do
+    sleep 0.2
+    capture race-start
+    frame_of race-start
+    convert "$OUT/race-start-frame.png" "${mask[@]}" "$OUT/race-start-hud.png"
+    hudDifferent="$(differing_pixels "$OUT/race-start-hud.png" "$OUT/expected-hud.png" 320x62+0+0)"
+    [ "$hudDifferent" = 0 ] && break
+done
 [ "$hudDifferent" = 0 ] || fail "the HUD panel is not drawn ($hudDifferent pixels differ; see $OUT/race-start-frame.png)"
 
 check_road() {

@@ -27,9 +27,11 @@ window_size
 [ "${WIN_W}x$WIN_H" = 1280x960 ] || fail "the window opened at ${WIN_W}x$WIN_H, not x4 (1280x960)"
 wait_for_picture opened "$title"
 
+# expect_size WxH WHAT: waits up to ten seconds for the window to take that
+# size (the window manager may be slow on a loaded machine).
 expect_size() {
     local i
-    for i in $(seq 30); do
+    for i in $(seq 100); do
         window_size
         if [ "${WIN_W}x$WIN_H" = "$1" ]; then return 0; fi
         sleep 0.1
@@ -52,11 +54,19 @@ expect_size 1400x1100 "Alt+Enter"
 xdotool key alt+Return
 expect_size 1000x700 "Alt+Enter again"
 
-# A click on the border left of the frame starts the race.
+# A click on the border left of the frame starts the race: within ten
+# seconds the window no longer shows the title.
 xdotool mousemove --window "$WID" 20 350 click 1
-sleep 0.7
-capture race
-[ "$(shows_picture race "$title")" -gt 1000 ] || fail "a click on the border did not start the race"
+started=no
+for i in $(seq 50); do
+    sleep 0.2
+    capture race
+    if [ "$(shows_picture race "$title")" -gt 1000 ]; then
+        started=yes
+        break
+    fi
+done
+[ "$started" = yes ] || fail "a click on the border did not start the race"
 
 wmctrl -c Kelvarin
 wait_exit 10

@@ -110,7 +110,7 @@ window_size() {
 
 # capture NAME: the window's content in $OUT/NAME.png.
 capture() {
-    import -window "$WID" "$OUT/$1.png" || fail "cannot capture the window"
+    timeout 20 import -window "$WID" "$OUT/$1.png" || fail "cannot capture the window"
 }
 
 # frame_layout NAME: where the window of capture NAME shows the frame, the
