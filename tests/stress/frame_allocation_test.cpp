@@ -37,12 +37,7 @@ std::vector<HeadlessPass> RaceScript(int32_t raceFrames, uint32_t passTime) {
 // Allocations counted from the end of race frame `first` to the end of race
 // frame `last` (pass 1 is the title, race frame N is pass N + 1; the callback
 // for a pass comes just before the recorder writes its trace record).
-struct CountedRun {
-    uint64_t allocations = 0;
-    std::string trace;
-};
-
-CountedRun CountAllocations(const std::vector<HeadlessPass>& script, int32_t first, int32_t last) {
+uint64_t CountAllocations(const std::vector<HeadlessPass>& script, int32_t first, int32_t last) {
     ReplayOptions options;
     options.script = script;
     AllocationCounts atStart;
@@ -58,7 +53,7 @@ CountedRun CountAllocations(const std::vector<HeadlessPass>& script, int32_t fir
     EXPECT_EQ(RunReplay(options, trace), 0);
     EXPECT_GE(lastPassSeen, last + 1);
     EXPECT_FALSE(buffer.Overflowed());
-    return CountedRun{atEnd.allocations - atStart.allocations, std::string(buffer.Text())};
+    return atEnd.allocations - atStart.allocations;
 }
 
 // The pass of the first restart of the song in a trace, or 0.
@@ -70,8 +65,7 @@ int32_t FirstSongRestartPass(const std::string& trace) {
 
 TEST(FrameAllocation, ThousandRaceFramesAfterTheFirstAllocateNothing) {
     // The game's work of race frames 2 to 1,001 and the recorder's of as many.
-    const CountedRun run = CountAllocations(RaceScript(1005, 33), 1, 1001);
-    EXPECT_EQ(run.allocations, 0u);
+    EXPECT_EQ(CountAllocations(RaceScript(1005, 33), 1, 1001), 0u);
 }
 
 // When the song has run out, the pass that restarts it allocates inside
