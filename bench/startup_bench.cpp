@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/headless/headless_host.h"
 #include "platform/message_queue.h"
