@@ -4,14 +4,7 @@
 
 #include "platform/host.h"
 #include "platform/key_assignment.h"
-
-namespace {
-
-void RecordResult(const char* name, int32_t result) {
-    if (HostRecordsCalls()) HostRecordCall(name, "", true, result);
-}
-
-}  // namespace
+#include "platform/probe.h"
 
 GXDisplayProperties GXGetDisplayProperties() {
     int32_t width = 0;
@@ -29,7 +22,7 @@ GXDisplayProperties GXGetDisplayProperties() {
 }
 
 int32_t GXOpenInput() {
-    const int32_t result = HostCallFails("gxopeninput") ? 0 : 1;
+    const int32_t result = ActiveProbe().CallFails(FaultStage::GXOpenInput) ? 0 : 1;
     RecordResult("GXOpenInput", result);
     return result;
 }
@@ -57,13 +50,13 @@ GXKeyList GXGetDefaultKeys(int32_t options) {
 }
 
 int32_t GXOpenDisplay(HWND window, DWORD) {
-    const int32_t result = (window == nullptr || HostCallFails("gxopendisplay")) ? 0 : 1;
+    const int32_t result = (window == nullptr || ActiveProbe().CallFails(FaultStage::GXOpenDisplay)) ? 0 : 1;
     RecordResult("GXOpenDisplay", result);
     return result;
 }
 
 void* GXBeginDraw() {
-    if (HostCallFails("gxbegindraw")) return nullptr;
+    if (ActiveProbe().CallFails(FaultStage::GXBeginDraw)) return nullptr;
     return HostBeginFrame();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The narrow interface between the platform stand-ins (wince.cpp, gapi.cpp,
-// modmusic.cpp) and the machine they run on. Exactly one host is linked into
-// each program: the desktop host (platform/sdl/) for the game, the headless
-// host (platform/headless/) for the tests and tools.
+// The port surface: the narrow interface between the platform stand-ins
+// (wince.cpp, gapi.cpp, modmusic.cpp) and the machine they run on. Every host
+// implements all of it and nothing else; exactly one host is linked into each
+// program: the desktop host (platform/sdl/) for the game, the headless host
+// (platform/headless/) for the tests and tools. Fault injection and the
+// record of platform calls are the probe's (platform/probe.h), not the host's.
 #include <cstdint>
 
 // Time. The tick count is 32-bit milliseconds that wraps.
@@ -35,13 +37,3 @@ bool HostOpenAudio(int32_t rate, HostAudioSource source);
 void HostCloseAudio();
 void HostLockAudio();
 void HostUnlockAudio();
-
-// Faults and the record of platform calls (the headless host's; the desktop
-// host never fails a call on request and records nothing).
-bool HostCallFails(const char* stage);
-bool HostResourceRemoved(const char* type, int32_t id);
-bool HostRecordsCalls();
-// One platform call: its name, extra JSON members (without braces, may be
-// empty) and its result when it has one.
-void HostRecordCall(const char* name, const char* members, bool hasResult, int32_t result);
-void HostRecordMessageBox(const char* caption, const char* text);

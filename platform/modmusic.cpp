@@ -6,18 +6,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/host.h"
 #include "platform/module_player.h"
+#include "platform/probe.h"
 
 namespace {
 
-void Record(const char* name, const char* members, bool hasResult, int32_t result) {
-    if (HostRecordsCalls()) HostRecordCall(name, members, hasResult, result);
-}
-
-signed char RecordResult(const char* name, bool result) {
-    Record(name, "", true, result ? 1 : 0);
-    return result ? 1 : 0;
+// The library's calls answer 1 for success and 0 for failure.
+signed char RecordedAnswer(const char* name, bool succeeded) {
+    RecordResult(name, succeeded ? 1 : 0);
+    return succeeded ? 1 : 0;
 }
 
 }  // namespace
@@ -28,19 +25,19 @@ signed char FSOUND_SetMixer(int32_t) {
 }
 
 signed char FSOUND_Init(int32_t mixRate, int32_t maxSoftwareChannels, uint32_t flags) {
-    const bool ready = !HostCallFails("fsoundinit") && OpenModuleOutput(mixRate);
-    if (HostRecordsCalls()) {
+    const bool ready = !ActiveProbe().CallFails(FaultStage::FSoundInit) && OpenModuleOutput(mixRate);
+    if (ActiveProbe().RecordsCalls()) {
         char members[96];
         std::snprintf(members, sizeof members, "\"rate\":%d,\"channels\":%d,\"flags\":%u", mixRate,
                       maxSoftwareChannels, flags);
-        Record("FSOUND_Init", members, true, ready ? 1 : 0);
+        ActiveProbe().RecordCall("FSOUND_Init", members, true, ready ? 1 : 0);
     }
     return ready ? 1 : 0;
 }
 
 void FSOUND_Close() {
     CloseModuleOutput();
-    Record("FSOUND_Close", "", false, 0);
+    ActiveProbe().RecordCall("FSOUND_Close", "", false, 0);
 }
 
 // Only songs read from a block of memory are supported; the block is
@@ -49,31 +46,31 @@ FMUSIC_MODULE* FMUSIC_LoadSongEx(const char* nameOrData, int32_t offset, int32_t
                                  const int32_t*, int32_t) {
     FMUSIC_MODULE* song = nullptr;
     if (mode == FSOUND_LOADMEMORY && nameOrData != nullptr && offset >= 0 && length > 0 &&
-        !HostCallFails("loadsong")) {
+        !ActiveProbe().CallFails(FaultStage::LoadSong)) {
         song = LoadModule(nameOrData + offset, static_cast<size_t>(length));
     }
-    if (HostRecordsCalls()) {
+    if (ActiveProbe().RecordsCalls()) {
         char members[96];
         std::snprintf(members, sizeof members, "\"offset\":%d,\"length\":%d,\"mode\":%u", offset, length, mode);
-        Record("FMUSIC_LoadSongEx", members, true, song != nullptr ? 1 : 0);
+        ActiveProbe().RecordCall("FMUSIC_LoadSongEx", members, true, song != nullptr ? 1 : 0);
     }
     return song;
 }
 
 signed char FMUSIC_FreeSong(FMUSIC_MODULE* module) {
     if (module != nullptr) FreeModule(module);
-    return RecordResult("FMUSIC_FreeSong", module != nullptr);
+    return RecordedAnswer("FMUSIC_FreeSong", module != nullptr);
 }
 
 signed char FMUSIC_PlaySong(FMUSIC_MODULE* module) {
-    const bool plays = module != nullptr && ModuleOutputOpen() && !HostCallFails("playsong");
+    const bool plays = module != nullptr && ModuleOutputOpen() && !ActiveProbe().CallFails(FaultStage::PlaySong);
     if (plays) StartModule(module);
-    return RecordResult("FMUSIC_PlaySong", plays);
+    return RecordedAnswer("FMUSIC_PlaySong", plays);
 }
 
 signed char FMUSIC_StopSong(FMUSIC_MODULE* module) {
     if (module != nullptr) StopModule(module);
-    return RecordResult("FMUSIC_StopSong", module != nullptr);
+    return RecordedAnswer("FMUSIC_StopSong", module != nullptr);
 }
 
 signed char FMUSIC_IsFinished(FMUSIC_MODULE* module) {
@@ -82,10 +79,10 @@ signed char FMUSIC_IsFinished(FMUSIC_MODULE* module) {
 
 signed char FMUSIC_SetOrder(FMUSIC_MODULE* module, int32_t order) {
     const bool moved = module != nullptr && SeekModule(module, order);
-    if (HostRecordsCalls()) {
+    if (ActiveProbe().RecordsCalls()) {
         char members[32];
         std::snprintf(members, sizeof members, "\"order\":%d", order);
-        Record("FMUSIC_SetOrder", members, true, moved ? 1 : 0);
+        ActiveProbe().RecordCall("FMUSIC_SetOrder", members, true, moved ? 1 : 0);
     }
     return moved ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/host.h"
 #include "platform/message_queue.h"
+#include "platform/probe.h"
 #include "platform/resources.h"
 
 struct WindowHandle {
@@ -68,10 +69,6 @@ void ToUtf8(LPCWSTR text, char* out, size_t capacity) {
     out[n] = '\0';
 }
 
-void RecordResult(const char* name, int32_t result) {
-    if (HostRecordsCalls()) HostRecordCall(name, "", true, result);
-}
-
 }  // namespace
 
 void QueueTap(int32_t x, int32_t y) {
@@ -99,7 +96,9 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR, DWORD, int32_t, int32_t,
                      HWND, HMENU, HINSTANCE, void*) {
     const bool registered = registeredProcedure != nullptr && className != nullptr &&
                             std::wcscmp(className, registeredClassName) == 0;
-    if (!registered || HostCallFails("createwindow") || !HostCreateWindow(width, height)) return nullptr;
+    if (!registered || ActiveProbe().CallFails(FaultStage::CreateWindow) || !HostCreateWindow(width, height)) {
+        return nullptr;
+    }
     gameWindow.procedure = registeredProcedure;
     windowExists = true;
     return &gameWindow;
@@ -161,7 +160,7 @@ void ResetPlatformWindow() {
 
 void PostQuitMessage(int32_t) {
     QueueQuit();
-    if (HostRecordsCalls()) HostRecordCall("PostQuitMessage", "", false, 0);
+    ActiveProbe().RecordCall("PostQuitMessage", "", false, 0);
 }
 
 BOOL DestroyWindow(HWND window) {
@@ -180,7 +179,7 @@ int32_t MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     char textUtf8[1024];
     ToUtf8(caption, captionUtf8, sizeof captionUtf8);
     ToUtf8(text, textUtf8, sizeof textUtf8);
-    if (HostRecordsCalls()) HostRecordMessageBox(captionUtf8, textUtf8);
+    ActiveProbe().RecordMessageBox(captionUtf8, textUtf8);
     HostShowError(captionUtf8, textUtf8);
     return 1;  // the box's only button
 }
@@ -206,7 +205,7 @@ HRSRC FindResourceW(HMODULE, LPCWSTR name, LPCWSTR type) {
     for (uint32_t i = 0; i < table.count; ++i) {
         const ResourceEntry& entry = table.entries[i];
         if (entry.id == id && SameText(type, entry.type)) {
-            return HostResourceRemoved(entry.type, id) ? nullptr : &entry;
+            return ActiveProbe().ResourceRemoved(entry.type, id) ? nullptr : &entry;
         }
     }
     return nullptr;

@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/message_queue.h"
+#include "platform/probe.h"
 
 namespace {
 
@@ -22,6 +23,31 @@ bool passOver = true;  // a sleep has run since the last poll (or nothing has ru
 const HeadlessPass* line = nullptr;  // the current pass's script line; null outside the script
 int32_t framesShown = 0;
 uint8_t display[kHeadlessDisplayBytes];
+
+// The setup's faults and listener, as the platform calls see them.
+class HeadlessProbe : public PlatformProbe {
+public:
+    bool CallFails(FaultStage stage) override {
+        for (const std::string& failing : setup.failingStages) {
+            if (failing == FaultStageText(stage)) return true;
+        }
+        return false;
+    }
+    bool ResourceRemoved(const char* type, int32_t id) override {
+        for (const HeadlessResource& removed : setup.removedResources) {
+            if (removed.id == id && removed.type == type) return true;
+        }
+        return false;
+    }
+    bool RecordsCalls() override { return setup.listener != nullptr; }
+    void RecordCall(const char* name, const char* members, bool hasResult, int32_t result) override {
+        if (setup.listener != nullptr) setup.listener->CallMade(pass, name, members, hasResult, result);
+    }
+    void RecordMessageBox(const char* caption, const char* text) override {
+        if (setup.listener != nullptr) setup.listener->MessageBoxShown(pass, caption, text);
+    }
+};
+HeadlessProbe probe;
 
 void BeginNextPass() {
     if (pass > 0 && setup.listener != nullptr) setup.listener->PassEnded(pass);
@@ -47,11 +73,13 @@ void StartHeadlessRun(const HeadlessSetup& newSetup) {
     framesShown = 0;
     std::memset(display, 0, sizeof display);
     ResetHeadlessAudio();
+    InstallPlatformProbe(&probe);
 }
 
 void EndHeadlessRun() {
     setup = HeadlessSetup{};
     line = nullptr;
+    InstallPlatformProbe(nullptr);
 }
 
 int32_t HeadlessPassNumber() {
@@ -113,31 +141,5 @@ void HostEndFrame() {
     ++framesShown;
 }
 
-// The error box is recorded (HostRecordMessageBox) and shows nothing here.
+// The error box is recorded by the probe and shows nothing here.
 void HostShowError(const char*, const char*) {}
-
-bool HostCallFails(const char* stage) {
-    for (const std::string& failing : setup.failingStages) {
-        if (failing == stage) return true;
-    }
-    return false;
-}
-
-bool HostResourceRemoved(const char* type, int32_t id) {
-    for (const HeadlessResource& removed : setup.removedResources) {
-        if (removed.id == id && removed.type == type) return true;
-    }
-    return false;
-}
-
-bool HostRecordsCalls() {
-    return setup.listener != nullptr;
-}
-
-void HostRecordCall(const char* name, const char* members, bool hasResult, int32_t result) {
-    if (setup.listener != nullptr) setup.listener->CallMade(pass, name, members, hasResult, result);
-}
-
-void HostRecordMessageBox(const char* caption, const char* text) {
-    if (setup.listener != nullptr) setup.listener->MessageBoxShown(pass, caption, text);
-}

@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/message_queue.h"
+#include "platform/probe.h"
 #include "platform/wince.h"
 
 namespace {
@@ -123,14 +124,14 @@ TEST_F(HeadlessHostTest, FaultsFollowTheSetup) {
     setup.failingStages = {"gxopeninput"};
     setup.removedResources = {{"PIC", 117}};
     StartHeadlessRun(setup);
-    EXPECT_TRUE(HostCallFails("gxopeninput"));
-    EXPECT_FALSE(HostCallFails("gxopendisplay"));
-    EXPECT_TRUE(HostResourceRemoved("PIC", 117));
-    EXPECT_FALSE(HostResourceRemoved("MOD", 117));
-    EXPECT_FALSE(HostResourceRemoved("PIC", 116));
-    EXPECT_FALSE(HostRecordsCalls());  // no listener
+    EXPECT_TRUE(ActiveProbe().CallFails(FaultStage::GXOpenInput));
+    EXPECT_FALSE(ActiveProbe().CallFails(FaultStage::GXOpenDisplay));
+    EXPECT_TRUE(ActiveProbe().ResourceRemoved("PIC", 117));
+    EXPECT_FALSE(ActiveProbe().ResourceRemoved("MOD", 117));
+    EXPECT_FALSE(ActiveProbe().ResourceRemoved("PIC", 116));
+    EXPECT_FALSE(ActiveProbe().RecordsCalls());  // no listener
     EndHeadlessRun();
-    EXPECT_FALSE(HostCallFails("gxopeninput"));
+    EXPECT_FALSE(ActiveProbe().CallFails(FaultStage::GXOpenInput));
 }
 
 TEST_F(HeadlessHostTest, SoundFollowsVirtualTimeExactly) {

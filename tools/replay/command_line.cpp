@@ -5,15 +5,12 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/fault_stage.h"
 #include "tools/replay/script.h"
 
 namespace {
 
 constexpr const char* kProgram = "kelvarin-replay";
-
-// The platform calls --fail can make fail.
-constexpr const char* kStages[] = {"createwindow", "gxopeninput", "gxopendisplay", "fsoundinit",
-                                   "loadsong",     "playsong",    "gxbegindraw"};
 
 bool ParseUnsigned(const char* text, uint64_t limit, uint64_t& value) {
     if (*text == '\0') return false;
@@ -25,13 +22,6 @@ bool ParseUnsigned(const char* text, uint64_t limit, uint64_t& value) {
     }
     value = total;
     return true;
-}
-
-bool KnownStage(const char* stage) {
-    for (const char* known : kStages) {
-        if (std::strcmp(known, stage) == 0) return true;
-    }
-    return false;
 }
 
 // pic:ID or mod:ID, the id a resource id (0 to 65535).
@@ -106,10 +96,9 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
             }
             command.options.removedResources.push_back(resource);
         } else if (option == "--fail") {
-            if (!KnownStage(value)) {
-                error = Usage("--fail needs one of createwindow, gxopeninput, gxopendisplay, fsoundinit, "
-                              "loadsong, playsong, gxbegindraw, not '" +
-                              std::string(value) + "'");
+            FaultStage stage;
+            if (!FindFaultStage(value, stage)) {
+                error = Usage("--fail needs one of " + FaultStageList() + ", not '" + std::string(value) + "'");
                 return false;
             }
             command.options.failingStages.push_back(value);
