@@ -1,7 +1,7 @@
 #include "bench/bench_display.h"
 
 #include "platform/headless/headless_host.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 void UseHeadlessDisplay(uint16_t* backBuffer) {
     globals.screenWidth = kHeadlessDisplayWidth;

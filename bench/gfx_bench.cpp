@@ -9,7 +9,7 @@
 #include "bench/bench_display.h"
 #include "gfx/back_buffer.h"
 #include "platform/headless/headless_host.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "gfx/image.h"
 #include "gfx/pic_decoder.h"
 #include "platform/resources.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 // stb_image, PIC loader only, compiled here; its own warnings are not ours.
 #pragma GCC diagnostic push

@@ -17,7 +17,7 @@
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/resources.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/race_frame.h"
 #include "track/track.h"
 

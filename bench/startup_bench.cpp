@@ -9,7 +9,7 @@
 #include "platform/message_queue.h"
 #include "platform/resources.h"
 #include "platform/wince.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "cars/player_car.h"
 #include "platform/resources.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "track/hud.h"
 #include "track/road.h"
 #include "track/track.h"

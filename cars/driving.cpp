@@ -7,7 +7,7 @@
 
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "track/track.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "cars/player_car.h"
 
 #include "gfx/pic_decoder.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

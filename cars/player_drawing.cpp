@@ -4,7 +4,7 @@
 #include "cars/driving.h"
 #include "cars/player_car.h"
 #include "gfx/back_buffer.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "gfx/back_buffer.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
+#include "core/screen_layout.h"
 #include "track/projection.h"
 #include "track/track.h"
 
@@ -15,7 +16,6 @@ constexpr int32_t kScaleStep = 25;
 constexpr int32_t kFirstNearScale = 9;
 constexpr int32_t kNearViews = 3;
 constexpr int32_t kSideView = 105;
-constexpr int32_t kHorizonRow = 171;
 constexpr int32_t kListLength = 33;
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "cars/rival_field.h"
 
 #include "gfx/pic_decoder.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

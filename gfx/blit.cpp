@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // once keeps exactly the part that covers the frame.
 #include "gfx/clip.h"
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 bool ClipToBuffer(Rect& rect, int32_t& x, int32_t& y) {
     const int32_t width = globals.bufferWidth;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 void FillRect(const Rect& rect, uint16_t colour) {
     const int32_t columns = rect.right - rect.left;

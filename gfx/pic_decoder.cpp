@@ -11,8 +11,8 @@
 
 #include "gfx/pic_rows.h"
 #include "gfx/rgb565.h"
-#include "shell/game_globals.h"
-#include "shell/game_texts.h"
+#include "core/game_globals.h"
+#include "core/game_texts.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #endif
 
 #include "platform/gapi.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 

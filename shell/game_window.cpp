@@ -3,8 +3,8 @@
 #include "shell/game_window.h"
 
 #include "gfx/image.h"
-#include "shell/game_globals.h"
-#include "shell/game_texts.h"
+#include "core/game_globals.h"
+#include "core/game_texts.h"
 #include "shell/music.h"
 
 bool CreateGameWindow() {

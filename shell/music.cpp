@@ -5,8 +5,8 @@
 
 #include "platform/modmusic.h"
 #include "platform/wince.h"
-#include "shell/game_globals.h"
-#include "shell/game_texts.h"
+#include "core/game_globals.h"
+#include "core/game_texts.h"
 
 namespace {
 

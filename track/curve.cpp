@@ -2,7 +2,7 @@
 #include "track/curve.h"
 
 #include "cars/player_car.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "track/tables.h"
 #include "track/track.h"
 

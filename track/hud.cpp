@@ -5,13 +5,13 @@
 
 #include "cars/player_car.h"
 #include "gfx/back_buffer.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
+#include "core/screen_layout.h"
 #include "track/track.h"
 
 namespace {
 
 constexpr int32_t kDigitHeight = 14;
-constexpr int32_t kPanoramaTop = 62;
 constexpr int32_t kShownSpeedPerUnit = 4;
 
 // The panorama scrolled by panoramaScroll, wrapping around: one copy when

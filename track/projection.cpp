@@ -3,17 +3,8 @@
 #include "track/projection.h"
 
 #include "cars/player_car.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "track/track.h"
-
-namespace {
-
-// The single-precision value nearest to 1/56, as for the RowScaleTable.
-constexpr float kRowStep = 1.0f / 56.0f;
-constexpr int32_t kNearestRoadRow = 56;
-constexpr int32_t kDeepestDistance = 300;
-
-}  // namespace
 
 float RowBendFactor(int32_t row) {
     const float along = static_cast<float>(row) * kRowStep;

@@ -3,7 +3,8 @@
 
 #include "cars/player_car.h"
 #include "gfx/back_buffer.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
+#include "core/screen_layout.h"
 #include "track/projection.h"
 #include "track/tables.h"
 #include "track/track.h"
@@ -11,10 +12,8 @@
 namespace {
 
 constexpr uint32_t kStretchLength = 40;
-constexpr int32_t kHorizonRow = 171;
-constexpr int32_t kRoadEnd = 227;  // first screen row below the road
-constexpr int32_t kRoadRows = 56;
-constexpr uint32_t kDeepestDistance = 300;
+constexpr int32_t kRoadRows = kRoadEnd - kHorizonRow;
+constexpr uint32_t kDeepestIndex = kDeepestDistance;
 
 void FillRowSegment(int32_t left, int32_t right, int32_t y, uint16_t colour) {
     const Rect rect{left, y, right, y + 1};
@@ -34,7 +33,7 @@ void DrawRoad(Track& track) {
     int32_t bottom = kRoadEnd;
     int32_t covered = 0;
     for (;;) {
-        const uint32_t index = off <= kDeepestDistance ? off : kDeepestDistance;
+        const uint32_t index = off <= kDeepestIndex ? off : kDeepestIndex;
         int32_t top = kRoadEnd - globals.DepthTable[index];
         if (top < kHorizonRow) top = kHorizonRow;
         DrawRoadBand(track, bottom, top, marked);
@@ -42,7 +41,7 @@ void DrawRoad(Track& track) {
         marked = !marked;
         off = off + kStretchLength;
         bottom = top;
-        if (covered >= kRoadRows || index == kDeepestDistance) break;
+        if (covered >= kRoadRows || index == kDeepestIndex) break;
     }
 }
 

@@ -5,7 +5,8 @@
 
 #include "cars/player_car.h"
 #include "gfx/back_buffer.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
+#include "core/screen_layout.h"
 #include "track/projection.h"
 #include "track/tables.h"
 #include "track/track.h"
@@ -19,7 +20,6 @@ constexpr int32_t kLeftBehind = -26;
 constexpr int32_t kListEntries = sizeof(Track::aheadList) / sizeof(uint16_t) - 1;
 // Scenery stands this far sideways from the road centre.
 constexpr int32_t kRoadsideOffset = 230;
-constexpr int32_t kHorizonRow = 171;
 
 void DrawCopy(const Image& picture, int32_t left, int32_t top) {
     Rect rect{0, 0, picture.width, picture.height};

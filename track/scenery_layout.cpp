@@ -2,7 +2,7 @@
 #include "track/scenery_layout.h"
 
 #include "gfx/pic_decoder.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "track/track.h"
 
 namespace {

@@ -4,14 +4,11 @@
 // a time, so that they come out the same on every machine.
 #include "track/tables.h"
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 namespace {
 
-constexpr uint32_t kCurveCapacity = sizeof globals.CurveList / sizeof globals.CurveList[0];
-
-// The single-precision values nearest to 1/56 and to 0.99.
-constexpr float kRowStep = 1.0f / 56.0f;
+// The single-precision value nearest to 0.99.
 constexpr float kFarScale = 0.99f;
 
 struct DepthSegment {
@@ -58,7 +55,7 @@ void BuildDepthSegment(int32_t first, int32_t last, int32_t lowRow, int32_t high
 
 void AddCurvePoint(uint32_t position, int8_t step) {
     // The list has a fixed capacity; a point beyond it is dropped.
-    if (globals.curveCount >= kCurveCapacity) return;
+    if (globals.curveCount >= kCurveListCapacity) return;
     globals.CurveList[globals.curveCount] = CurvePoint{position, step};
     globals.curveCount = globals.curveCount + 1;
 }

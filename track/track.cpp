@@ -1,7 +1,7 @@
 // The Track's construction and release.
 #include "track/track.h"
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "track/tables.h"
 
 namespace {

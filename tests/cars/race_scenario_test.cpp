@@ -17,7 +17,7 @@
 #include "cars/driving.h"
 #include "cars/player_car.h"
 #include "cars/player_drawing.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/support/replay_run.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "gfx/pic_rows.h"
 #include "gfx/rgb565.h"
 #include "platform/wince.h"
-#include "shell/game_texts.h"
+#include "core/game_texts.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/pic_fixture.h"
 

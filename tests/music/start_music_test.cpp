@@ -8,7 +8,7 @@
 
 #include "platform/headless/headless_audio.h"
 #include "platform/modmusic.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/music.h"
 #include "tests/music/music_support.h"
 #include "tests/support/game_fixture.h"

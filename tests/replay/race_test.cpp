@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless_host.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/support/replay_run.h"
 
 namespace {

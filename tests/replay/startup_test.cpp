@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/key_assignment.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/support/replay_run.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "gfx/image.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/support/replay_run.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "cars/player_car.h"
 #include "cars/rival_behaviour.h"
 #include "cars/rival_field.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/support/game_fixture.h"
 #include "track/curve.h"
 #include "track/tables.h"

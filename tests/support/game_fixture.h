@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 
 class GameFixture : public ::testing::Test {
 protected:

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/track/track_fixture.h"
+#include "track/tables.h"
 #include "track/curve.h"
 
 namespace {

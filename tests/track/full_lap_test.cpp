@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/resources.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/support/replay_run.h"
 #include "track/tables.h"
 #include "track/track.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/track/track_fixture.h"
 #include "track/hud.h"
 #include "track/road.h"

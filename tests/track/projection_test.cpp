@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/track/track_fixture.h"
 #include "track/projection.h"
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/track/track_fixture.h"
+#include "track/tables.h"
 #include "track/projection.h"
 #include "track/road.h"
 

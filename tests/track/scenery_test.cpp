@@ -6,8 +6,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "tests/track/track_fixture.h"
+#include "track/tables.h"
 #include "track/scenery.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/track/track_fixture.h"
 
 #include "assets/art/picture_table.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "track/scenery_layout.h"
 
 namespace {

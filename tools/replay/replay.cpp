@@ -9,7 +9,7 @@
 #include "platform/message_queue.h"
 #include "platform/resources.h"
 #include "platform/wince.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "shell/shutdown.h"
 #include "tools/replay/frame_pictures.h"
 #include "tools/replay/trace_writer.h"

@@ -11,7 +11,7 @@
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "platform/headless/headless_host.h"
-#include "shell/game_globals.h"
+#include "core/game_globals.h"
 #include "track/track.h"
 
 namespace {

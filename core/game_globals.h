@@ -3,9 +3,9 @@
 // every subsystem reads.
 #include <cstdint>
 
+#include "core/lookup_tables.h"
 #include "platform/modmusic.h"
 #include "platform/wince.h"
-#include "track/tables.h"
 
 struct Image;
 struct Track;
@@ -34,9 +34,9 @@ struct GameGlobals {
     uint32_t msAccumulator = 0;
 
     // The track's lookup tables and counts, filled by the Track's construction.
-    uint8_t RowScaleTable[57] = {};
-    uint8_t DepthTable[301] = {};
-    CurvePoint CurveList[200] = {};
+    uint8_t RowScaleTable[kNearestRoadRow + 1] = {};
+    uint8_t DepthTable[kDeepestDistance + 1] = {};
+    CurvePoint CurveList[kCurveListCapacity] = {};
     StripeColorSet StripeColors = {};
     uint32_t curveCount = 0;
     int32_t sceneryCount = 0;
