@@ -1,13 +1,10 @@
 #include "bench/bench_display.h"
 
-#include "platform/headless/headless_host.h"
 #include "core/game_globals.h"
+#include "platform/gapi.h"
+#include "shell/display_setup.h"
 
 void UseHeadlessDisplay(uint16_t* backBuffer) {
-    globals.screenWidth = kHeadlessDisplayWidth;
-    globals.screenHeight = kHeadlessDisplayHeight;
-    globals.screenPitch = kHeadlessDisplayPitch;
-    globals.bufferWidth = kHeadlessDisplayHeight;
-    globals.bufferHeight = kHeadlessDisplayWidth;
+    TakeDisplayProperties(GXGetDisplayProperties());
     globals.backBuffer = backBuffer;
 }

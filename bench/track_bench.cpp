@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/bench_display.h"
 #include "cars/player_car.h"
 #include "platform/resources.h"
 #include "core/game_globals.h"
@@ -21,9 +22,7 @@ struct TrackScene {
     TrackScene() {
         ResetGameGlobals();
         UseResourceTable(EmbeddedResources());
-        globals.bufferWidth = 320;
-        globals.bufferHeight = 240;
-        globals.backBuffer = frame.data();
+        UseHeadlessDisplay(frame.data());
         globals.trackObject = &track;
         globals.playerCar = &car;
         ConstructTrack(track);

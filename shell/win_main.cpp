@@ -9,6 +9,7 @@
 #include "platform/gapi.h"
 #include "core/game_globals.h"
 #include "core/game_texts.h"
+#include "shell/display_setup.h"
 #include "shell/game_window.h"
 #include "shell/music.h"
 #include "shell/race_frame.h"
@@ -100,11 +101,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     globals.instance = instance;
 
     const GXDisplayProperties display = GXGetDisplayProperties();
-    globals.screenWidth = static_cast<int32_t>(display.cxWidth);
-    globals.screenHeight = static_cast<int32_t>(display.cyHeight);
-    globals.screenPitch = display.cbyPitch;
-    globals.bufferWidth = static_cast<int32_t>(display.cyHeight);
-    globals.bufferHeight = static_cast<int32_t>(display.cxWidth);
+    TakeDisplayProperties(display);
 
     globals.backBuffer = static_cast<uint16_t*>(
         std::malloc(static_cast<size_t>(display.cxWidth) * display.cyHeight * sizeof(uint16_t)));

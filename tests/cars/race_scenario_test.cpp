@@ -18,7 +18,7 @@
 #include "cars/player_car.h"
 #include "cars/player_drawing.h"
 #include "core/game_globals.h"
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/music/music_support.h"
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 
 namespace {
 

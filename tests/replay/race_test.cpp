@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "core/game_globals.h"
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/resources.h"
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 
 namespace {
 

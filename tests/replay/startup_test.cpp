@@ -5,7 +5,7 @@
 
 #include "platform/key_assignment.h"
 #include "core/game_globals.h"
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "gfx/image.h"
 #include "core/game_globals.h"
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/stress/allocation_counter.h"
-#include "tests/stress/replay_run.h"
+#include "tests/stress/fixed_trace_buffer.h"
 #include "tools/replay/replay.h"
 
 #if defined(__SANITIZE_ADDRESS__)

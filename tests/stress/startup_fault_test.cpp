@@ -12,7 +12,7 @@
 
 #include "assets/art/picture_table.h"
 #include "tests/stress/allocation_counter.h"
-#include "tests/stress/replay_run.h"
+#include "tests/stress/fixed_trace_buffer.h"
 #include "tools/replay/replay.h"
 
 namespace {

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/gapi.h"
 #include "platform/resources.h"
+#include "shell/display_setup.h"
 
 void GameFixture::SetUp() {
     ResetGameGlobals();
     UseResourceTable(EmbeddedResources());
-    globals.screenWidth = 240;
-    globals.screenHeight = 320;
-    globals.screenPitch = 480;
-    globals.bufferWidth = 320;
-    globals.bufferHeight = 240;
-    buffer.assign(320 * 240, 0);
+    TakeDisplayProperties(GXGetDisplayProperties());
+    buffer.assign(static_cast<size_t>(globals.bufferWidth) * static_cast<size_t>(globals.bufferHeight), 0);
     globals.backBuffer = buffer.data();
 }
 
@@ -22,7 +20,7 @@ void GameFixture::TearDown() {
 }
 
 uint16_t GameFixture::Pixel(int32_t x, int32_t y) const {
-    return buffer[static_cast<size_t>(y) * 320 + static_cast<size_t>(x)];
+    return buffer[static_cast<size_t>(y) * static_cast<size_t>(globals.bufferWidth) + static_cast<size_t>(x)];
 }
 
 void GameFixture::ClearBuffer(uint16_t value) {

@@ -12,7 +12,7 @@
 
 #include "platform/resources.h"
 #include "core/game_globals.h"
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 #include "track/tables.h"
 #include "track/track.h"
 

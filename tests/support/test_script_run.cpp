@@ -1,5 +1,5 @@
 // The scenario tests' replay glue.
-#include "tests/support/replay_run.h"
+#include "tests/support/test_script_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/stress/replay_run.h"
+#include "tests/stress/fixed_trace_buffer.h"
 
 #include <cstring>
 

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# check_includes.sh SOURCE_DIR: fails, naming each offending line, when the
+# game's code includes what its layer must not see.
+#   - shell/, gfx/, track/, cars/ and core/ see no SDL, libopenmpt or cairo,
+#     and no host (platform/sdl/, platform/headless/, platform/web/);
+#   - gfx/, track/, cars/ and core/ include nothing from shell/;
+#   - core/ includes nothing from gfx/, track/ or cars/ either.
+set -uo pipefail
+root="${1:?usage: check_includes.sh SOURCE_DIR}"
+cd "$root" || exit 2
+
+status=0
+# forbid FOLDERS PATTERN WHY
+forbid() {
+    local folders="$1" pattern="$2" why="$3" hits
+    # shellcheck disable=SC2086
+    hits="$(grep -rnE --include='*.h' --include='*.cpp' "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" $folders 2>/dev/null)"
+    if [ -n "$hits" ]; then
+        echo "$why:"
+        echo "$hits" | sed 's/^/  /'
+        status=1
+    fi
+}
+
+game="shell gfx track cars core"
+forbid "$game" 'SDL|libopenmpt|cairo' "the game's code includes a host library"
+forbid "$game" 'platform/(sdl|headless|web)/' "the game's code includes a host"
+forbid "gfx track cars core" 'shell/' "a lower layer includes shell/"
+forbid "core" 'gfx/|track/|cars/' "core/ includes a layer above it"
+exit $status
