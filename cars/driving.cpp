@@ -8,12 +8,12 @@
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "core/game_globals.h"
+#include "track/road.h"
 #include "track/track.h"
 
 namespace {
 
 constexpr int32_t kTopSpeed = 38;
-constexpr int16_t kRoadEdge = 226;
 // Accelerating off the road above this speed costs 2.
 constexpr int32_t kOffRoadSpeed = 19;
 constexpr int32_t kOffRoadLoss = 2;
@@ -27,7 +27,6 @@ constexpr int32_t kCollisionAhead = 40;
 constexpr int32_t kCollisionSideways = 60;
 constexpr int32_t kCollisionSpeedLoss = 20;
 constexpr int32_t kCollisionKick = 35;
-constexpr int32_t kRivalRecords = 32;
 
 void UpdateSpeed(PlayerCar& car, int8_t accelerate) {
     if (accelerate != 0) {
@@ -97,8 +96,8 @@ void HandleCollision(PlayerCar& car) {
 
 uint8_t CountCarsAhead(const PlayerCar& car) {
     const RivalField& field = *globals.rivalField;
-    int32_t ahead = kRivalRecords;
-    for (int32_t i = 0; i < kRivalRecords; ++i) {
+    int32_t ahead = kRivalCount;
+    for (int32_t i = 0; i < kRivalCount; ++i) {
         if (field.rivals[i].position < car.position) --ahead;
     }
     return static_cast<uint8_t>(ahead);
@@ -129,7 +128,7 @@ void UpdatePlayerCar(PlayerCar& car, int8_t steer, int8_t accelerate) {
 
 int32_t FindCollidingRival(const PlayerCar& car) {
     const RivalField& field = *globals.rivalField;
-    for (int32_t i = 0; i < kRivalRecords; ++i) {
+    for (int32_t i = 0; i < kRivalCount; ++i) {
         const Rival& rival = field.rivals[i];
         const int32_t ahead = static_cast<int32_t>(rival.position - car.position);
         const int32_t sideways = std::abs(rival.lateral - car.lateral);

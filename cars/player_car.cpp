@@ -6,10 +6,6 @@
 
 namespace {
 
-// Picture ids in slot order: slots 0..4 are animation set 0, 5..9 set 1;
-// within a set the slot is the steering frame, hard left to hard right.
-constexpr int32_t kFramePictureIds[10] = {110, 108, 105, 112, 114, 111, 109, 106, 113, 107};
-
 // The car stands this many rows above the bottom of the frame.
 constexpr int32_t kBottomMargin = 20;
 
@@ -21,8 +17,8 @@ void ConstructPlayerCar(PlayerCar& car) {
 
 bool LoadPlayerCar(PlayerCar& car) {
     bool allLoaded = true;
-    for (int32_t slot = 0; slot < 10; ++slot) {
-        if (!LoadPicture(car.frames[slot], kFramePictureIds[slot])) allLoaded = false;
+    for (int32_t slot = 0; slot < kPlayerFrames; ++slot) {
+        if (!LoadPicture(car.frames[slot], kPlayerPictureIds[slot])) allLoaded = false;
     }
     if (!allLoaded) return false;
 
@@ -36,5 +32,5 @@ bool LoadPlayerCar(PlayerCar& car) {
 }
 
 void ReleasePlayerCar(PlayerCar& car) {
-    for (int32_t slot = 9; slot >= 0; --slot) ReleaseImage(car.frames[slot]);
+    for (int32_t slot = kPlayerFrames - 1; slot >= 0; --slot) ReleaseImage(car.frames[slot]);
 }

@@ -24,8 +24,9 @@ int32_t SteeringFrame(int8_t slide) {
 }
 
 int32_t PlayerFrameSlot(const PlayerCar& car) {
-    const int32_t animationSet = static_cast<int32_t>((car.position / kAnimationStep) % 2u);
-    return 5 * animationSet + SteeringFrame(car.slide);
+    const uint32_t stepsTravelled = car.position / kAnimationStep;
+    const int32_t animationSet = static_cast<int32_t>(stepsTravelled % static_cast<uint32_t>(kAnimationSets));
+    return kSteeringFrames * animationSet + SteeringFrame(car.slide);
 }
 
 void DrawPlayerCar(PlayerCar& car) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t kRivalRecords = 32;
 constexpr int32_t kSideStep = 2;
 constexpr int32_t kLineLimit = 200;
 // Visible from 10 behind the player to 320 ahead; more than 10 ahead is
@@ -68,7 +67,7 @@ void UpdateRivals(RivalField& field) {
     int32_t aheadCount = 0;
     int32_t alongsideCount = 0;
 
-    for (int32_t i = 0; i < kRivalRecords; ++i) {
+    for (int32_t i = 0; i < kRivalCount; ++i) {
         Rival& rival = field.rivals[i];
         rival.position += rival.speed;
         switch (rival.mode) {

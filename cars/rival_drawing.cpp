@@ -13,10 +13,9 @@ namespace {
 
 constexpr int32_t kFarthestDrawn = 320;
 constexpr int32_t kScaleStep = 25;
-constexpr int32_t kFirstNearScale = 9;
-constexpr int32_t kNearViews = 3;
+constexpr int32_t kFirstNearScale = kDistantScales;
 constexpr int32_t kSideView = 105;
-constexpr int32_t kListLength = 33;
+constexpr int32_t kListLength = kRivalCount + 1;
 
 }  // namespace
 

@@ -7,15 +7,10 @@
 
 namespace {
 
-// Loaded in this order: distantSprites 8 down to 0 (ids ascending), then
-// nearSprites 0 to 11.
-constexpr int32_t kDistantPictureIds[9] = {126, 125, 124, 123, 122, 121, 120, 119, 118};
-constexpr int32_t kNearPictureIds[12] = {139, 117, 140, 136, 138, 137, 133, 135, 134, 127, 129, 128};
-
 // The starting line-up, in placement order: lateral, position, speed, mode,
 // tint. Not sorted by position: the index decides the order of the collision
 // test and of the visibility lists.
-constexpr Rival kStartingLayout[32] = {
+constexpr Rival kStartingLayout[kRivalCount] = {
     {100, 200, 35, 2, 0x7FFF},    {0, 200, 26, 1, 0x7DAB},      {-100, 400, 28, 0, 0xFFE5},
     {-70, 70, 29, 1, 0xFFFF},     {180, 800, 30, 0, 0xFA9F},    {130, 1000, 31, 0, 0x5A9F},
     {-100, 1200, 32, 1, 0x3F9C},  {-150, 1250, 32, 3, 0xFA9F},  {0, 1400, 33, 2, 0xFFE5},
@@ -29,12 +24,10 @@ constexpr Rival kStartingLayout[32] = {
     {40, 17400, 33, 0, 0xFFE5},   {10, 18400, 33, 0, 0x7DAB},
 };
 
-constexpr uint8_t kRivalRecords = 32;
-
 // Writes the next rival at index rivalCount. The field has room for 32; a
 // placement beyond that is dropped rather than written past the records.
 void PlaceRival(RivalField& field, const Rival& rival) {
-    if (globals.rivalCount >= kRivalRecords) return;
+    if (globals.rivalCount >= kRivalCount) return;
     field.rivals[globals.rivalCount] = rival;
     globals.rivalCount = static_cast<uint8_t>(globals.rivalCount + 1);
 }
@@ -49,10 +42,11 @@ void ConstructRivalField(RivalField& field) {
 
 bool LoadRivalField(RivalField& field) {
     bool allLoaded = true;
-    for (int32_t i = 0; i < 9; ++i) {
-        if (!LoadPicture(field.distantSprites[8 - i], kDistantPictureIds[8 - i])) allLoaded = false;
+    // distantSprites 8 down to 0 (ids ascending), then nearSprites 0 to 11.
+    for (int32_t i = kDistantScales - 1; i >= 0; --i) {
+        if (!LoadPicture(field.distantSprites[i], kDistantPictureIds[i])) allLoaded = false;
     }
-    for (int32_t i = 0; i < 12; ++i) {
+    for (int32_t i = 0; i < kNearScales * kNearViews; ++i) {
         if (!LoadPicture(field.nearSprites[i], kNearPictureIds[i])) allLoaded = false;
     }
     // The rivals are placed whether or not their pictures loaded.
@@ -61,6 +55,6 @@ bool LoadRivalField(RivalField& field) {
 }
 
 void ReleaseRivalField(RivalField& field) {
-    for (int32_t i = 11; i >= 0; --i) ReleaseImage(field.nearSprites[i]);
-    for (int32_t i = 8; i >= 0; --i) ReleaseImage(field.distantSprites[i]);
+    for (int32_t i = kNearScales * kNearViews - 1; i >= 0; --i) ReleaseImage(field.nearSprites[i]);
+    for (int32_t i = kDistantScales - 1; i >= 0; --i) ReleaseImage(field.distantSprites[i]);
 }

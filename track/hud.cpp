@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kDigitHeight = 14;
 constexpr int32_t kShownSpeedPerUnit = 4;
 
 // The panorama scrolled by panoramaScroll, wrapping around: one copy when
@@ -42,17 +41,17 @@ void DrawHud(Track& track) {
 
     char text[8] = {};
     std::snprintf(text, sizeof text, "%02d", track.minutes);
-    DrawDigits(track, text, 56, 9);
+    DrawDigits(track, text, kMinutesPlace.x, kMinutesPlace.y);
     std::snprintf(text, sizeof text, "%02d", track.seconds);
-    DrawDigits(track, text, 84, 9);
+    DrawDigits(track, text, kSecondsPlace.x, kSecondsPlace.y);
     // The field: the player and the 32 rivals.
-    DrawDigits(track, "33", 238, 34);
+    DrawDigits(track, "33", kFieldSizePlace.x, kFieldSizePlace.y);
     std::snprintf(text, sizeof text, "%02d", car.carsAhead + 1);
-    DrawDigits(track, text, 210, 34);
+    DrawDigits(track, text, kPositionPlace.x, kPositionPlace.y);
     // The car rolling back shows 000: the digit strip has no minus sign.
     const int32_t shownSpeed = car.speed >= 0 ? kShownSpeedPerUnit * car.speed : 0;
     std::snprintf(text, sizeof text, "%03d", shownSpeed);
-    DrawDigits(track, text, 173, 8);
+    DrawDigits(track, text, kSpeedPlace.x, kSpeedPlace.y);
 
     DrawPanorama(track);
 }
@@ -60,7 +59,7 @@ void DrawHud(Track& track) {
 void DrawDigits(Track& track, const char* text, int32_t x, int32_t y) {
     for (const char* c = text; *c != '\0'; ++c) {
         const uint8_t d = static_cast<uint8_t>(*c - 48);
-        if (d > 9) continue;  // the digit strip holds only 0 to 9
+        if (d >= kDigits) continue;  // the digit strip holds only 0 to 9
         const int32_t left = track.fontEdges[d];
         const int32_t right = track.fontEdges[d + 1];
         CopyBlit(track.fontImage, Rect{left, 0, right, kDigitHeight}, x, y);

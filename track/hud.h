@@ -5,6 +5,18 @@
 
 struct Track;
 
+// Where DrawHud writes its numbers: the top-left corner of the first digit.
+struct DigitsPlace {
+    int32_t x;
+    int32_t y;
+};
+
+inline constexpr DigitsPlace kMinutesPlace = {56, 9};
+inline constexpr DigitsPlace kSecondsPlace = {84, 9};
+inline constexpr DigitsPlace kPositionPlace = {210, 34};
+inline constexpr DigitsPlace kFieldSizePlace = {238, 34};
+inline constexpr DigitsPlace kSpeedPlace = {173, 8};
+
 // Panel (rows 0 to 61), clock, position and speed, then the panorama (rows
 // 62 to 171).
 void DrawHud(Track& track);

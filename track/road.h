@@ -6,6 +6,19 @@
 
 struct Track;
 
+// The road's five colours (RGB565): the marked stretches have the dark verge
+// and asphalt, the plain ones the light; kerbs and lane markings are the
+// same in both.
+inline constexpr uint16_t kVergeDark = 0x19E0;
+inline constexpr uint16_t kVergeLight = 0x2A82;
+inline constexpr uint16_t kAsphaltDark = 0x528A;
+inline constexpr uint16_t kAsphaltLight = 0x630C;
+inline constexpr uint16_t kKerb = 0xC638;
+
+// The outer edges of the kerbs, in track units either side of the centre:
+// beyond them the car is off the road.
+inline constexpr int16_t kRoadEdge = 226;
+
 // Sideways boundaries of the road bands, in track units from the centre.
 struct StripeEdgeSet {
     int16_t markedEdges[10];
@@ -13,8 +26,8 @@ struct StripeEdgeSet {
 };
 
 inline constexpr StripeEdgeSet StripeEdges = {
-    {-226, -216, -114, -106, -4, 4, 106, 114, 216, 226},
-    {-226, -216, 216, 226},
+    {-kRoadEdge, -216, -114, -106, -4, 4, 106, 114, 216, kRoadEdge},
+    {-kRoadEdge, -216, 216, kRoadEdge},
 };
 
 // Paints screen rows 172 to 226 for the player's position and the bend.

@@ -42,7 +42,7 @@ constexpr int32_t kGaugePicture = 116;
 constexpr int32_t kDashboardRows = 13;
 
 bool LoadPictures(Track& track) {
-    for (int32_t kind = 0; kind < 5; ++kind) {
+    for (int32_t kind = 0; kind < kSceneryKinds; ++kind) {
         const SceneryStripPictures& load = kSceneryStripPictures[kind];
         if (!LoadSpriteStrip(track.sceneryStrips[kind], load.firstId, load.count)) return false;
     }

@@ -2,6 +2,8 @@
 // The roadside scenery of the lap, laid out from a fixed placement table.
 #include <cstdint>
 
+#include "track/track.h"
+
 // The pictures of one scenery kind: ids firstId (the largest) to
 // firstId + count - 1 (the smallest).
 struct SceneryStripPictures {
@@ -9,9 +11,8 @@ struct SceneryStripPictures {
     uint8_t count;
 };
 
-// Per kind: 0 wind warning board, 1 billboard, 2 tree, 3 chevron pointing
-// right, 4 chevron pointing left.
-inline constexpr SceneryStripPictures kSceneryStripPictures[5] = {
+// Per kind, in the order of kSceneryKinds.
+inline constexpr SceneryStripPictures kSceneryStripPictures[kSceneryKinds] = {
     {144, 11}, {168, 10}, {155, 13}, {178, 11}, {189, 11}};
 
 // Appends (end - start) / step items of one kind and side, at start,

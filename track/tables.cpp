@@ -5,6 +5,7 @@
 #include "track/tables.h"
 
 #include "core/game_globals.h"
+#include "track/road.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void BuildDepthTable() {
 // (1 - (1 - r u) v) 255: from 0.01 of full width at the horizon to the whole
 // width on the nearest row.
 void BuildRowScaleTable() {
-    for (int32_t r = 0; r < 57; ++r) {
+    for (int32_t r = 0; r <= kNearestRoadRow; ++r) {
         const float along = static_cast<float>(r) * kRowStep;
         const float toNearest = 1.0f - along;
         const float shrink = toNearest * kFarScale;
@@ -80,15 +81,10 @@ void BuildRowScaleTable() {
 }
 
 void FillStripeColors() {
-    constexpr uint16_t kDarkGreen = 0x19E0;
-    constexpr uint16_t kGreen = 0x2A82;
-    constexpr uint16_t kLightGrey = 0xC638;
-    constexpr uint16_t kDarkGrey = 0x528A;
-    constexpr uint16_t kMidGrey = 0x630C;
     const StripeColorSet colors = {
-        {kDarkGreen, kLightGrey, kDarkGrey, kLightGrey, kDarkGrey, kLightGrey, kDarkGrey, kLightGrey,
-         kDarkGrey, kLightGrey, kDarkGreen},
-        {kGreen, kLightGrey, kMidGrey, kLightGrey, kGreen},
+        {kVergeDark, kKerb, kAsphaltDark, kKerb, kAsphaltDark, kKerb, kAsphaltDark, kKerb, kAsphaltDark, kKerb,
+         kVergeDark},
+        {kVergeLight, kKerb, kAsphaltLight, kKerb, kVergeLight},
     };
     globals.StripeColors = colors;
 }

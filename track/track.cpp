@@ -4,12 +4,6 @@
 #include "core/game_globals.h"
 #include "track/tables.h"
 
-namespace {
-
-constexpr uint8_t kFontEdges[11] = {0, 10, 18, 27, 37, 48, 58, 68, 78, 88, 98};
-
-}  // namespace
-
 void ConstructTrack(Track& track) {
     for (SpriteStrip& strip : track.sceneryStrips) strip = SpriteStrip{};
     track.firstScenery = 0;
@@ -37,7 +31,7 @@ void ConstructTrack(Track& track) {
     BuildDepthTable();
     BuildRowScaleTable();
     FillStripeColors();
-    for (int32_t d = 0; d < 11; ++d) track.fontEdges[d] = kFontEdges[d];
+    for (int32_t d = 0; d <= kDigits; ++d) track.fontEdges[d] = static_cast<uint8_t>(kDigitEdges[d]);
     BuildCurveList();
 }
 
@@ -47,7 +41,7 @@ void ReleaseTrack(Track& track) {
     ReleaseImage(track.panoramaImage);
     ReleaseImage(track.hudPanelImage);
     ReleaseImage(track.fontImage);
-    for (int32_t kind = 4; kind >= 0; --kind) {
+    for (int32_t kind = kSceneryKinds - 1; kind >= 0; --kind) {
         SpriteStrip& strip = track.sceneryStrips[kind];
         if (strip.images != nullptr) ReleaseSpriteStrip(strip);
     }

@@ -6,6 +6,16 @@
 #include "gfx/back_buffer.h"
 #include "gfx/image.h"
 
+// The scenery kinds 0 to 4: wind warning board, billboard, tree, chevron
+// pointing right, chevron pointing left.
+inline constexpr int32_t kSceneryKinds = 5;
+
+// The digit strip (fontImage): digit d occupies columns kDigitEdges[d] to
+// kDigitEdges[d + 1] - 1 of its kDigitHeight rows.
+inline constexpr int32_t kDigits = 10;
+inline constexpr int32_t kDigitHeight = 14;
+inline constexpr int32_t kDigitEdges[kDigits + 1] = {0, 10, 18, 27, 37, 48, 58, 68, 78, 88, 98};
+
 struct SceneryItem {
     uint8_t kind;     // 0 to 4, selects sceneryStrips[kind]
     int8_t side;      // -1 left, +1 right, 0 one copy on each side
@@ -15,7 +25,7 @@ struct SceneryItem {
 constexpr uint16_t kSceneryListEnd = 0xFFFF;
 
 struct Track {
-    SpriteStrip sceneryStrips[5];
+    SpriteStrip sceneryStrips[kSceneryKinds];
     SceneryItem scenery[600];
     uint16_t passingList[600];
     uint16_t aheadList[600];
@@ -31,7 +41,7 @@ struct Track {
     Rect hudPanelRect;
     Rect gaugeRect;
     Rect dashboardRect;
-    uint8_t fontEdges[11];
+    uint8_t fontEdges[kDigits + 1];
     uint8_t seconds;
     uint8_t minutes;
     uint32_t curveIndex;

@@ -220,7 +220,7 @@ void DrawDigitStrip(cairo_t* cr) {
     SetColour(cr, palette::PanelGrey());
     cairo_paint(cr);
     const double stroke = 2.3;
-    for (int d = 0; d < 10; ++d) {
+    for (int d = 0; d < kDigits; ++d) {
         const double left = kDigitEdges[d] + 0.5 + stroke / 2.0;
         const double right = kDigitEdges[d + 1] - 1.0 - stroke / 2.0;
         const char c = static_cast<char>('0' + d);

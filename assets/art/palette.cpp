@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "track/road.h"
+
 namespace {
 
 // The decoder's channel scaling: 8-bit value to 5 or 6 bits.
@@ -39,11 +41,11 @@ Rgb Scale(const Rgb& colour, double factor) {
 
 namespace palette {
 
-Rgb VergeDark() { return FromRgb565(kVergeDark565); }
-Rgb VergeLight() { return FromRgb565(kVergeLight565); }
-Rgb AsphaltDark() { return FromRgb565(kAsphaltDark565); }
-Rgb AsphaltLight() { return FromRgb565(kAsphaltLight565); }
-Rgb Kerb() { return FromRgb565(kKerb565); }
+Rgb VergeDark() { return FromRgb565(kVergeDark); }
+Rgb VergeLight() { return FromRgb565(kVergeLight); }
+Rgb AsphaltDark() { return FromRgb565(kAsphaltDark); }
+Rgb AsphaltLight() { return FromRgb565(kAsphaltLight); }
+Rgb Kerb() { return FromRgb565(kKerb); }
 Rgb PanelGrey() { return FromRgb565(kPanelGrey565); }
 
 Rgb Outline() { return FromBytes(24, 22, 32); }

@@ -23,16 +23,10 @@ Rgb Scale(const Rgb& colour, double factor);
 
 namespace palette {
 
-// The road as the game paints it.
-inline constexpr uint16_t kVergeDark565 = 0x19E0;
-inline constexpr uint16_t kVergeLight565 = 0x2A82;
-inline constexpr uint16_t kAsphaltDark565 = 0x528A;
-inline constexpr uint16_t kAsphaltLight565 = 0x630C;
-inline constexpr uint16_t kKerb565 = 0xC638;
-
 // The flat grey of the HUD panel and of the digit strip's background.
 inline constexpr uint16_t kPanelGrey565 = 0xAD96;
 
+// The road as the game paints it (the colours of track/road.h).
 Rgb VergeDark();
 Rgb VergeLight();
 Rgb AsphaltDark();

@@ -7,20 +7,16 @@
 #include "assets/art/rivals.h"
 #include "assets/art/scenery.h"
 #include "assets/art/title.h"
+#include "cars/player_car.h"
+#include "cars/rival_field.h"
 
 namespace {
-
-// The player's car pictures in slot order: animation set 0 steering frames
-// hard left to hard right, then set 1.
-constexpr int32_t kPlayerCarIds[10] = {110, 108, 105, 112, 114, 111, 109, 106, 113, 107};
-// The rivals' near pictures, per size the views 0, 1, 2.
-constexpr int32_t kRivalNearIds[12] = {139, 117, 140, 136, 138, 137, 133, 135, 134, 127, 129, 128};
 
 // Pictures that are the exact mirror image of another: the rivals' view 2
 // of view 0, the left-pointing chevrons of the right-pointing ones.
 int32_t MirroredFrom(int32_t id) {
-    for (int32_t size = 0; size < 4; ++size) {
-        if (kRivalNearIds[3 * size + 2] == id) return kRivalNearIds[3 * size];
+    for (int32_t size = 0; size < kNearScales; ++size) {
+        if (kNearPictureIds[kNearViews * size + 2] == id) return kNearPictureIds[kNearViews * size];
     }
     if (id >= 189 && id <= 199) return id - 11;
     return 0;
@@ -30,15 +26,15 @@ void DrawById(cairo_t* cr, const PictureEntry& entry) {
     const int32_t id = entry.id;
     const int32_t w = entry.width;
     const int32_t h = entry.height;
-    for (int32_t slot = 0; slot < 10; ++slot) {
-        if (kPlayerCarIds[slot] == id) {
-            DrawPlayerCar(cr, w, h, slot % 5, slot / 5);
+    for (int32_t slot = 0; slot < kPlayerFrames; ++slot) {
+        if (kPlayerPictureIds[slot] == id) {
+            DrawPlayerCar(cr, w, h, slot % kSteeringFrames, slot / kSteeringFrames);
             return;
         }
     }
-    for (int32_t element = 0; element < 12; ++element) {
-        if (kRivalNearIds[element] == id) {
-            DrawRival(cr, w, h, element % 3);
+    for (int32_t element = 0; element < kNearScales * kNearViews; ++element) {
+        if (kNearPictureIds[element] == id) {
+            DrawRival(cr, w, h, element % kNearViews);
             return;
         }
     }

@@ -29,7 +29,7 @@ TEST_F(HudPictureTest, EveryNumberGapIsPlainPanelGrey) {
 TEST_F(HudPictureTest, DigitStripBackgroundIsThePanelGrey) {
     DecodedPicture digits(142);
     ASSERT_TRUE(digits.Loaded());
-    ASSERT_EQ(digits.Width(), kDigitEdges[10]);
+    ASSERT_EQ(digits.Width(), kDigitEdges[kDigits]);
     ASSERT_EQ(digits.Height(), kDigitHeight);
     for (int32_t x = 0; x < digits.Width(); ++x) {
         EXPECT_EQ(digits.At(x, 0), palette::kPanelGrey565) << x;
@@ -42,8 +42,8 @@ TEST_F(HudPictureTest, DigitStripBackgroundIsThePanelGrey) {
 TEST_F(HudPictureTest, DigitsFillTheirWidthsAndDoNotTouch) {
     DecodedPicture digits(142);
     ASSERT_TRUE(digits.Loaded());
-    const int32_t widths[10] = {10, 8, 9, 10, 11, 10, 10, 10, 10, 10};
-    for (int32_t d = 0; d < 10; ++d) {
+    const int32_t widths[kDigits] = {10, 8, 9, 10, 11, 10, 10, 10, 10, 10};
+    for (int32_t d = 0; d < kDigits; ++d) {
         SCOPED_TRACE(d);
         ASSERT_EQ(kDigitEdges[d + 1] - kDigitEdges[d], widths[d]);
         int32_t first = -1;

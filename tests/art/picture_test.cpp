@@ -5,11 +5,11 @@
 
 #include <map>
 
-#include "assets/art/palette.h"
 #include "assets/art/picture_table.h"
 #include "gfx/image.h"
 #include "tests/art/decoded_picture.h"
 #include "tests/support/game_fixture.h"
+#include "track/road.h"
 
 namespace {
 
@@ -166,8 +166,8 @@ TEST_F(PictureTest, PanoramaBottomRowsAreVergeGreen) {
     for (int32_t y = panorama.Height() - 2; y < panorama.Height(); ++y) {
         for (int32_t x = 0; x < panorama.Width(); ++x) {
             const uint16_t pixel = panorama.At(x, y);
-            const int32_t toVerge = std::min(ChannelDistance(pixel, palette::kVergeDark565),
-                                             ChannelDistance(pixel, palette::kVergeLight565));
+            const int32_t toVerge = std::min(ChannelDistance(pixel, kVergeDark),
+                                             ChannelDistance(pixel, kVergeLight));
             ASSERT_LE(toVerge, 4) << x << "," << y << " " << std::hex << pixel;
         }
     }

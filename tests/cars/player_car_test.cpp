@@ -12,7 +12,7 @@ protected:
     // Slot s is a 76 x 40 picture of colour 0x0100 + s, with one key-coloured
     // pixel in its top-left corner.
     void GiveSlotColours() {
-        for (int32_t slot = 0; slot < 10; ++slot) {
+        for (int32_t slot = 0; slot < kPlayerFrames; ++slot) {
             car->frames[slot] = SolidImage(76, 40, SlotColour(slot));
             car->frames[slot].pixels[0] = KeyColour;
         }
@@ -60,7 +60,7 @@ TEST_F(PlayerCarTest, LoadingPlacesTheCarCentredTwentyRowsAboveTheBottom) {
 TEST_F(PlayerCarTest, AMissingPictureStillLoadsTheOtherNineAndReportsFailure) {
     ResourcesWithout missing("PIC", 105);
     EXPECT_FALSE(LoadPlayerCar(*car));
-    for (int32_t slot = 0; slot < 10; ++slot) {
+    for (int32_t slot = 0; slot < kPlayerFrames; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(car->frames[slot].pixels == nullptr, slot == 2);
     }

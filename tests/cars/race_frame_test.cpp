@@ -187,9 +187,10 @@ protected:
         car->drawRect = Rect{0, 0, 76, 40};
         car->screenX = 122;
         car->screenY = 180;
-        const int32_t nearSizes[4][2] = {{44, 22}, {54, 27}, {66, 33}, {76, 40}};
-        for (int32_t i = 0; i < 12; ++i) {
-            field->nearSprites[i] = SolidImage(nearSizes[i / 3][0], nearSizes[i / 3][1], kRivalColour);
+        const int32_t nearSizes[kNearScales][2] = {{44, 22}, {54, 27}, {66, 33}, {76, 40}};
+        for (int32_t i = 0; i < kNearScales * kNearViews; ++i) {
+            const int32_t* size = nearSizes[i / kNearViews];
+            field->nearSprites[i] = SolidImage(size[0], size[1], kRivalColour);
         }
         for (Image& sprite : field->distantSprites) sprite = SolidImage(6, 3, kRivalColour);
         car->position = 30000;

@@ -17,12 +17,14 @@
 #include "cars/driving.h"
 #include "cars/player_car.h"
 #include "cars/player_drawing.h"
+#include "cars/rival_field.h"
 #include "core/game_globals.h"
 #include "tests/support/test_script_run.h"
+#include "track/tables.h"
 
 namespace {
 
-constexpr int64_t kLapLength = 55000;
+constexpr int64_t kLapLength = LapLength;
 
 std::string ReadScript(const char* name) {
     std::ifstream in(std::string(KELVARIN_CARS_SCRIPTS) + "/" + name);
@@ -72,7 +74,7 @@ std::vector<RaceFrame> RaceFrames(const ReplayRun& run) {
 // The lowest index of a rival touching the car as it stood: 0 to 40 ahead,
 // less than 60 to the side; -1 for none.
 int32_t TouchingRival(const RaceFrame& before) {
-    for (int32_t i = 0; i < 32; ++i) {
+    for (int32_t i = 0; i < kRivalCount; ++i) {
         const int64_t ahead = before.rivals[i][1] - before.position;
         if (ahead >= 0 && ahead <= 40 && std::llabs(before.rivals[i][0] - before.lateral) < 60) return i;
     }
@@ -112,7 +114,7 @@ TEST_F(RaceScenario, AcceleratingFromTheStartOvertakesRivalsAndTheRacePositionFa
         ASSERT_EQ(now.carsAhead, notBehind) << "frame " << n + 1;
         // Rivals keep their own speeds whatever the player does.
         if (n >= 2) {
-            for (int32_t i = 0; i < 32; ++i) {
+            for (int32_t i = 0; i < kRivalCount; ++i) {
                 ASSERT_EQ(now.rivals[i][1] - before.rivals[i][1], before.rivals[i][1] - frames[n - 2].rivals[i][1]);
             }
         }
@@ -125,7 +127,7 @@ TEST_F(RaceScenario, VisibleRivalsAreListedFarthestFirstByTheirDistanceAhead) {
     for (const RaceFrame& frame : *raceLine) {
         std::vector<int64_t> ahead;
         std::vector<int64_t> alongside;
-        for (int32_t i = 0; i < 32; ++i) {
+        for (int32_t i = 0; i < kRivalCount; ++i) {
             const int64_t distance = frame.rivals[i][1] - frame.position;
             if (distance > 10 && distance <= 320) ahead.push_back(i);
             if (distance >= -10 && distance <= 10) alongside.push_back(i);

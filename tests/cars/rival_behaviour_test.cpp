@@ -64,12 +64,12 @@ TEST_F(RivalBehaviourTest, ListsAreSortedFarthestFirstAndEnded) {
 }
 
 TEST_F(RivalBehaviourTest, AllThirtyTwoFitInOneList) {
-    for (int32_t i = 0; i < 32; ++i) PlaceRival(i, 20 + i, 0);
+    for (int32_t i = 0; i < kRivalCount; ++i) PlaceRival(i, 20 + i, 0);
     UpdateRivals(*field);
     const std::vector<int32_t> ahead = Ahead();
-    ASSERT_EQ(ahead.size(), 32u);
-    for (int32_t i = 0; i < 32; ++i) EXPECT_EQ(ahead[i], 31 - i);
-    EXPECT_EQ(field->aheadList[32], kRivalListEnd);
+    ASSERT_EQ(ahead.size(), static_cast<size_t>(kRivalCount));
+    for (int32_t i = 0; i < kRivalCount; ++i) EXPECT_EQ(ahead[i], kRivalCount - 1 - i);
+    EXPECT_EQ(field->aheadList[kRivalCount], kRivalListEnd);
 }
 
 TEST_F(RivalBehaviourTest, FollowerAheadStepsTowardThePlayerInOneChoice) {

@@ -17,14 +17,15 @@ class RivalDrawingTest : public CarsFixture {
 protected:
     void SetUp() override {
         CarsFixture::SetUp();
-        const int32_t distantSizes[9][2] = {{6, 3},   {8, 4},   {10, 6},  {12, 7}, {14, 8},
+        const int32_t distantSizes[kDistantScales][2] = {{6, 3},   {8, 4},   {10, 6},  {12, 7}, {14, 8},
                                             {18, 10}, {22, 13}, {24, 15}, {30, 18}};
-        const int32_t nearSizes[4][2] = {{44, 22}, {54, 27}, {66, 33}, {76, 40}};
-        for (int32_t i = 0; i < 9; ++i) {
+        const int32_t nearSizes[kNearScales][2] = {{44, 22}, {54, 27}, {66, 33}, {76, 40}};
+        for (int32_t i = 0; i < kDistantScales; ++i) {
             field->distantSprites[i] = SolidImage(distantSizes[i][0], distantSizes[i][1], DistantColour(i));
         }
-        for (int32_t i = 0; i < 12; ++i) {
-            field->nearSprites[i] = SolidImage(nearSizes[i / 3][0], nearSizes[i / 3][1], NearColour(i));
+        for (int32_t i = 0; i < kNearScales * kNearViews; ++i) {
+            const int32_t* size = nearSizes[i / kNearViews];
+            field->nearSprites[i] = SolidImage(size[0], size[1], NearColour(i));
         }
         car->position = 20000;
         ParkRivals(car->position);

@@ -28,17 +28,17 @@ TEST_F(RivalFieldTest, ConstructionLeavesEverythingEmptyWithBothListsEnded) {
 
 TEST_F(RivalFieldTest, LoadingGivesEachPictureItsSizeAndPlacesThe32Rivals) {
     ASSERT_TRUE(LoadRivalField(*field));
-    const int32_t distantWidths[9] = {6, 8, 10, 12, 14, 18, 22, 24, 30};
-    const int32_t distantHeights[9] = {3, 4, 6, 7, 8, 10, 13, 15, 18};
-    for (int32_t i = 0; i < 9; ++i) {
+    const int32_t distantWidths[kDistantScales] = {6, 8, 10, 12, 14, 18, 22, 24, 30};
+    const int32_t distantHeights[kDistantScales] = {3, 4, 6, 7, 8, 10, 13, 15, 18};
+    for (int32_t i = 0; i < kDistantScales; ++i) {
         EXPECT_EQ(field->distantSprites[i].width, distantWidths[i]);
         EXPECT_EQ(field->distantSprites[i].height, distantHeights[i]);
     }
-    const int32_t nearWidths[4] = {44, 54, 66, 76};
-    const int32_t nearHeights[4] = {22, 27, 33, 40};
-    for (int32_t i = 0; i < 12; ++i) {
-        EXPECT_EQ(field->nearSprites[i].width, nearWidths[i / 3]);
-        EXPECT_EQ(field->nearSprites[i].height, nearHeights[i / 3]);
+    const int32_t nearWidths[kNearScales] = {44, 54, 66, 76};
+    const int32_t nearHeights[kNearScales] = {22, 27, 33, 40};
+    for (int32_t i = 0; i < kNearScales * kNearViews; ++i) {
+        EXPECT_EQ(field->nearSprites[i].width, nearWidths[i / kNearViews]);
+        EXPECT_EQ(field->nearSprites[i].height, nearHeights[i / kNearViews]);
     }
     EXPECT_EQ(globals.rivalCount, 32);
     EXPECT_EQ(field->aheadList[0], kRivalListEnd);
@@ -50,7 +50,7 @@ TEST_F(RivalFieldTest, StartingLayoutHasRivals11And3NearestAndEveryoneAheadOfThe
     LoadRivalField(*field);
     int32_t nearest = -1;
     int32_t second = -1;
-    for (int32_t i = 0; i < 32; ++i) {
+    for (int32_t i = 0; i < kRivalCount; ++i) {
         const uint32_t position = field->rivals[i].position;
         EXPECT_GT(position, 0u);
         EXPECT_GE(field->rivals[i].lateral, -200);
@@ -100,8 +100,8 @@ TEST_F(RivalFieldTest, RivalsSharingAStartingPositionPartInTheFirstFrame) {
 TEST_F(RivalFieldTest, AMissingPictureStillLoadsTheOther20AndPlacesAll32) {
     ResourcesWithout missing("PIC", 117);
     EXPECT_FALSE(LoadRivalField(*field));
-    for (int32_t i = 0; i < 9; ++i) EXPECT_NE(field->distantSprites[i].pixels, nullptr);
-    for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(field->nearSprites[i].pixels == nullptr, i == 1);
+    for (const Image& image : field->distantSprites) EXPECT_NE(image.pixels, nullptr);
+    for (int32_t i = 0; i < kNearScales * kNearViews; ++i) EXPECT_EQ(field->nearSprites[i].pixels == nullptr, i == 1);
     EXPECT_EQ(globals.rivalCount, 32);
     EXPECT_EQ(field->rivals[11].position, 60u);
     EXPECT_EQ(field->rivals[31].position, 18400u);

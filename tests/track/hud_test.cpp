@@ -54,7 +54,7 @@ protected:
         while (x < 320 && text.size() < maxDigits) {
             const int32_t column = Pixel(x, y) - kFontBase;
             int32_t digit = -1;
-            for (int32_t d = 0; d < 10; ++d) {
+            for (int32_t d = 0; d < kDigits; ++d) {
                 if (track->fontEdges[d] == column) digit = d;
             }
             if (digit < 0) break;

@@ -14,11 +14,6 @@
 namespace {
 
 constexpr uint16_t kUnpainted = 0xBEEF;
-constexpr uint16_t kVergeDark = 0x19E0;
-constexpr uint16_t kVerge = 0x2A82;
-constexpr uint16_t kKerb = 0xC638;
-constexpr uint16_t kLane = 0x528A;
-constexpr uint16_t kRoad = 0x630C;
 
 class RoadTest : public TrackFixture {
 protected:
@@ -30,8 +25,8 @@ protected:
             bool marked = false, plain = false;
             for (int32_t x = 0; x < 320; ++x) {
                 const uint16_t value = Pixel(x, y);
-                marked = marked || value == kVergeDark || value == kLane;
-                plain = plain || value == kVerge || value == kRoad;
+                marked = marked || value == kVergeDark || value == kAsphaltDark;
+                plain = plain || value == kVergeLight || value == kAsphaltLight;
             }
             looks += marked == plain ? '?' : (marked ? 'M' : 'P');
         }
@@ -118,19 +113,21 @@ TEST_F(RoadTest, BoundaryColumnsAndPaintedRuns) {
     };
     const std::vector<Case> cases = {
         {226, true, 0, 0, {-61, -51, 49, 57, 157, 163, 263, 271, 371, 381},
-         {{0, kLane}, {49, kKerb}, {57, kLane}, {157, kKerb}, {163, kLane}, {263, kKerb}, {271, kLane}}},
-        {226, false, 0, 0, {-61, -51, 371, 381}, {{0, kRoad}}},
+         {{0, kAsphaltDark}, {49, kKerb}, {57, kAsphaltDark}, {157, kKerb}, {163, kAsphaltDark}, {263, kKerb},
+          {271, kAsphaltDark}}},
+        {226, false, 0, 0, {-61, -51, 371, 381}, {{0, kAsphaltLight}}},
         // The centre line has no width on row 172; the lanes either side merge.
         {172, true, 0, 0, {154, 155, 157, 158, 160, 160, 162, 163, 165, 166},
-         {{0, kVergeDark}, {154, kKerb}, {155, kLane}, {157, kKerb}, {158, kLane}, {162, kKerb}, {163, kLane},
-          {165, kKerb}, {166, kVergeDark}}},
+         {{0, kVergeDark}, {154, kKerb}, {155, kAsphaltDark}, {157, kKerb}, {158, kAsphaltDark}, {162, kKerb},
+          {163, kAsphaltDark}, {165, kKerb}, {166, kVergeDark}}},
         // Bent to the left: the right kerb has no width.
-        {172, false, -40, 0, {116, 117, 128, 128}, {{0, kVerge}, {116, kKerb}, {117, kRoad}, {128, kVerge}}},
+        {172, false, -40, 0, {116, 117, 128, 128},
+         {{0, kVergeLight}, {116, kKerb}, {117, kAsphaltLight}, {128, kVergeLight}}},
         // Far off the road: all verge on one side or the other.
         {226, true, 0, -5000, {}, {{0, kVergeDark}}},
-        {226, false, 0, -5000, {}, {{0, kVerge}}},
+        {226, false, 0, -5000, {}, {{0, kVergeLight}}},
         {226, true, 0, 5000, {}, {{0, kVergeDark}}},
-        {226, false, 0, 5000, {}, {{0, kVerge}}},
+        {226, false, 0, 5000, {}, {{0, kVergeLight}}},
     };
     for (const Case& c : cases) {
         track->curveTotal = c.curveTotal;

@@ -76,7 +76,7 @@ TEST_F(SceneryLayoutTest, RowsEndOneStepBeforeTheirEnd) {
 
 TEST_F(SceneryLayoutTest, CountsPerKindAndSide) {
     LoadTrackAssets(*track);
-    int32_t perKind[5] = {};
+    int32_t perKind[kSceneryKinds] = {};
     int32_t left = 0, right = 0, both = 0;
     for (int32_t i = 0; i < globals.sceneryCount; ++i) {
         const SceneryItem& item = track->scenery[i];
@@ -93,8 +93,8 @@ TEST_F(SceneryLayoutTest, CountsPerKindAndSide) {
             EXPECT_EQ(item.side, 1);
         }
     }
-    const int32_t expected[5] = {50, 48, 236, 91, 81};
-    for (int32_t kind = 0; kind < 5; ++kind) EXPECT_EQ(perKind[kind], expected[kind]) << "kind " << kind;
+    const int32_t expected[kSceneryKinds] = {50, 48, 236, 91, 81};
+    for (int32_t kind = 0; kind < kSceneryKinds; ++kind) EXPECT_EQ(perKind[kind], expected[kind]) << "kind " << kind;
     EXPECT_EQ(left, 121);
     EXPECT_EQ(right, 152);
     EXPECT_EQ(both, 233);
@@ -154,7 +154,7 @@ TEST_F(SceneryLayoutTest, MissingStripPictureStopsTheLoading) {
     EXPECT_EQ(globals.sceneryCount, 506);
     // Strip 0 keeps what it loaded; nothing after it is attempted.
     EXPECT_NE(track->sceneryStrips[0].images, nullptr);
-    for (int32_t kind = 1; kind < 5; ++kind) EXPECT_EQ(track->sceneryStrips[kind].images, nullptr) << kind;
+    for (int32_t kind = 1; kind < kSceneryKinds; ++kind) EXPECT_EQ(track->sceneryStrips[kind].images, nullptr) << kind;
     for (const Image* image : {&track->fontImage, &track->hudPanelImage, &track->panoramaImage,
                                &track->dashboardImage, &track->gaugeImage}) {
         EXPECT_EQ(image->pixels, nullptr);

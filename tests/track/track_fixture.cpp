@@ -41,7 +41,7 @@ Image& TrackFixture::MakePicture(int32_t width, int32_t height, uint16_t value) 
 }
 
 void TrackFixture::MakeSceneryStrips() {
-    for (int32_t kind = 0; kind < 5; ++kind) {
+    for (int32_t kind = 0; kind < kSceneryKinds; ++kind) {
         const SceneryStripPictures& strip = kSceneryStripPictures[kind];
         auto images = std::make_unique<Image[]>(strip.count);
         for (int32_t i = 0; i < strip.count; ++i) {
