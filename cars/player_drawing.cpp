@@ -29,7 +29,7 @@ int32_t PlayerFrameSlot(const PlayerCar& car) {
     return kSteeringFrames * animationSet + SteeringFrame(car.slide);
 }
 
-void DrawPlayerCar(PlayerCar& car) {
+void DrawPlayerCar(const PlayerCar& car) {
     const int32_t slot = PlayerFrameSlot(car);
     globals.frameParity = 1 - globals.frameParity;
     const bool shakes = IsOffRoad(car.lateral) && globals.frameParity == 1 && car.speed > kShakeSpeed;

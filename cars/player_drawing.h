@@ -10,4 +10,4 @@ int32_t SteeringFrame(int8_t slide);
 // The frames slot (5 x animation set + steering frame) for the car's state.
 int32_t PlayerFrameSlot(const PlayerCar& car);
 // Toggles globals.frameParity and draws the car keyed into the BackBuffer.
-void DrawPlayerCar(PlayerCar& car);
+void DrawPlayerCar(const PlayerCar& car);

@@ -37,7 +37,7 @@ const Image& RivalPicture(const RivalField& field, int32_t scaleIndex, int32_t l
     return field.nearSprites[kNearViews * (scaleIndex - kFirstNearScale) + RivalView(lateralOffset)];
 }
 
-void DrawRivals(RivalField& field, const uint8_t* list) {
+void DrawRivals(const RivalField& field, const uint8_t* list) {
     const PlayerCar& car = *globals.playerCar;
     const Track& track = *globals.trackObject;
     for (int32_t entry = 0; entry < kListLength && list[entry] != kRivalListEnd; ++entry) {

@@ -15,4 +15,4 @@ int32_t RivalView(int32_t lateralOffset);
 // The picture for a scale index and a sideways offset from the player.
 const Image& RivalPicture(const RivalField& field, int32_t scaleIndex, int32_t lateralOffset);
 // Draws the rivals of a list (indices ended by kRivalListEnd) in list order.
-void DrawRivals(RivalField& field, const uint8_t* list);
+void DrawRivals(const RivalField& field, const uint8_t* list);

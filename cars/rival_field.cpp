@@ -36,6 +36,7 @@ void PlaceRival(RivalField& field, const Rival& rival) {
 
 void ConstructRivalField(RivalField& field) {
     field = RivalField{};
+    globals.rivalCount = 0;
     field.aheadList[0] = kRivalListEnd;
     field.alongsideList[0] = kRivalListEnd;
 }

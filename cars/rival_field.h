@@ -36,6 +36,8 @@ struct RivalField {
     uint8_t alongsideList[kRivalCount + 1];
 };
 
+// Every picture empty, every record zero, both lists empty, and no rival
+// placed yet (globals.rivalCount 0).
 void ConstructRivalField(RivalField& field);
 bool LoadRivalField(RivalField& field);
 void ReleaseRivalField(RivalField& field);

@@ -35,7 +35,7 @@ void DrawPanorama(const Track& track) {
 
 }  // namespace
 
-void DrawHud(Track& track) {
+void DrawHud(const Track& track) {
     const PlayerCar& car = *globals.playerCar;
     CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
 
@@ -56,7 +56,7 @@ void DrawHud(Track& track) {
     DrawPanorama(track);
 }
 
-void DrawDigits(Track& track, const char* text, int32_t x, int32_t y) {
+void DrawDigits(const Track& track, const char* text, int32_t x, int32_t y) {
     for (const char* c = text; *c != '\0'; ++c) {
         const uint8_t d = static_cast<uint8_t>(*c - 48);
         if (d >= kDigits) continue;  // the digit strip holds only 0 to 9
@@ -67,7 +67,7 @@ void DrawDigits(Track& track, const char* text, int32_t x, int32_t y) {
     }
 }
 
-void DrawDashboard(Track& track) {
+void DrawDashboard(const Track& track) {
     KeyedBlit(track.gaugeImage, track.gaugeRect, track.gaugeX, track.gaugeY);
     CopyBlit(track.dashboardImage, track.dashboardRect, 0, track.dashboardY);
 }

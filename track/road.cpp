@@ -22,7 +22,7 @@ void FillRowSegment(int32_t left, int32_t right, int32_t y, uint16_t colour) {
 
 }  // namespace
 
-void DrawRoad(Track& track) {
+void DrawRoad(const Track& track) {
     const uint32_t lapPosition = globals.playerCar->position % LapLength;
     // The complement runs backwards with the position: off is how far ahead
     // the nearest stretch ends, and its look alternates every 40 units.
@@ -45,7 +45,7 @@ void DrawRoad(Track& track) {
     }
 }
 
-void DrawRoadBand(Track& track, int32_t bottom, int32_t top, bool marked) {
+void DrawRoadBand(const Track& track, int32_t bottom, int32_t top, bool marked) {
     const int16_t* edges = marked ? StripeEdges.markedEdges : StripeEdges.plainEdges;
     const uint16_t* colours = marked ? globals.StripeColors.markedColors : globals.StripeColors.plainColors;
     const int32_t n = marked ? 10 : 4;

@@ -31,7 +31,7 @@ inline constexpr StripeEdgeSet StripeEdges = {
 };
 
 // Paints screen rows 172 to 226 for the player's position and the bend.
-void DrawRoad(Track& track);
+void DrawRoad(const Track& track);
 // Paints screen rows top .. bottom - 1 with the marked or the plain set;
 // nothing when top >= bottom.
-void DrawRoadBand(Track& track, int32_t bottom, int32_t top, bool marked);
+void DrawRoadBand(const Track& track, int32_t bottom, int32_t top, bool marked);

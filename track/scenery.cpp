@@ -66,7 +66,7 @@ int CompareSceneryDepth(const void* a, const void* b) {
     return static_cast<int32_t>(track.scenery[second].position - track.scenery[first].position);
 }
 
-void DrawSceneryList(Track& track, const uint16_t* list) {
+void DrawSceneryList(const Track& track, const uint16_t* list) {
     const uint32_t lapPosition = globals.playerCar->position % LapLength;
     for (const uint16_t* entry = list; *entry != kSceneryListEnd; ++entry) {
         const SceneryItem& item = track.scenery[*entry];

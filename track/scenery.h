@@ -9,7 +9,7 @@ struct Track;
 // past the items left behind.
 void UpdateSceneryVisibility(Track& track);
 // Draws the items of one list (ended by kSceneryListEnd) in list order.
-void DrawSceneryList(Track& track, const uint16_t* list);
+void DrawSceneryList(const Track& track, const uint16_t* list);
 // qsort comparison of two list entries: position of b minus position of a,
 // read through globals.trackObject.
 int CompareSceneryDepth(const void* a, const void* b);

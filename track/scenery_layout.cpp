@@ -53,23 +53,24 @@ bool LoadPictures(Track& track) {
 
 }  // namespace
 
-void PlaceScenery(uint8_t kind, int8_t side, int32_t start, int32_t end, int32_t step) {
-    Track* track = globals.trackObject;
-    if (track == nullptr || step <= 0) return;
+void PlaceScenery(Track& track, uint8_t kind, int8_t side, int32_t start, int32_t end, int32_t step) {
+    if (step <= 0) return;
     int32_t n = (end - start) / step;
     // The scenery array has a fixed capacity; items beyond it are not placed.
     if (n > kSceneryCapacity - globals.sceneryCount) n = kSceneryCapacity - globals.sceneryCount;
     for (int32_t k = 0; k < n; ++k) {
         const uint32_t position =
             static_cast<uint32_t>(start) + static_cast<uint32_t>(k) * static_cast<uint32_t>(step);
-        track->scenery[globals.sceneryCount + k] = SceneryItem{kind, side, position};
+        track.scenery[globals.sceneryCount + k] = SceneryItem{kind, side, position};
     }
     if (n > 0) globals.sceneryCount = globals.sceneryCount + n;
 }
 
 bool LoadTrackAssets(Track& track) {
     globals.sceneryCount = 0;
-    for (const PlacementRow& row : kPlacement) PlaceScenery(row.kind, row.side, row.start, row.end, row.step);
+    for (const PlacementRow& row : kPlacement) {
+        PlaceScenery(track, row.kind, row.side, row.start, row.end, row.step);
+    }
 
     if (!LoadPictures(track)) return false;
 

@@ -16,6 +16,6 @@ inline constexpr SceneryStripPictures kSceneryStripPictures[kSceneryKinds] = {
     {144, 11}, {168, 10}, {155, 13}, {178, 11}, {189, 11}};
 
 // Appends (end - start) / step items of one kind and side, at start,
-// start + step, ..., to the scenery of globals.trackObject and adds their
-// number to globals.sceneryCount.
-void PlaceScenery(uint8_t kind, int8_t side, int32_t start, int32_t end, int32_t step);
+// start + step, ..., to the scenery of the track and adds their number to
+// globals.sceneryCount.
+void PlaceScenery(Track& track, uint8_t kind, int8_t side, int32_t start, int32_t end, int32_t step);

@@ -108,12 +108,24 @@ TEST_F(RivalFieldTest, AMissingPictureStillLoadsTheOther20AndPlacesAll32) {
     ReleaseRivalField(*field);
 }
 
-TEST_F(RivalFieldTest, ASecondLoadDoesNotPlaceRivalsBeyondTheField) {
-    LoadRivalField(*field);
-    ReleaseRivalField(*field);
-    ConstructRivalField(*field);
+TEST_F(RivalFieldTest, ConstructingAndLoadingAgainPlacesThe32RivalsAgain) {
+    for (int32_t round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ConstructRivalField(*field);
+        EXPECT_EQ(globals.rivalCount, 0);
+        LoadRivalField(*field);
+        EXPECT_EQ(globals.rivalCount, 32);
+        EXPECT_EQ(field->rivals[0].position, 200u);
+        EXPECT_EQ(field->rivals[31].position, 18400u);
+        ReleaseRivalField(*field);
+    }
+}
+
+TEST_F(RivalFieldTest, PlacementsBeyondThe32RecordsAreDropped) {
+    globals.rivalCount = 31;
     LoadRivalField(*field);
     EXPECT_EQ(globals.rivalCount, 32);
+    EXPECT_EQ(field->rivals[31].position, 200u);  // the first rival of the layout
     EXPECT_EQ(field->rivals[0].position, 0u);
     ReleaseRivalField(*field);
 }

@@ -102,14 +102,28 @@ TEST_F(SceneryLayoutTest, CountsPerKindAndSide) {
 
 TEST_F(SceneryLayoutTest, PlaceSceneryAppendsWholeStepsOnly) {
     globals.sceneryCount = 0;
-    PlaceScenery(2, 0, 100, 100, 90);  // empty row
+    PlaceScenery(*track, 2, 0, 100, 100, 90);  // empty row
     EXPECT_EQ(globals.sceneryCount, 0);
-    PlaceScenery(3, -1, 10050, 10350, 80);
+    PlaceScenery(*track, 3, -1, 10050, 10350, 80);
     ASSERT_EQ(globals.sceneryCount, 3);
     EXPECT_EQ(track->scenery[2].position, 10210u);
     // Beyond the 600 slots nothing is written.
-    PlaceScenery(1, 1, 0, 1000000, 1);
+    PlaceScenery(*track, 1, 1, 0, 1000000, 1);
     EXPECT_EQ(globals.sceneryCount, 600);
+}
+
+TEST_F(SceneryLayoutTest, LaysOutTheTrackItIsGivenNotTheOneInTheGlobals) {
+    ASSERT_EQ(globals.trackObject, track.get());
+    auto other = std::make_unique<Track>();
+    ConstructTrack(*other);
+    ASSERT_TRUE(LoadTrackAssets(*other));
+    ASSERT_EQ(globals.sceneryCount, 506);
+    EXPECT_EQ(other->scenery[0].position, 50u);
+    EXPECT_EQ(other->scenery[505].position, 53980u);
+    int32_t placedInGlobalTrack = 0;
+    for (const SceneryItem& item : track->scenery) placedInGlobalTrack += item.position != 0;
+    EXPECT_EQ(placedInGlobalTrack, 0);
+    ReleaseTrack(*other);
 }
 
 TEST_F(SceneryLayoutTest, LoadedAssetsAndDerivedValues) {
