@@ -97,7 +97,11 @@ void UpdateRivals(RivalField& field) {
 
 int CompareRivalDepth(const void* a, const void* b) {
     const Rival* rivals = globals.rivalField->rivals;
-    const uint32_t positionA = rivals[*static_cast<const uint8_t*>(a)].position;
-    const uint32_t positionB = rivals[*static_cast<const uint8_t*>(b)].position;
-    return static_cast<int32_t>(positionB - positionA);
+    const uint8_t first = *static_cast<const uint8_t*>(a);
+    const uint8_t second = *static_cast<const uint8_t*>(b);
+    const int32_t depth = static_cast<int32_t>(rivals[second].position - rivals[first].position);
+    // Tied rivals in index order, as a stable sort of the list (built in
+    // index order) leaves them, whatever sort the C library has.
+    if (depth != 0) return depth;
+    return static_cast<int32_t>(first) - static_cast<int32_t>(second);
 }

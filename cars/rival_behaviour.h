@@ -16,5 +16,6 @@ constexpr uint8_t kRivalWeavesRight = 3;
 // they stand after this frame's driving step.
 void UpdateRivals(RivalField& field);
 // qsort comparison of two list entries (rival indices): position of b minus
-// position of a, read through globals.rivalField, so the farthest comes first.
+// position of a, read through globals.rivalField, so the farthest comes first;
+// at equal positions the lower index comes first.
 int CompareRivalDepth(const void* a, const void* b);

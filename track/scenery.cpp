@@ -63,7 +63,10 @@ int CompareSceneryDepth(const void* a, const void* b) {
     const Track& track = *globals.trackObject;
     const uint16_t first = *static_cast<const uint16_t*>(a);
     const uint16_t second = *static_cast<const uint16_t*>(b);
-    return static_cast<int32_t>(track.scenery[second].position - track.scenery[first].position);
+    const int32_t depth = static_cast<int32_t>(track.scenery[second].position - track.scenery[first].position);
+    // Items at equal positions in index order, whatever sort the C library has.
+    if (depth != 0) return depth;
+    return static_cast<int32_t>(first) - static_cast<int32_t>(second);
 }
 
 void DrawSceneryList(const Track& track, const uint16_t* list) {

@@ -11,5 +11,5 @@ void UpdateSceneryVisibility(Track& track);
 // Draws the items of one list (ended by kSceneryListEnd) in list order.
 void DrawSceneryList(const Track& track, const uint16_t* list);
 // qsort comparison of two list entries: position of b minus position of a,
-// read through globals.trackObject.
+// read through globals.trackObject; at equal positions the lower index first.
 int CompareSceneryDepth(const void* a, const void* b);

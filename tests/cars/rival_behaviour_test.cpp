@@ -17,7 +17,7 @@ protected:
     }
     static std::vector<int32_t> Entries(const uint8_t* list) {
         std::vector<int32_t> entries;
-        for (int32_t i = 0; i < 33 && list[i] != kRivalListEnd; ++i) entries.push_back(list[i]);
+        for (int32_t i = 0; i <= kRivalCount && list[i] != kRivalListEnd; ++i) entries.push_back(list[i]);
         return entries;
     }
     std::vector<int32_t> Ahead() const { return Entries(field->aheadList); }

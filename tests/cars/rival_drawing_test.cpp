@@ -2,8 +2,10 @@
 // clipping and tint.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
+#include "cars/rival_behaviour.h"
 #include "cars/rival_drawing.h"
 #include "gfx/back_buffer.h"
 #include "tests/cars/cars_fixture.h"
@@ -159,6 +161,28 @@ TEST_F(RivalDrawingTest, LaterEntriesPaintOverEarlierOnes) {
     ClearBuffer(kBackground);
     Draw({7, 6});
     EXPECT_EQ(Pixel(160, 210), NearColour(10) & 0xF800);
+}
+
+TEST_F(RivalDrawingTest, TiedRivalsArePaintedLowerIndexFirstSoTheHigherIndexIsOnTop) {
+    // Rivals 9 and 22 stand at the same place, one tinted to its red, the
+    // other to its blue: whichever is painted last is the one seen.
+    PlaceRival(9, 60, 0);
+    PlaceRival(22, 60, 0);
+    field->rivals[9].tint = 0xF800;
+    field->rivals[22].tint = 0x001F;
+    UpdateRivals(*field);
+    ASSERT_EQ(field->aheadList[0], 9);
+    ASSERT_EQ(field->aheadList[1], 22);
+    ASSERT_EQ(field->aheadList[2], kRivalListEnd);
+    DrawRivals(*field, field->aheadList);
+    const ScreenPoint point = Projected(22);
+    EXPECT_EQ(Pixel(point.column, 171 + point.row - 1), NearColour(4) & 0x001F);
+
+    // The sort gives that order whatever order it is handed.
+    uint8_t list[] = {22, 9, kRivalListEnd};
+    std::qsort(list, 2, sizeof list[0], CompareRivalDepth);
+    EXPECT_EQ(list[0], 9);
+    EXPECT_EQ(list[1], 22);
 }
 
 TEST_F(RivalDrawingTest, TintFFFFDrawsExactlyWhatAnUntintedKeyedBlitDraws) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
@@ -119,6 +120,17 @@ TEST_F(SceneryTest, ComparisonReadsTheGlobalTrack) {
     EXPECT_EQ(CompareSceneryDepth(&near, &far), 200);
     EXPECT_EQ(CompareSceneryDepth(&far, &near), -200);
     EXPECT_EQ(CompareSceneryDepth(&far, &far), 0);
+}
+
+TEST_F(SceneryTest, ItemsAtEqualPositionsAreListedLowerIndexFirst) {
+    PlaceItems({300, 300, 400, 300});
+    const uint16_t first = 0, second = 1;
+    EXPECT_LT(CompareSceneryDepth(&first, &second), 0);
+    EXPECT_GT(CompareSceneryDepth(&second, &first), 0);
+    // Handed in any order, the sort gives the same list.
+    uint16_t list[] = {3, 1, 2, 0, kSceneryListEnd};
+    std::qsort(list, 4, sizeof list[0], CompareSceneryDepth);
+    EXPECT_EQ(Entries(list), (std::vector<uint16_t>{2, 0, 1, 3}));
 }
 
 TEST_F(SceneryTest, EmptyWindowDrawsNothing) {
