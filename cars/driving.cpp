@@ -115,6 +115,8 @@ void UpdatePlayerCar(PlayerCar& car, int8_t steer, int8_t accelerate) {
     const float factor = SteeringFactor(car.speed);
     const float steerProduct = static_cast<float>(steer) * factor;
     const int8_t steerAmount = static_cast<int8_t>(static_cast<int32_t>(steerProduct));
+    // The previous frame's curveTotal: the race frame runs UpdateCurve after this step.
+    // Whole quarters, truncated toward zero (-5 / 4 is -1): a bend of -3 to 3 pushes nothing.
     const float driftProduct = static_cast<float>(globals.trackObject->curveTotal / 4) * factor;
     const int32_t drift = static_cast<int32_t>(driftProduct);
 

@@ -31,6 +31,7 @@ int32_t PlayerFrameSlot(const PlayerCar& car) {
 
 void DrawPlayerCar(const PlayerCar& car) {
     const int32_t slot = PlayerFrameSlot(car);
+    // The parity belongs to the drawing: the off-road shake alternates with every draw, on the road or off.
     globals.frameParity = 1 - globals.frameParity;
     const bool shakes = IsOffRoad(car.lateral) && globals.frameParity == 1 && car.speed > kShakeSpeed;
     const int32_t bounceOffset = shakes ? 1 : 0;
