@@ -33,11 +33,6 @@ constexpr PlacementRow kPlacement[] = {
     {2, 0, 51600, 53500, 90},   {0, -1, 53500, 54100, 120},
 };
 
-constexpr int32_t kFontPicture = 142;
-constexpr int32_t kHudPanelPicture = 141;
-constexpr int32_t kPanoramaPicture = 102;
-constexpr int32_t kDashboardPicture = 115;
-constexpr int32_t kGaugePicture = 116;
 // The bottom strip counts as 13 rows, whatever its picture's height.
 constexpr int32_t kDashboardRows = 13;
 

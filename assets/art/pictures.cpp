@@ -9,8 +9,18 @@
 #include "assets/art/title.h"
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
+#include "track/scenery_layout.h"
 
 namespace {
+
+// The scenery kind whose strip holds the picture, or -1.
+int32_t SceneryKindOf(int32_t id) {
+    for (int32_t kind = 0; kind < kSceneryKinds; ++kind) {
+        const SceneryStripPictures& strip = kSceneryStripPictures[kind];
+        if (id >= strip.firstId && id < strip.firstId + strip.count) return kind;
+    }
+    return -1;
+}
 
 // Pictures that are the exact mirror image of another: the rivals' view 2
 // of view 0, the left-pointing chevrons of the right-pointing ones.
@@ -18,7 +28,7 @@ int32_t MirroredFrom(int32_t id) {
     for (int32_t size = 0; size < kNearScales; ++size) {
         if (kNearPictureIds[kNearViews * size + 2] == id) return kNearPictureIds[kNearViews * size];
     }
-    if (id >= 189 && id <= 199) return id - 11;
+    if (SceneryKindOf(id) == 4) return id - kSceneryStripPictures[4].firstId + kSceneryStripPictures[3].firstId;
     return 0;
 }
 
@@ -38,17 +48,23 @@ void DrawById(cairo_t* cr, const PictureEntry& entry) {
             return;
         }
     }
-    if (id >= 118 && id <= 126) DrawRival(cr, w, h, 1);
-    else if (id >= 144 && id <= 154) DrawWindBoard(cr, w, h);
-    else if (id >= 155 && id <= 167) DrawTree(cr, w, h);
-    else if (id >= 168 && id <= 177) DrawBillboard(cr, w, h);
-    else if (id >= 178 && id <= 188) DrawChevronSign(cr, w, h);
+    for (const int32_t distantId : kDistantPictureIds) {
+        if (distantId == id) {
+            DrawRival(cr, w, h, 1);
+            return;
+        }
+    }
+    const int32_t kind = SceneryKindOf(id);
+    if (kind == 0) DrawWindBoard(cr, w, h);
+    else if (kind == 1) DrawBillboard(cr, w, h);
+    else if (kind == 2) DrawTree(cr, w, h);
+    else if (kind == 3) DrawChevronSign(cr, w, h);
     else if (id == 201) DrawTitle(cr);
-    else if (id == 102) DrawPanorama(cr);
-    else if (id == 141) DrawHudPanel(cr);
-    else if (id == 142) DrawDigitStrip(cr);
-    else if (id == 115) DrawBottomStrip(cr);
-    else if (id == 116) DrawGauge(cr);
+    else if (id == kPanoramaPicture) DrawPanorama(cr);
+    else if (id == kHudPanelPicture) DrawHudPanel(cr);
+    else if (id == kFontPicture) DrawDigitStrip(cr);
+    else if (id == kDashboardPicture) DrawBottomStrip(cr);
+    else if (id == kGaugePicture) DrawGauge(cr);
 }
 
 }  // namespace
