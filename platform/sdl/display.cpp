@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "platform/sdl/frame_layout.h"
 #include "platform/sdl/sdl_start.h"
+#include "platform/sdl/timing.h"
 #include "platform/sdl/window_icon.h"
 
 namespace {
@@ -85,7 +86,8 @@ bool HostCreateWindow(int32_t, int32_t) {
     SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
     SetWindowIcon(window);
 
-    // No vertical sync: the game paces itself with its own sleep.
+    // No vertical sync: the sleep keeps the pace (timing.cpp), and waiting
+    // for the screen as well made the pass intervals less even.
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer != nullptr) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
@@ -101,6 +103,7 @@ bool HostCreateWindow(int32_t, int32_t) {
 }
 
 void HostDestroyWindow() {
+    ReportPassStats();
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);

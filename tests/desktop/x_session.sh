@@ -164,6 +164,20 @@ wait_for_picture() {
     fail "the window does not show $(basename "$2") ($different pixels differ; see $OUT/$1.png)"
 }
 
+# wait_for_race: after the tap that starts it, captures the window as
+# "race" until it no longer shows the title picture (expected_title), for up
+# to ten seconds.
+wait_for_race() {
+    local i
+    for i in $(seq 50); do
+        capture race
+        # compare writes large counts in exponent form: compared by awk
+        if awk -v n="$(shows_picture race "$OUT/expected/title.png")" 'BEGIN { exit !(n > 1000) }'; then return 0; fi
+        sleep 0.2
+    done
+    fail "the race did not start (see $OUT/race.png)"
+}
+
 # differing_pixels A B [REGION]: how many pixels of the two pictures differ by
 # more than the rounding of 16-bit colour to 24-bit, optionally within a
 # region WxH+X+Y of both.
