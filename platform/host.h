@@ -30,9 +30,11 @@ void HostShowError(const char* caption, const char* text);
 
 // Sound output: 16-bit interleaved stereo at the given rate. The host calls
 // the source for frames whenever it needs them (possibly on another thread);
-// player state shared with the source changes only between HostLockAudio and
-// HostUnlockAudio.
-using HostAudioSource = void (*)(int16_t* frames, int32_t frameCount);
+// the source fills them all and answers how many of them, from the first,
+// came from the music: fewer than asked once the song has stopped or come to
+// its end, the rest being silence. Player state shared with the source
+// changes only between HostLockAudio and HostUnlockAudio.
+using HostAudioSource = int32_t (*)(int16_t* frames, int32_t frameCount);
 bool HostOpenAudio(int32_t rate, HostAudioSource source);
 void HostCloseAudio();
 void HostLockAudio();

@@ -29,9 +29,10 @@ bool outputOpen = false;
 
 constexpr int32_t kFullVolume = 256;
 
-// Whatever is not rendered from the song is silence.
-void RenderSong(int16_t* frames, int32_t frameCount) {
-    if (frameCount <= 0) return;
+// Whatever is not rendered from the song is silence; the answer is how many
+// frames the song gave, heard or muted.
+int32_t RenderSong(int16_t* frames, int32_t frameCount) {
+    if (frameCount <= 0) return 0;
     int32_t rendered = 0;
     FMUSIC_MODULE* song = playingSong;
     if (song != nullptr && song->playing) {
@@ -45,9 +46,10 @@ void RenderSong(int16_t* frames, int32_t frameCount) {
             }
             rendered += static_cast<int32_t>(count);
         }
-        if (song->muted) rendered = 0;
     }
-    std::memset(frames + 2 * rendered, 0, static_cast<size_t>(frameCount - rendered) * 2 * sizeof(int16_t));
+    const int32_t heard = song != nullptr && song->muted ? 0 : rendered;
+    std::memset(frames + 2 * heard, 0, static_cast<size_t>(frameCount - heard) * 2 * sizeof(int16_t));
+    return rendered;
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "platform/host.h"
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/frame_layout.h"
+#include "platform/sdl/message_box.h"
+#include "platform/sdl/overlay.h"
+#include "platform/sdl/run_settings.h"
 #include "platform/sdl/sdl_start.h"
 #include "platform/sdl/timing.h"
 #include "platform/sdl/window_icon.h"
@@ -14,16 +18,20 @@ namespace {
 
 constexpr char kWindowTitle[] = "Kelvarin";
 
-// Room left on the desktop for the window's title bar and frame.
-constexpr int32_t kDecorationAllowance = 64;
+// Room left on the desktop for the window's title bar.
+constexpr int32_t kDecorationAllowance = 32;
 
 uint8_t displayMemory[kDisplayHeight * kDisplayPitch];
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
+int32_t startScale = 0;
 
+// The scale asked for (command line or settings), or the largest that fits
+// the desktop's usable area (without its panels).
 int32_t ChooseStartScale() {
+    if (StartingSettings().scale != 0) return StartingSettings().scale;
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return StartScale(0, 0);
     return StartScale(desktop.w, desktop.h - kDecorationAllowance);
@@ -56,8 +64,16 @@ bool StartVideo() {
     return false;
 }
 
+// On standard error, and kept for the error box the game shows next.
 void ReportFailure(const char* what) {
     std::fprintf(stderr, "kelvarin: %s: %s\n", what, SDL_GetError());
+    char reason[512];
+    std::snprintf(reason, sizeof reason, "%s: %s", what, SDL_GetError());
+    NoteFailureReason(reason);
+}
+
+bool Fullscreen() {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 }  // namespace
@@ -73,12 +89,14 @@ bool HostCreateWindow(int32_t, int32_t) {
         ReportFailure("cannot open a window (is a display available?)");
         return false;
     }
+    WatchDisplayConnection();
     // Controllers are welcome but not needed: without them the keyboard plays.
     if (!StartSdlSubsystems(SDL_INIT_GAMECONTROLLER)) ReportFailure("game controllers unavailable");
 
-    const int32_t scale = ChooseStartScale();
-    window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
-                              kFrameHeight * scale, SDL_WINDOW_RESIZABLE);
+    startScale = ChooseStartScale();
+    const Uint32 fullscreen = StartingSettings().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * startScale,
+                              kFrameHeight * startScale, SDL_WINDOW_RESIZABLE | fullscreen);
     if (window == nullptr) {
         ReportFailure("cannot create the window");
         return false;
@@ -104,6 +122,15 @@ bool HostCreateWindow(int32_t, int32_t) {
 
 void HostDestroyWindow() {
     ReportPassStats();
+    // A window the player resized is remembered at its new scale.
+    if (window != nullptr && !Fullscreen()) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        const int32_t scale = FitFrame(width, height).scale;
+        if (scale != startScale) RememberScale(scale);
+    }
+    SaveRunSettings();
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -129,19 +156,25 @@ void HostEndFrame() {
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
     TurnUpright(displayMemory, static_cast<uint8_t*>(pixels), pitch);
     SDL_UnlockTexture(texture);
+    PresentWindow();
+}
 
+void PresentWindow() {
+    if (texture == nullptr) return;
     const FrameLayout layout = CurrentLayout();
     const SDL_Rect target{layout.x, layout.y, kFrameWidth * layout.scale, kFrameHeight * layout.scale};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &target);
+    DrawOverlay(renderer, layout);
     SDL_RenderPresent(renderer);
 }
 
 void ToggleFullscreen() {
     if (window == nullptr) return;
-    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool fullscreen = !Fullscreen();
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    RememberFullscreen(fullscreen);
 }
 
 bool WindowPointToDisplay(int32_t windowX, int32_t windowY, int32_t& displayX, int32_t& displayY) {

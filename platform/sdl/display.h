@@ -8,6 +8,9 @@
 // The window, or null while there is none.
 SDL_Window* GameWindow();
 
+// Shows the latest frame again, with the overlay over it (overlay.h).
+void PresentWindow();
+
 // Between a window and full screen on its desktop (F11, Alt+Enter).
 void ToggleFullscreen();
 

@@ -5,8 +5,12 @@
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/message_queue.h"
+#include "platform/sdl/audio.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/frame_layout.h"
+#include "platform/sdl/overlay.h"
+#include "platform/sdl/pause.h"
+#include "platform/sdl/run_settings.h"
 
 namespace {
 
@@ -18,6 +22,15 @@ SDL_GameController* controllers[kMaxControllers] = {};
 // (of 32767), so that a stick at rest never steers.
 constexpr int16_t kStickThreshold = 12000;
 constexpr int16_t kTriggerThreshold = 8000;
+
+// How often the paused host looks at the window, to redraw it and to take
+// the sound level's overlay away again.
+constexpr int32_t kPausedWait = 100;  // milliseconds
+
+// A click that gives the window its focus back ends a pause; it is not a tap
+// too (one would end the race). Clicks that close after a pause are let go.
+constexpr uint64_t kTapsHeldAfterPause = 300;  // milliseconds
+uint64_t tapsHeldUntil = 0;
 
 void OpenController(int32_t deviceIndex) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
@@ -39,7 +52,12 @@ void CloseController(SDL_JoystickID id) {
     }
 }
 
+bool TapsHeld() {
+    return GamePaused() || SDL_GetTicks64() < tapsHeldUntil;
+}
+
 void TapAtWindowPoint(int32_t windowX, int32_t windowY) {
+    if (TapsHeld()) return;
     int32_t displayX = 0;
     int32_t displayY = 0;
     if (WindowPointToDisplay(windowX, windowY, displayX, displayY)) QueueTap(displayX, displayY);
@@ -55,20 +73,77 @@ void TapAtTouch(float x, float y) {
                      static_cast<int32_t>(y * static_cast<float>(height)));
 }
 
+// The quit message ends a pause too, so that the game can go.
+void Quit() {
+    ResumeGame(PauseCause::Player);
+    PostQuitMessage(1);
+}
+
+void ChangeSoundLevel(SoundLevel level) {
+    SetSoundLevel(level);
+    RememberSoundLevel(level);
+    ShowSoundLevel();
+    PresentWindow();  // at once also while paused
+}
+
 void HandleKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat != 0) return;
     const SDL_Keycode code = key.keysym.sym;
-    if (code == SDLK_ESCAPE) {
-        PostQuitMessage(1);
+    SoundLevel level = CurrentSoundLevel();
+    // Volume steps repeat while the key is held; the rest do not.
+    if (code == SDLK_MINUS || code == SDLK_KP_MINUS) {
+        ChangeSoundLevel(SofterSound(level));
+    } else if (code == SDLK_EQUALS || code == SDLK_PLUS || code == SDLK_KP_PLUS) {
+        ChangeSoundLevel(LouderSound(level));
+    } else if (key.repeat != 0) {
+        return;
+    } else if (code == SDLK_ESCAPE) {
+        Quit();
     } else if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) {
         ToggleFullscreen();
+    } else if (code == SDLK_p) {
+        TogglePause();
+    } else if (code == SDLK_m) {
+        level.muted = !level.muted;
+        ChangeSoundLevel(level);
+    }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        PauseGame(PauseCause::Focus);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        if (GamePaused()) tapsHeldUntil = SDL_GetTicks64() + kTapsHeldAfterPause;
+        ResumeGame(PauseCause::Focus);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // Passes redraw the window often enough; a paused game does not.
+        if (GamePaused()) PresentWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void HandleControllerButton(uint8_t button) {
+    if (button == SDL_CONTROLLER_BUTTON_START) {
+        if (!TapsHeld()) QueueTap(kDisplayWidth / 2, kDisplayHeight / 2);
+    } else if (button == SDL_CONTROLLER_BUTTON_BACK) {
+        TogglePause();
     }
 }
 
 void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        PostQuitMessage(1);
+        Quit();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
         break;
     case SDL_KEYDOWN:
         HandleKey(event.key);
@@ -89,7 +164,7 @@ void HandleEvent(const SDL_Event& event) {
         CloseController(event.cdevice.which);
         break;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) QueueTap(kDisplayWidth / 2, kDisplayHeight / 2);
+        HandleControllerButton(event.cbutton.button);
         break;
     default:
         break;
@@ -136,6 +211,15 @@ void HostPollInput() {
     if (GameWindow() == nullptr) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    // Paused, the game waits here, inside its look at the message queue,
+    // until the pause ends or the quit message comes.
+    while (GamePaused()) {
+        if (SDL_WaitEventTimeout(&event, kPausedWait) != 0) {
+            HandleEvent(event);
+        } else {
+            PresentWindow();
+        }
+    }
 }
 
 bool HostKeyDown(int32_t virtualKey) {

@@ -8,3 +8,7 @@
 //   click, touch, controller Start              a tap
 //   Escape, the window's close button           the quit message
 //   F11, Alt+Enter                              full screen on and off
+//   P, controller Back                          pause and go on (pause.h)
+//   the window losing the focus, minimised      pause, until it has it back
+//   M; - and = (and the keypad's)               mute; softer and louder
+//                                               (sound_level.h, overlay.h)

@@ -1,8 +1,36 @@
-// The desktop program's entry: selects the embedded resources and runs the game.
+// The desktop program's entry: the command line and the remembered settings,
+// then the embedded resources and the game.
+#include <cstdio>
+
 #include "platform/resources.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/command_line.h"
+#include "platform/sdl/run_settings.h"
 #include "platform/wince.h"
 
-int main() {
+namespace {
+
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "kelvarin: %s\nTry 'kelvarin --help' for the options.\n", line.error.c_str());
+        return kUsageError;
+    }
+    if (line.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("kelvarin %s\n", KELVARIN_VERSION);
+        return 0;
+    }
+    StartRunSettings(line);
+    SetSoundLevel(StartingSettings().level);
+
     UseResourceTable(EmbeddedResources());
     return WinMain(ProgramInstance(), nullptr, nullptr, 0);
 }

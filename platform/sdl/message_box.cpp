@@ -1,5 +1,8 @@
 // The error box: the text goes to standard error first, so that it is seen
-// even where no box can be shown (no display), then SDL shows the box.
+// even where no box can be shown (no display), then SDL shows the box. The
+// host's reason for the failure, when it has one, is the box's last line.
+#include "platform/sdl/message_box.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -7,10 +10,26 @@
 #include "platform/host.h"
 #include "platform/sdl/display.h"
 
+namespace {
+
+char failureReason[512] = {};
+
+}  // namespace
+
+void NoteFailureReason(const char* reason) {
+    std::snprintf(failureReason, sizeof failureReason, "%s", reason);
+}
+
 void HostShowError(const char* caption, const char* text) {
-    std::fprintf(stderr, "%s\n%s\n", caption, text);
+    char boxText[1600];
+    if (failureReason[0] != '\0') {
+        std::snprintf(boxText, sizeof boxText, "%s\n\n(%s)", text, failureReason);
+    } else {
+        std::snprintf(boxText, sizeof boxText, "%s", text);
+    }
+    std::fprintf(stderr, "%s\n%s\n", caption, boxText);
     std::fflush(stderr);
     // Without a display SDL answers at once with a failure; the text is
     // already out, so the program just goes on.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, GameWindow());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, boxText, GameWindow());
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/host.h"
+#include "platform/sdl/audio.h"
 #include "platform/sdl/pass_pacer.h"
 #include "platform/sdl/pass_record.h"
 
@@ -39,7 +40,9 @@ uint32_t HostTickCount() {
     return static_cast<uint32_t>(SDL_GetTicks64() - heldTotal - stillFor);
 }
 
+// Between passes the sound output is topped up too, before the wait.
 void HostSleep(uint32_t milliseconds) {
+    FeedSoundOutput();
     const uint64_t start = NextPassStart(pacer, SteadyMicroseconds(), milliseconds * kMicrosecondsPerMillisecond);
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(start)));
     // The schedule runs from the planned start, so that waking a little late

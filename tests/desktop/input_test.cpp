@@ -42,12 +42,13 @@ protected:
     static void TearDownTestSuite() { DestroyWindow(window); }
 
     void SetUp() override {
-        // The offscreen desktop is 1024 x 768: the window opens at x2.
+        // The offscreen desktop is 1024 x 768: the window opens at x3, the
+        // largest that fits with room for a title bar.
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
-        ASSERT_EQ(width, 640);
-        ASSERT_EQ(height, 480);
+        ASSERT_EQ(width, 960);
+        ASSERT_EQ(height, 720);
         Drain();
     }
 
@@ -112,8 +113,8 @@ TEST_F(DesktopInput, LeftClicksAndTouchesAreTapsOnTheDisplayPixelBeneath) {
     finger.tfinger.y = 0.5f;
     const Case cases[] = {
         {MouseDown(SDL_BUTTON_LEFT, 0, 0, 0), {true, 0, 319}},       // frame top-left
-        {MouseDown(SDL_BUTTON_LEFT, 639, 479, 0), {true, 239, 0}},   // frame bottom-right
-        {MouseDown(SDL_BUTTON_LEFT, 2, 0, 0), {true, 0, 318}},       // next frame column at x2
+        {MouseDown(SDL_BUTTON_LEFT, 959, 719, 0), {true, 239, 0}},   // frame bottom-right
+        {MouseDown(SDL_BUTTON_LEFT, 3, 0, 0), {true, 0, 318}},       // next frame column at x3
         {finger, {true, 120, 159}},                                  // a touch in the middle
         {MouseDown(SDL_BUTTON_RIGHT, 10, 10, 0), {false, 0, 0}},
         {MouseDown(SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), {false, 0, 0}},  // SDL's copy of a touch

@@ -80,12 +80,18 @@ start_window_manager() {
     fail "the window manager did not start: $(cat "$OUT/openbox.log")"
 }
 
-# start_game PROGRAM [ENV=VALUE...]: the game in the background, its standard
-# error (and output) in $OUT/game.log.
+# start_game PROGRAM [ENV=VALUE...] [-- ARGUMENTS...]: the game in the
+# background, its standard error (and output) in $OUT/game.log.
+# The game keeps its settings in $OUT/config, never in the user's own.
 start_game() {
-    local program="$1"
+    local program="$1" settings=()
     shift
-    env "$@" "$program" > "$OUT/game.log" 2>&1 &
+    while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
+        settings+=("$1")
+        shift
+    done
+    [ "$#" -gt 0 ] && shift
+    env XDG_CONFIG_HOME="$OUT/config" "${settings[@]}" "$program" "$@" > "$OUT/game.log" 2>&1 &
     GAME_PID=$!
 }
 

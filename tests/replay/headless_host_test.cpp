@@ -37,12 +37,13 @@ public:
 
 int64_t sourceFrames = 0;
 
-void SquareSource(int16_t* frames, int32_t frameCount) {
+int32_t SquareSource(int16_t* frames, int32_t frameCount) {
     for (int32_t i = 0; i < frameCount; ++i) {
         frames[2 * i] = 1000;
         frames[2 * i + 1] = -1000;
     }
     sourceFrames += frameCount;
+    return frameCount;
 }
 
 HeadlessPass Line(uint32_t dt, bool left, bool right, bool accelerate) {

@@ -1,0 +1,21 @@
+#pragma once
+// The desktop program's command line. Plain text handling, no SDL.
+#include <cstdint>
+#include <string>
+
+constexpr int32_t kLargestScale = 10;
+
+struct CommandLine {
+    bool help;
+    bool version;
+    bool fullscreenGiven;  // --fullscreen or --windowed
+    bool fullscreen;
+    int32_t scale;  // 0 when not given
+    bool mute;
+    std::string error;  // empty when the command line is good
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// What --help prints: the usage, the options and the controls.
+extern const char kUsage[];
