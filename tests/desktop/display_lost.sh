@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The X server ending under a running race: the game ends within a second
+# or so, saying that the display connection was lost, with status 1, rather
+# than hanging in Xlib at full CPU.
+#
+# display_lost.sh KELVARIN KELVARIN_REPLAY OUT_DIR
+GAME="$1"
+REPLAY="$2"
+OUT="$3"
+source "$(dirname "$0")/x_session.sh"
+
+expected_title "$REPLAY"
+start_x
+start_game "$GAME" SDL_AUDIODRIVER=dummy
+wait_window
+wait_for_picture title "$OUT/expected/title.png"
+click
+wait_for_race
+
+kill "$XVFB_PID"
+wait "$XVFB_PID" 2> /dev/null || true
+XVFB_PID=""
+started=$(date +%s%N)
+wait_exit 5
+took=$((($(date +%s%N) - started) / 1000000))
+echo "the game ended $took ms after the X server, with status $STATUS"
+[ "$STATUS" = 1 ] || fail "the game ended with status $STATUS, not 1"
+grep -q 'connection to the display was lost' "$OUT/game.log" || fail "no word about the lost display"
+[ "$took" -le 2000 ] || fail "the game took $took ms to end"
+echo "PASS: the display gone, the game ended in $took ms with status 1"
