@@ -6,10 +6,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/host.h"
 #include "platform/key_assignment.h"
+#include "platform/sdl/display.h"
+#include "platform/sdl/pause.h"
 #include "platform/wince.h"
 
 namespace {
@@ -46,7 +50,7 @@ protected:
         // largest that fits with room for a title bar.
         int width = 0;
         int height = 0;
-        SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
+        SDL_GetWindowSize(GameWindow(), &width, &height);
         ASSERT_EQ(width, 960);
         ASSERT_EQ(height, 720);
         Drain();
@@ -270,6 +274,113 @@ TEST_F(DesktopInput, ControllersComeAndGoAtAnyTime) {
     EXPECT_TRUE(KeysDown().right);
     second.Unplug();
     EXPECT_TRUE(KeysDown().right) << "the other controller still plays";
+}
+
+// The pause holds the game inside its look at the message queue (no passes
+// run), and the time it lasts is left out of the tick count. Only a race
+// (the sound output open) pauses.
+class DesktopPause : public DesktopInput {
+protected:
+    static int32_t Silence(int16_t* frames, int32_t frameCount) {
+        for (int32_t i = 0; i < 2 * frameCount; ++i) frames[i] = 0;
+        return frameCount;
+    }
+    void SetUp() override {
+        DesktopInput::SetUp();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_TRUE(HostOpenAudio(22050, Silence));
+    }
+    void TearDown() override { HostCloseAudio(); }
+
+    static SDL_Event WindowEvent(uint8_t what) {
+        SDL_Event event{};
+        event.window.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.windowID = SDL_GetWindowID(GameWindow());
+        return event;
+    }
+
+    // Pushes the events from another thread, each after its delay
+    // (milliseconds from the start), while this thread looks at the queue;
+    // answers how long the look took and how far the tick count moved.
+    struct Held {
+        uint64_t realMilliseconds;
+        uint32_t ticks;
+    };
+    static Held LookWhile(std::vector<std::pair<int32_t, SDL_Event>> later) {
+        std::thread pusher([later] {
+            for (const auto& [delay, event] : later) {
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(delay));
+                SDL_Event copy = event;
+                SDL_PushEvent(&copy);
+            }
+        });
+        const uint32_t ticks = HostTickCount();
+        const uint64_t real = SDL_GetTicks64();
+        MSG msg;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        const Held held{SDL_GetTicks64() - real, HostTickCount() - ticks};
+        pusher.join();
+        return held;
+    }
+    static inline std::chrono::steady_clock::time_point start;
+};
+
+TEST_F(DesktopPause, LosingTheFocusHoldsTheGameUntilItComesBackAndItsTimeStill) {
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    start = std::chrono::steady_clock::now();
+    // A click while paused is no tap; the focus back ends the pause.
+    const Held held = LookWhile({{100, MouseDown(SDL_BUTTON_LEFT, 10, 10, 0)},
+                                 {300, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}});
+    EXPECT_GE(held.realMilliseconds, 300u) << "the game was not held";
+    EXPECT_LT(held.ticks, 50u) << "the paused time was counted";
+    EXPECT_FALSE(GamePaused());
+    EXPECT_FALSE(NextTap().queued) << "a click during the pause became a tap";
+    // The click that gives the focus back is no tap either.
+    Push(MouseDown(SDL_BUTTON_LEFT, 10, 10, 0));
+    EXPECT_FALSE(NextTap().queued);
+}
+
+TEST_F(DesktopPause, PPausesUntilPressedAgainWhateverTheFocusDoes) {
+    Push(KeyDown(SDLK_p, KMOD_NONE, 0));
+    start = std::chrono::steady_clock::now();
+    const Held held = LookWhile({{100, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+                                 {300, KeyDown(SDLK_p, KMOD_NONE, 0)}});
+    EXPECT_GE(held.realMilliseconds, 300u) << "the focus ended the player's pause";
+    EXPECT_LT(held.ticks, 50u);
+    EXPECT_FALSE(GamePaused());
+}
+
+TEST_F(DesktopPause, ControllerBackPausesToo) {
+    Controller pad;
+    start = std::chrono::steady_clock::now();
+    std::thread pusher([] {
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(200));
+        SDL_Event p = KeyDown(SDLK_p, KMOD_NONE, 0);
+        SDL_PushEvent(&p);
+    });
+    const uint64_t real = SDL_GetTicks64();
+    pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);  // held here until the P
+    EXPECT_GE(SDL_GetTicks64() - real, 200u) << "Back did not pause";
+    pusher.join();
+    pad.Button(SDL_CONTROLLER_BUTTON_BACK, false);
+    EXPECT_FALSE(GamePaused());
+}
+
+TEST_F(DesktopPause, QuitEndsThePause) {
+    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    start = std::chrono::steady_clock::now();
+    LookWhile({{100, KeyDown(SDLK_ESCAPE, KMOD_NONE, 0)}});
+    EXPECT_FALSE(GamePaused());
+    EXPECT_TRUE(QuitPosted());
+}
+
+TEST_F(DesktopPause, TheTitleDoesNotPause) {
+    HostCloseAudio();
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(KeyDown(SDLK_p, KMOD_NONE, 0));
+    Drain();  // returns at once
+    EXPECT_FALSE(GamePaused());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #
 # play_in_window.sh KELVARIN KELVARIN_REPLAY OUT_DIR [AUDIO_DRIVER]
 # With AUDIO_DRIVER (default "dummy") set to a driver that does not exist,
-# the game must say once that it has no sound device and play on silently.
+# or to "alsa" on a machine without a sound card, the game must say once
+# that it has no sound device (and nothing else: none of ALSA's own lines)
+# and play on silently.
 GAME="$1"
 REPLAY="$2"
 OUT="$3"
@@ -91,6 +93,7 @@ click
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 
+! grep -q '^ALSA lib' "$OUT/game.log" || fail "the ALSA library's own lines reached standard error"
 fallbacks="$(grep -c 'no sound device' "$OUT/game.log" || true)"
 if [ "$AUDIO_DRIVER" = dummy ]; then
     [ "$fallbacks" = 0 ] || fail "the dummy sound driver was not used"

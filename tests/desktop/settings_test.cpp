@@ -1,0 +1,169 @@
+// The desktop program's command line and its remembered settings: parsing,
+// the tolerant reading, the file's place and its all-or-nothing writing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/command_line.h"
+#include "platform/sdl/settings.h"
+#include "platform/sdl/settings_file.h"
+
+namespace {
+
+CommandLine Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "kelvarin");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, Options) {
+    EXPECT_TRUE(Parse({"--help"}).help);
+    EXPECT_TRUE(Parse({"-h"}).help);
+    EXPECT_TRUE(Parse({"--version"}).version);
+    EXPECT_TRUE(Parse({"--mute"}).mute);
+    EXPECT_EQ(Parse({"--scale", "3"}).scale, 3);
+    EXPECT_EQ(Parse({"--scale=10"}).scale, 10);
+    const CommandLine none = Parse({});
+    EXPECT_TRUE(none.error.empty());
+    EXPECT_FALSE(none.fullscreenGiven);
+    EXPECT_EQ(none.scale, 0);
+    // The last of --fullscreen and --windowed counts.
+    const CommandLine windowed = Parse({"--fullscreen", "--windowed"});
+    EXPECT_TRUE(windowed.fullscreenGiven);
+    EXPECT_FALSE(windowed.fullscreen);
+    EXPECT_TRUE(Parse({"--windowed", "--fullscreen"}).fullscreen);
+}
+
+TEST(CommandLine, MistakesAreErrors) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> args;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"unknown option", {"--fast"}, "unknown option '--fast'"},
+        {"a plain word", {"race"}, "unknown option 'race'"},
+        {"unknown after a good one", {"--mute", "-x"}, "unknown option '-x'"},
+        {"scale without its number", {"--scale"}, "--scale needs a number"},
+        {"scale 0", {"--scale", "0"}, "not a whole number from 1 to 10"},
+        {"scale too large", {"--scale", "11"}, "not a whole number from 1 to 10"},
+        {"scale far too large", {"--scale", "99999999999"}, "not a whole number from 1 to 10"},
+        {"scale not a number", {"--scale=two"}, "not a whole number from 1 to 10"},
+        {"scale negative", {"--scale", "-2"}, "not a whole number from 1 to 10"},
+        {"scale empty", {"--scale="}, "not a whole number from 1 to 10"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse(c.args);
+        EXPECT_NE(line.error.find(c.said), std::string::npos) << c.name << ": " << line.error;
+    }
+}
+
+TEST(Settings, ReadTolerantly) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Settings expected;
+        const char* problems;
+    };
+    const Case cases[] = {
+        {"empty", "", kDefaultSettings, ""},
+        {"all four", "fullscreen = 1\nscale = 3\nvolume = 70\nmute = 1\n", {true, 3, {70, true}}, ""},
+        {"spacing, comments, CRLF, no last newline", "# mine\r\n  scale=2 \r\n; old\r\n\r\nvolume\t=\t40",
+         {false, 2, {40, false}}, ""},
+        {"words for yes and no", "fullscreen = yes\nmute = false\n", {true, 0, {100, false}}, ""},
+        {"the later line counts", "scale = 2\nscale = 4\n", {false, 4, {100, false}}, ""},
+        {"out of range", "scale = 11\nvolume = 110\nvolume = 55\n", kDefaultSettings,
+         "line 1: scale must be 0 (fit the desktop) to 10\nline 2: volume must be 0 to 100 in steps of 10\n"
+         "line 3: volume must be 0 to 100 in steps of 10\n"},
+        {"malformed lines among good ones", "scale = 2\ngarbage\nmute = maybe\n= 3\nvolume = 30\n",
+         {false, 2, {30, false}},
+         "line 2: not a \"key = value\" line\nline 3: mute must be 0 or 1\nline 4: unknown setting ''\n"},
+        {"unknown key", "colour = red\n", kDefaultSettings, "line 1: unknown setting 'colour'\n"},
+        {"negative and huge numbers", "scale = -1\nvolume = 99999999999999\n", kDefaultSettings,
+         "line 1: scale must be 0 (fit the desktop) to 10\nline 2: volume must be 0 to 100 in steps of 10\n"},
+        {"binary, a NUL inside", std::string("\x01\xff\x00zz", 5), kDefaultSettings, "line 1: not a \"key = value\" line\n"},
+    };
+    for (const Case& c : cases) {
+        std::string problems;
+        const Settings settings = ParseSettings(c.text, problems);
+        EXPECT_TRUE(SameSettings(settings, c.expected)) << c.name;
+        EXPECT_EQ(problems, c.problems) << c.name;
+    }
+}
+
+TEST(Settings, WrittenTextReadsBackTheSame) {
+    const Settings settings{true, 5, {30, true}};
+    std::string problems;
+    EXPECT_TRUE(SameSettings(ParseSettings(FormatSettings(settings), problems), settings));
+    EXPECT_EQ(problems, "");
+}
+
+TEST(SettingsFile, Place) {
+    EXPECT_EQ(SettingsPath("/x/conf", "/home/p"), "/x/conf/kelvarin/settings.ini");
+    EXPECT_EQ(SettingsPath(nullptr, "/home/p"), "/home/p/.config/kelvarin/settings.ini");
+    EXPECT_EQ(SettingsPath("", "/home/p"), "/home/p/.config/kelvarin/settings.ini");
+    EXPECT_EQ(SettingsPath("relative/conf", "/home/p"), "/home/p/.config/kelvarin/settings.ini");
+    EXPECT_EQ(SettingsPath(nullptr, nullptr), "");
+    EXPECT_EQ(SettingsPath(nullptr, "not/absolute"), "");
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testing::TempDir() + "kelvarin-settings-" + std::to_string(getpid());
+        std::remove((folder + "/deep/kelvarin/settings.ini").c_str());
+        path = folder + "/deep/kelvarin/settings.ini";
+    }
+    // The names in the settings' folder.
+    std::vector<std::string> FolderEntries() {
+        std::vector<std::string> names;
+        const std::string command = "ls -A '" + folder + "/deep/kelvarin'";
+        FILE* list = popen(command.c_str(), "r");
+        char name[256];
+        while (list != nullptr && std::fgets(name, sizeof name, list) != nullptr) names.push_back(name);
+        if (list != nullptr) pclose(list);
+        return names;
+    }
+    std::string folder;
+    std::string path;
+};
+
+TEST_F(SettingsFileTest, WrittenWholeThroughANewFileAndReadBack) {
+    std::string problem;
+    ASSERT_TRUE(WriteSettingsFile(path, "scale = 2\n", problem)) << problem;  // folders made
+    ASSERT_TRUE(WriteSettingsFile(path, "scale = 3\n", problem)) << problem;  // replaced
+    std::string text;
+    ASSERT_TRUE(ReadSettingsFile(path, text, problem)) << problem;
+    EXPECT_EQ(text, "scale = 3\n");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"settings.ini\n"}) << "a temporary file was left";
+}
+
+TEST_F(SettingsFileTest, MissingIsNoProblemUnreadableIs) {
+    std::string text;
+    std::string problem;
+    EXPECT_FALSE(ReadSettingsFile(folder + "/none/settings.ini", text, problem));
+    EXPECT_EQ(problem, "");
+    // A folder where the file should be: not read, and not written either.
+    ASSERT_EQ(system(("mkdir -p '" + path + "'").c_str()), 0);
+    EXPECT_FALSE(ReadSettingsFile(path, text, problem));
+    EXPECT_EQ(problem, "not a plain file");
+    EXPECT_FALSE(WriteSettingsFile(path, "scale = 2\n", problem));
+    EXPECT_NE(problem, "");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"settings.ini\n"}) << "a temporary file was left";
+    ASSERT_EQ(system(("rm -rf '" + folder + "'").c_str()), 0);
+}
+
+TEST_F(SettingsFileTest, TooLargeIsNotRead) {
+    std::string problem;
+    ASSERT_TRUE(WriteSettingsFile(path, std::string(100 * 1024, '#'), problem));
+    std::string text;
+    EXPECT_FALSE(ReadSettingsFile(path, text, problem));
+    EXPECT_EQ(problem, "too large for a settings file");
+}
+
+}  // namespace
