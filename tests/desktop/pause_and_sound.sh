@@ -37,17 +37,20 @@ wait_paused() {
     fail "$2 did not pause the game (see $OUT/$1.png)"
 }
 
-# wait_moving NAME: captures as NAME until the picture differs from
-# capture $2 (the race goes on).
-wait_moving() {
+# wait_resumed NAME WHAT: captures as NAME until "PAUSED" is gone, then
+# once more a little later: the race goes on, the picture changes.
+wait_resumed() {
     local i different
     for i in $(seq 50); do
         capture "$1"
-        different="$(differing_pixels "$OUT/$1.png" "$OUT/$2.png")"
-        if awk -v n="$different" 'BEGIN { exit !(n > 1000) }'; then return 0; fi
+        if [ "$(white_in_middle "$1")" -lt 100 ]; then break; fi
         sleep 0.2
     done
-    fail "$3: the race did not go on (see $OUT/$1.png)"
+    [ "$(white_in_middle "$1")" -lt 100 ] || fail "$2: \"PAUSED\" stayed over the picture (see $OUT/$1.png)"
+    sleep 0.5
+    capture "$1-later"
+    different="$(differing_pixels "$OUT/$1.png" "$OUT/$1-later.png")"
+    awk -v n="$different" 'BEGIN { exit !(n > 1000) }' || fail "$2: the race did not go on (see $OUT/$1-later.png)"
 }
 
 expected_title "$REPLAY"
@@ -81,8 +84,7 @@ still="$(differing_pixels "$OUT/unfocused.png" "$OUT/unfocused-later.png")"
 [ "$still" = 0 ] || fail "paused, the picture changed in 3 s ($still pixels; see $OUT/unfocused-later.png)"
 
 xdotool windowactivate "$WID"
-wait_moving refocused unfocused-later "the focus back"
-[ "$(white_in_middle refocused)" -lt 100 ] || fail "\"PAUSED\" stayed over the picture (see $OUT/refocused.png)"
+wait_resumed refocused "the focus back"
 
 # P pauses, P again goes on.
 focus_window
@@ -93,7 +95,7 @@ capture p-paused-later
 still="$(differing_pixels "$OUT/p-paused.png" "$OUT/p-paused-later.png")"
 [ "$still" = 0 ] || fail "paused by P, the picture changed ($still pixels)"
 xdotool key p
-wait_moving p-again p-paused-later "P again"
+wait_resumed p-again "P again"
 
 # The sound level: M mutes, - lowers it twice; each shows the level.
 xdotool key m
