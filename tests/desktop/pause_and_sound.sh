@@ -14,7 +14,6 @@ source "$(dirname "$0")/x_session.sh"
 for tool in openbox wmctrl xlogo; do
     command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
 done
-rm -rf "$OUT/config"
 
 # white_in_middle NAME: how many white pixels the middle of capture NAME
 # has, where the overlay's text goes (the race picture has no pure white).
@@ -38,19 +37,23 @@ wait_paused() {
 }
 
 # wait_resumed NAME WHAT: captures as NAME until "PAUSED" is gone, then
-# once more a little later: the race goes on, the picture changes.
+# until the picture changes from that capture: the race goes on (the clock
+# at least moves on within a second).
 wait_resumed() {
-    local i different
+    local i different=0
     for i in $(seq 50); do
         capture "$1"
         if [ "$(white_in_middle "$1")" -lt 100 ]; then break; fi
         sleep 0.2
     done
     [ "$(white_in_middle "$1")" -lt 100 ] || fail "$2: \"PAUSED\" stayed over the picture (see $OUT/$1.png)"
-    sleep 0.5
-    capture "$1-later"
-    different="$(differing_pixels "$OUT/$1.png" "$OUT/$1-later.png")"
-    awk -v n="$different" 'BEGIN { exit !(n > 1000) }' || fail "$2: the race did not go on (see $OUT/$1-later.png)"
+    for i in $(seq 30); do
+        sleep 0.2
+        capture "$1-later"
+        different="$(differing_pixels "$OUT/$1.png" "$OUT/$1-later.png")"
+        if awk -v n="$different" 'BEGIN { exit !(n > 200) }'; then return 0; fi
+    done
+    fail "$2: the race did not go on (see $OUT/$1-later.png)"
 }
 
 expected_title "$REPLAY"

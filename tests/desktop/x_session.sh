@@ -15,6 +15,7 @@ done
 
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log
+rm -rf "$OUT/config"  # each run starts without remembered settings
 
 XVFB_PID=""
 WM_PID=""
