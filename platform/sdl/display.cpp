@@ -1,6 +1,7 @@
 // The window, its renderer and the texture that holds the upright frame.
 #include "platform/sdl/display.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -94,15 +95,17 @@ bool HostCreateWindow(int32_t, int32_t) {
     if (!StartSdlSubsystems(SDL_INIT_GAMECONTROLLER)) ReportFailure("game controllers unavailable");
 
     startScale = ChooseStartScale();
-    const Uint32 fullscreen = StartingSettings().fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * startScale,
-                              kFrameHeight * startScale, SDL_WINDOW_RESIZABLE | fullscreen);
+                              kFrameHeight * startScale, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         ReportFailure("cannot create the window");
         return false;
     }
     SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
     SetWindowIcon(window);
+    // Full screen once the window is there, as F11 does: window managers
+    // take that more reliably than a window made full screen from the start.
+    if (StartingSettings().fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 
     // No vertical sync: the sleep keeps the pace (timing.cpp), and waiting
     // for the screen as well made the pass intervals less even.
@@ -168,6 +171,16 @@ void PresentWindow() {
     SDL_RenderCopy(renderer, texture, nullptr, &target);
     DrawOverlay(renderer, layout);
     SDL_RenderPresent(renderer);
+}
+
+void KeepWholeFrame() {
+    if (window == nullptr || Fullscreen()) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (width < kFrameWidth || height < kFrameHeight) {
+        SDL_SetWindowSize(window, std::max(width, kFrameWidth), std::max(height, kFrameHeight));
+    }
 }
 
 void ToggleFullscreen() {

@@ -11,6 +11,10 @@ SDL_Window* GameWindow();
 // Shows the latest frame again, with the overlay over it (overlay.h).
 void PresentWindow();
 
+// A window made smaller than one whole frame (not every window manager
+// keeps to the minimum size asked for) is given that size back.
+void KeepWholeFrame();
+
 // Between a window and full screen on its desktop (F11, Alt+Enter).
 void ToggleFullscreen();
 

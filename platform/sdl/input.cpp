@@ -119,9 +119,12 @@ void HandleWindowEvent(const SDL_WindowEvent& window) {
         if (GamePaused()) tapsHeldUntil = SDL_GetTicks64() + kTapsHeldAfterPause;
         ResumeGame(PauseCause::Focus);
         break;
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        KeepWholeFrame();
         // Passes redraw the window often enough; a paused game does not.
+        if (GamePaused()) PresentWindow();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
         if (GamePaused()) PresentWindow();
         break;
     default:

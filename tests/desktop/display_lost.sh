@@ -11,11 +11,7 @@ source "$(dirname "$0")/x_session.sh"
 
 expected_title "$REPLAY"
 start_x
-start_game "$GAME" SDL_AUDIODRIVER=dummy
-wait_window
-wait_for_picture title "$OUT/expected/title.png"
-click
-wait_for_race
+start_race "$GAME" SDL_AUDIODRIVER=dummy
 
 kill "$XVFB_PID"
 wait "$XVFB_PID" 2> /dev/null || true

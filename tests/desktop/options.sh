@@ -11,9 +11,7 @@ REPLAY="$2"
 OUT="$3"
 VERSION="$4"
 source "$(dirname "$0")/x_session.sh"
-for tool in openbox wmctrl; do
-    command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
-done
+require_tools openbox wmctrl
 settings="$OUT/config/kelvarin/settings.ini"
 
 # run_plain EXPECTED_STATUS ARGUMENTS...: the game without a display.

@@ -12,11 +12,7 @@ source "$(dirname "$0")/x_session.sh"
 
 expected_title "$REPLAY"
 start_x
-start_game "$GAME" SDL_AUDIODRIVER=dummy KELVARIN_PASS_STATS=1
-wait_window
-wait_for_picture title "$OUT/expected/title.png"
-click
-wait_for_race
+start_race "$GAME" SDL_AUDIODRIVER=dummy KELVARIN_PASS_STATS=1
 focus_window
 xdotool keydown Up
 sleep 10.5

@@ -11,9 +11,7 @@ GAME="$1"
 REPLAY="$2"
 OUT="$3"
 source "$(dirname "$0")/x_session.sh"
-for tool in openbox wmctrl xlogo; do
-    command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
-done
+require_tools openbox wmctrl xlogo
 
 # white_in_middle NAME: how many white pixels the middle of capture NAME
 # has, where the overlay's text goes (the race picture has no pure white).
@@ -59,11 +57,7 @@ wait_resumed() {
 expected_title "$REPLAY"
 start_x 1400x1100
 start_window_manager
-start_game "$GAME" SDL_AUDIODRIVER=dummy
-wait_window
-wait_for_picture title "$OUT/expected/title.png"
-click
-wait_for_race
+start_race "$GAME" SDL_AUDIODRIVER=dummy
 focus_window
 xdotool keydown Up
 sleep 1

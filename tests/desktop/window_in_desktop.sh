@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game's window on a desktop with a window manager (Openbox): it opens at
-# the largest whole scale that fits; resized, the frame keeps a whole scale,
+# the largest whole scale that fits; it is never smaller than one frame
+# (320 x 240); resized, the frame keeps a whole scale,
 # centred on black; F11 and Alt+Enter go to full screen and back; a click on
 # the black border is a tap too; the window's close button ends the game with
 # exit status 0.
@@ -10,9 +11,7 @@ GAME="$1"
 REPLAY="$2"
 OUT="$3"
 source "$(dirname "$0")/x_session.sh"
-for tool in openbox wmctrl; do
-    command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
-done
+require_tools openbox wmctrl
 
 expected_title "$REPLAY"
 title="$OUT/expected/title.png"
@@ -39,6 +38,9 @@ expect_size() {
     fail "$2: the window is ${WIN_W}x$WIN_H, not $1"
 }
 
+# Never smaller than one whole frame.
+xdotool windowsize "$WID" 100 100
+expect_size 320x240 "resized below one frame"
 xdotool windowsize "$WID" 1000 700
 expect_size 1000x700 "resized"
 wait_for_picture resized "$title"  # x2 at (180, 110)

@@ -96,6 +96,24 @@ start_game() {
     GAME_PID=$!
 }
 
+# start_race PROGRAM [ENV=VALUE...]: the game started (start_game), its
+# title shown (expected_title first) and clicked, until the race is drawn.
+start_race() {
+    start_game "$@"
+    wait_window
+    wait_for_picture title "$OUT/expected/title.png"
+    click
+    wait_for_race
+}
+
+# require_tools TOOL...: fails unless every tool is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
+    done
+}
+
 # Waits for the game's window ("Kelvarin") and sets WID.
 wait_window() {
     local i
