@@ -65,11 +65,12 @@ bool StartVideo() {
     return false;
 }
 
-// On standard error, and kept for the error box the game shows next.
+// A failure that stops the game: on standard error, and kept for the error
+// box the game shows next.
 void ReportFailure(const char* what) {
-    std::fprintf(stderr, "kelvarin: %s: %s\n", what, SDL_GetError());
     char reason[512];
     std::snprintf(reason, sizeof reason, "%s: %s", what, SDL_GetError());
+    std::fprintf(stderr, "kelvarin: %s\n", reason);
     NoteFailureReason(reason);
 }
 
@@ -92,7 +93,9 @@ bool HostCreateWindow(int32_t, int32_t) {
     }
     WatchDisplayConnection();
     // Controllers are welcome but not needed: without them the keyboard plays.
-    if (!StartSdlSubsystems(SDL_INIT_GAMECONTROLLER)) ReportFailure("game controllers unavailable");
+    if (!StartSdlSubsystems(SDL_INIT_GAMECONTROLLER)) {
+        std::fprintf(stderr, "kelvarin: game controllers unavailable: %s\n", SDL_GetError());
+    }
 
     startScale = ChooseStartScale();
     window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * startScale,
