@@ -2,8 +2,8 @@
 # The desktop host's pause and sound keys, in a race, on a desktop with a
 # window manager: another window taking the focus pauses the game (the
 # picture, and with it the race clock, stands still for 3 s, "PAUSED" over
-# it); the focus back, the race goes on. P pauses and P again goes on. M and
-# - change the sound level, shown over the picture, and the level is
+# it); the focus back, the race goes on. P pauses and P again goes on. M, -
+# and = change the sound level, shown over the picture, and the level is
 # remembered in the settings file.
 #
 # pause_and_sound.sh KELVARIN KELVARIN_REPLAY OUT_DIR
@@ -94,15 +94,16 @@ still="$(differing_pixels "$OUT/p-paused.png" "$OUT/p-paused-later.png")"
 xdotool key p
 wait_resumed p-again "P again"
 
-# The sound level: M mutes, - lowers it twice; each shows the level.
+# The sound level: M mutes and unmutes; -, = and the keypad's lower and
+# raise it (three steps down, two up); each shows the level.
 xdotool key m
 wait_paused muted "M (its overlay)"
-xdotool key m minus minus
+xdotool key m minus minus KP_Subtract equal KP_Add
 click  # the end of the game
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 settings="$OUT/config/kelvarin/settings.ini"
 [ -f "$settings" ] || fail "no settings were written"
-grep -qx 'volume = 80' "$settings" || fail "the volume was not remembered: $(cat "$settings")"
+grep -qx 'volume = 90' "$settings" || fail "the volume was not remembered: $(cat "$settings")"
 grep -qx 'mute = 0' "$settings" || fail "mute, twice, was remembered wrongly: $(cat "$settings")"
 echo "PASS: paused unfocused and by P, picture still; sound level keys shown and remembered"
