@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/frame_layout.h"
 #include "platform/host.h"
 #include "platform/sdl/display_connection.h"
-#include "platform/sdl/frame_layout.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/overlay.h"
 #include "platform/sdl/run_settings.h"

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
+#include "platform/frame_layout.h"
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/message_queue.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/display.h"
-#include "platform/sdl/frame_layout.h"
 #include "platform/sdl/overlay.h"
 #include "platform/sdl/pause.h"
 #include "platform/sdl/run_settings.h"

@@ -4,7 +4,7 @@
 // window over the magnified frame, never into the game's display.
 #include <SDL.h>
 
-#include "platform/sdl/frame_layout.h"
+#include "platform/frame_layout.h"
 
 // The sound level is shown from now on for a moment.
 void ShowSoundLevel();

@@ -1,5 +1,6 @@
-// Where the desktop window puts the display, and the turn back to upright.
-#include "platform/sdl/frame_layout.h"
+// Where a host's window puts the display, the turn back to upright and the
+// widening to 8-bit RGBA a canvas takes.
+#include "platform/frame_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,43 @@ TEST_F(TurnUprightTest, UndoesPresentFrame) {
         const uint8_t* row = frame.data() + y * kPaddedPitch;
         ASSERT_EQ(std::memcmp(row, buffer.data() + y * kFrameWidth, kFrameWidth * 2), 0) << "row " << y;
         for (int32_t i = kFrameWidth * 2; i < kPaddedPitch; ++i) ASSERT_EQ(row[i], 0xAB) << "row " << y;
+    }
+}
+
+// Each channel's bits repeated into the low bits: black stays 0, full
+// channels become 255, alpha is always opaque; a padded source row is read
+// only up to the frame's width.
+TEST(WidenFrameToRgba, ReplicatesBitsOpaque) {
+    struct Case {
+        const char* name;
+        uint16_t pixel;
+        uint8_t red, green, blue;
+    };
+    const Case cases[] = {
+        {"black", 0x0000, 0, 0, 0},
+        {"white", 0xFFFF, 255, 255, 255},
+        {"full red", 0xF800, 255, 0, 0},
+        {"full green", 0x07E0, 0, 255, 0},
+        {"full blue", 0x001F, 0, 0, 255},
+        {"mid grey", 0x8410, 132, 130, 132},
+        {"lowest bit of each", 0x0821, 8, 4, 8},
+    };
+    constexpr int32_t kPaddedPitch = kFrameWidth * 2 + 6;
+    for (const Case& c : cases) {
+        std::vector<uint8_t> frame(static_cast<size_t>(kPaddedPitch * kFrameHeight), 0xEE);
+        for (int32_t y = 0; y < kFrameHeight; ++y) {
+            for (int32_t x = 0; x < kFrameWidth; ++x) {
+                std::memcpy(&frame[static_cast<size_t>(y * kPaddedPitch + 2 * x)], &c.pixel, 2);
+            }
+        }
+        std::vector<uint8_t> rgba(static_cast<size_t>(kFrameWidth * kFrameHeight * 4), 0x11);
+        WidenFrameToRgba(frame.data(), kPaddedPitch, rgba.data());
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            ASSERT_EQ(rgba[i], c.red) << c.name << " at " << i / 4;
+            ASSERT_EQ(rgba[i + 1], c.green) << c.name << " at " << i / 4;
+            ASSERT_EQ(rgba[i + 2], c.blue) << c.name << " at " << i / 4;
+            ASSERT_EQ(rgba[i + 3], 0xFF) << c.name << " at " << i / 4;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // call with a message instead of ending the program.
 #include "tools/common/png_io.h"
 
+#include "platform/frame_layout.h"
+
 #include <png.h>
 
 #include <cstring>
@@ -75,13 +77,10 @@ bool WritePngRgba(const std::string& path, uint32_t width, uint32_t height, cons
 std::vector<uint8_t> WidenRgb565(const uint16_t* pixels, size_t count) {
     std::vector<uint8_t> rgb(count * 3);
     for (size_t i = 0; i < count; ++i) {
-        const uint32_t pixel = pixels[i];
-        const uint32_t red = pixel >> 11;
-        const uint32_t green = (pixel >> 5) & 0x3F;
-        const uint32_t blue = pixel & 0x1F;
-        rgb[i * 3] = static_cast<uint8_t>(red << 3 | red >> 2);
-        rgb[i * 3 + 1] = static_cast<uint8_t>(green << 2 | green >> 4);
-        rgb[i * 3 + 2] = static_cast<uint8_t>(blue << 3 | blue >> 2);
+        const Rgb8 wide = WidenRgb565Pixel(pixels[i]);
+        rgb[i * 3] = wide.red;
+        rgb[i * 3 + 1] = wide.green;
+        rgb[i * 3 + 2] = wide.blue;
     }
     return rgb;
 }

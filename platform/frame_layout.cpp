@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_layout.h"
+#include "platform/frame_layout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,6 +29,30 @@ void TurnUpright(const uint8_t* display, uint8_t* frame, int32_t framePitch) {
             std::memcpy(target, source, 2);
             target += 2;
             source -= kDisplayPitch;
+        }
+    }
+}
+
+Rgb8 WidenRgb565Pixel(uint16_t pixel) {
+    const uint32_t red = pixel >> 11;
+    const uint32_t green = (pixel >> 5) & 0x3Fu;
+    const uint32_t blue = pixel & 0x1Fu;
+    return Rgb8{static_cast<uint8_t>(red << 3 | red >> 2), static_cast<uint8_t>(green << 2 | green >> 4),
+                static_cast<uint8_t>(blue << 3 | blue >> 2)};
+}
+
+void WidenFrameToRgba(const uint8_t* frame, int32_t framePitch, uint8_t* rgba) {
+    for (int32_t y = 0; y < kFrameHeight; ++y) {
+        const uint8_t* source = frame + y * framePitch;
+        for (int32_t x = 0; x < kFrameWidth; ++x) {
+            uint16_t pixel = 0;
+            std::memcpy(&pixel, source + 2 * x, 2);
+            const Rgb8 wide = WidenRgb565Pixel(pixel);
+            rgba[0] = wide.red;
+            rgba[1] = wide.green;
+            rgba[2] = wide.blue;
+            rgba[3] = 0xFF;
+            rgba += 4;
         }
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Where the desktop window shows the emulated display. The display is the
+// Where a host's window (the desktop's, the browser page's canvas) shows the
+// emulated display. The display is the
 // handheld's portrait screen, 240 x 320 RGB565; the game writes its landscape
 // frame onto it turned a quarter turn. The window turns it back, so the player
 // sees the 320 x 240 frame upright, magnified by a whole number and centred.
-// Plain arithmetic, no SDL: the host and its tests share it.
+// Plain arithmetic, no SDL, no browser: the hosts and their tests share it.
 #include <cstdint>
 
 constexpr int32_t kDisplayWidth = 240;
@@ -39,3 +40,16 @@ void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY,
 // (column c, row r) becomes frame pixel (kFrameWidth - 1 - r, c).
 // `framePitch` is in bytes, as a locked texture gives it.
 void TurnUpright(const uint8_t* display, uint8_t* frame, int32_t framePitch);
+
+// One RGB565 pixel widened to 8-bit red, green and blue by bit replication,
+// so that 0 stays 0 and the largest value of each channel becomes 255.
+struct Rgb8 {
+    uint8_t red;
+    uint8_t green;
+    uint8_t blue;
+};
+Rgb8 WidenRgb565Pixel(uint16_t pixel);
+
+// The upright frame (`framePitch` bytes a row, as TurnUpright wrote it) as
+// 8-bit RGBA, opaque, kFrameWidth * 4 bytes a row: what a canvas takes.
+void WidenFrameToRgba(const uint8_t* frame, int32_t framePitch, uint8_t* rgba);
