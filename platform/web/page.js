@@ -1,0 +1,186 @@
+// The page around the game: starts a fresh game (kelvarin.js), shows its
+// frames on the canvas, carries its sound to an AudioWorklet, drives the
+// on-screen touch controls and full screen, pauses the sound while the page
+// is hidden, and says when the game has ended. window.kelvarinPage holds
+// what the page has seen, for the tests and the curious.
+'use strict';
+
+(function () {
+    const kTargetQueueSeconds = 0.2;   // sound the game renders ahead
+    const kPreferredRate = 22050;      // the game's own rate
+
+    const canvas = document.getElementById('screen');
+    const drawing = canvas.getContext('2d');
+    const picture = drawing.createImageData(canvas.width, canvas.height);
+    const notice = document.getElementById('notice');
+    const noticeTitle = document.getElementById('notice-title');
+    const noticeText = document.getElementById('notice-text');
+
+    const seen = {
+        starts: 0,
+        framesShown: 0,
+        firstFrameMs: null,     // since the page's navigation started
+        passes: 0,
+        passWorkMs: 0,          // the game's own work, its sleeps left out
+        error: null,
+        exitCode: null,
+        sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesPlayed: 0 },
+    };
+    window.kelvarinPage = seen;
+
+    let game = null;
+
+    // Sound. The AudioContext can only start in a user gesture, so it is
+    // made at the first one; until its worklet runs the game renders nothing
+    // and the song waits.
+    const sound = { context: null, node: null, sent: 0, played: 0, gameRate: 0, silentSince: null };
+
+    function startSoundContext() {
+        if (sound.context !== null) {
+            if (sound.context.state === 'suspended' && !document.hidden) sound.context.resume();
+            return;
+        }
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!Context) return;
+        try {
+            sound.context = new Context({ sampleRate: kPreferredRate });
+        } catch (error) {
+            sound.context = new Context();
+        }
+        seen.sound.contextRate = sound.context.sampleRate;
+        if (!sound.context.audioWorklet) return;
+        sound.context.audioWorklet.addModule('sound_worklet.js').then(() => {
+            const node = new AudioWorkletNode(sound.context, 'kelvarin-sound', { outputChannelCount: [2] });
+            node.port.onmessage = (event) => {
+                if (event.data.played !== undefined) sound.played = event.data.played;
+                if (event.data.firstSecond) seen.sound.firstSecond = Array.from(event.data.firstSecond);
+                seen.sound.framesPlayed = sound.played;
+            };
+            node.connect(sound.context.destination);
+            sound.node = node;
+            if (sound.gameRate) node.port.postMessage({ rate: sound.gameRate });
+        });
+    }
+
+    // True where frames can only be dropped: no worklet in this browser.
+    function soundDropped() {
+        return !(window.AudioContext || window.webkitAudioContext) || !('AudioWorkletNode' in window);
+    }
+
+    const pageHooks = {
+        showFrame(rgba) {
+            picture.data.set(rgba);
+            drawing.putImageData(picture, 0, 0);
+            seen.framesShown += 1;
+            if (seen.firstFrameMs === null) seen.firstFrameMs = performance.now();
+        },
+        placeCanvas(x, y, width, height) {
+            canvas.style.left = x + 'px';
+            canvas.style.top = y + 'px';
+            canvas.style.width = width + 'px';
+            canvas.style.height = height + 'px';
+        },
+        passDone(workMs) {
+            seen.passes += 1;
+            seen.passWorkMs += workMs;
+        },
+        showError(caption, text) {
+            seen.error = caption + '\n' + text;
+            showNotice(caption, text);
+        },
+        gameEnded(exitCode) {
+            seen.exitCode = exitCode;
+            if (seen.error === null) showNotice('The game has ended.', '');
+            else noticeText.textContent += '\n\nThe game has ended.';
+        },
+        openSound(rate) {
+            sound.gameRate = rate;
+            sound.sent = 0;
+            sound.played = 0;
+            sound.silentSince = performance.now();
+            seen.sound.gameRate = rate;
+            seen.sound.state = 'open';
+            if (sound.node) sound.node.port.postMessage({ rate: rate });
+        },
+        closeSound() {
+            if (sound.node) sound.node.port.postMessage({ close: true });
+            sound.gameRate = 0;
+            seen.sound.state = 'closed';
+        },
+        soundFramesWanted() {
+            if (!sound.gameRate) return 0;
+            if (soundDropped()) {
+                // Taken at the song's own pace and dropped.
+                const now = performance.now();
+                const wanted = Math.floor((now - sound.silentSince) * sound.gameRate / 1000);
+                sound.silentSince += wanted * 1000 / sound.gameRate;
+                return wanted;
+            }
+            if (!sound.node || sound.context.state !== 'running') return 0;
+            const queued = sound.sent - sound.played;
+            return Math.max(0, Math.ceil(sound.gameRate * kTargetQueueSeconds) - queued);
+        },
+        queueSound(samples) {
+            if (!sound.node) return;
+            sound.node.port.postMessage({ samples: samples }, [samples.buffer]);
+            sound.sent += samples.length / 2;
+        },
+    };
+
+    function showNotice(title, text) {
+        noticeTitle.textContent = title;
+        noticeText.textContent = text;
+        notice.classList.add('shown');
+    }
+
+    function start() {
+        notice.classList.remove('shown');
+        seen.error = null;
+        seen.exitCode = null;
+        seen.starts += 1;
+        createKelvarin({ page: pageHooks }).then((instance) => {
+            game = instance;
+        });
+    }
+
+    // The first gesture of any kind lets the sound start.
+    for (const type of ['pointerdown', 'touchstart', 'keydown']) {
+        document.addEventListener(type, startSoundContext, { capture: true, passive: true });
+    }
+    document.addEventListener('visibilitychange', () => {
+        if (sound.context === null) return;
+        if (document.hidden) sound.context.suspend();
+        else sound.context.resume();
+    });
+
+    // On-screen controls: shown on touch screens, each held while a finger
+    // rests on it.
+    if (window.matchMedia('(pointer: coarse)').matches) document.body.classList.add('touch');
+    document.addEventListener('touchstart', () => document.body.classList.add('touch'), { passive: true });
+    for (const button of document.querySelectorAll('.control')) {
+        const control = Number(button.dataset.control);
+        const hold = (down) => {
+            button.classList.toggle('held', down);
+            if (game) game._WebHoldControl(control, down ? 1 : 0);
+        };
+        button.addEventListener('pointerdown', (event) => {
+            event.preventDefault();
+            button.setPointerCapture(event.pointerId);
+            hold(true);
+        });
+        for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+            button.addEventListener(type, () => hold(false));
+        }
+        button.addEventListener('contextmenu', (event) => event.preventDefault());
+    }
+
+    const fullscreenButton = document.getElementById('fullscreen');
+    if (!document.documentElement.requestFullscreen) fullscreenButton.hidden = true;
+    fullscreenButton.addEventListener('click', () => {
+        if (document.fullscreenElement) document.exitFullscreen();
+        else document.documentElement.requestFullscreen();
+    });
+    document.getElementById('restart').addEventListener('click', start);
+
+    start();
+})();
