@@ -18,8 +18,8 @@
 
     const seen = {
         starts: 0,
-        framesShown: 0,
-        firstFrameMs: null,     // since the page's navigation started
+        framesShown: 0,         // by the game started last
+        firstFrameMs: null,     // the page's first, since its navigation started
         passes: 0,
         passWorkMs: 0,          // the game's own work, its sleeps left out
         error: null,
@@ -137,6 +137,7 @@
         notice.classList.remove('shown');
         seen.error = null;
         seen.exitCode = null;
+        seen.framesShown = 0;
         seen.starts += 1;
         createKelvarin({ page: pageHooks }).then((instance) => {
             game = instance;

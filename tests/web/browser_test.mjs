@@ -1,0 +1,306 @@
+// The game's page in Debian's Chromium, headless, served from 127.0.0.1:
+// the title as the native replay draws it, taps by mouse and by touch, the
+// accelerator by key and by the on-screen control, the music, the end and a
+// new start, and the clock standing still while the page is hidden. What
+// the HUD shows is read by matching its number cells against those of a
+// native replay whose trace says what they show.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import test from 'node:test';
+
+import puppeteer from 'puppeteer-core';
+
+import { readPng } from './support/png.mjs';
+import { writeAccelerateScript } from './support/scripts.mjs';
+import { serveFolder } from './support/site_server.mjs';
+
+const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
+const site = process.env.KELVARIN_SITE;
+const chromium = process.env.KELVARIN_CHROMIUM || '/usr/bin/chromium';
+const figuresFile = process.env.KELVARIN_WEB_FIGURES;
+
+const kFrameWidth = 320;
+const kFrameHeight = 240;
+const kWait = { timeout: 15000, polling: 50 };
+// The HUD's number cells: where the digits are drawn, with room for the
+// widest of them; the rest of each cell is the panel, the same every frame.
+const kCells = {
+    minutes: { x: 56, y: 9, width: 28, height: 14 },
+    seconds: { x: 84, y: 9, width: 28, height: 14 },
+    speed: { x: 173, y: 8, width: 42, height: 14 },
+};
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvarin-web-browser-'));
+const figures = {};
+let server = null;
+let browser = null;
+let native = null;
+
+function cellOf(rgb, cell) {
+    const bytes = Buffer.alloc(cell.width * cell.height * 3);
+    for (let row = 0; row < cell.height; row += 1) {
+        const from = ((cell.y + row) * kFrameWidth + cell.x) * 3;
+        rgb.copy(bytes, row * cell.width * 3, from, from + cell.width * 3);
+    }
+    return bytes.toString('base64');
+}
+
+// The native replay: the title frame, and each cell's pictures with the
+// numbers they show, from ten seconds of accelerating; its music's start.
+function nativeReference() {
+    const titleScript = path.join(work, 'title.txt');
+    fs.writeFileSync(titleScript, '33 -\n');
+    execFileSync(nativeReplay, [titleScript, '--frames-dir', path.join(work, 'title')]);
+    const script = path.join(work, 'accelerate.txt');
+    writeAccelerateScript(script, 300);
+    const frames = path.join(work, 'race');
+    const trace = path.join(work, 'race.jsonl');
+    const wav = path.join(work, 'race.wav');
+    execFileSync(nativeReplay, [script, '--frames-dir', frames, '--trace', trace, '--audio-out', wav]);
+
+    const cells = { minutes: new Map(), seconds: new Map(), speed: new Map() };
+    for (const line of fs.readFileSync(trace, 'utf8').split('\n')) {
+        if (!line.includes('"mode":"race"')) continue;
+        const pass = JSON.parse(line);
+        const picture = readPng(path.join(frames, `frame-${String(pass.frame).padStart(6, '0')}.png`));
+        const shown = {
+            minutes: pass.track.minutes,
+            seconds: pass.track.seconds,
+            speed: pass.player.speed >= 0 ? 4 * pass.player.speed : 0,
+        };
+        for (const name of Object.keys(kCells)) cells[name].set(cellOf(picture.rgb, kCells[name]), shown[name]);
+    }
+    return { title: readPng(path.join(work, 'title', 'title.png')).rgb, cells, wav: fs.readFileSync(wav) };
+}
+
+// The first `frames` stereo frames of a 16-bit WAV.
+function wavFrames(wav, frames) {
+    let at = 12;
+    while (wav.toString('latin1', at, at + 4) !== 'data') at += 8 + wav.readUInt32LE(at + 4);
+    const samples = [];
+    for (let i = 0; i < frames * 2; i += 1) samples.push(wav.readInt16LE(at + 8 + i * 2));
+    return samples;
+}
+
+async function openPage(options = {}) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.setViewport({ width: 960, height: 720, hasTouch: options.touch === true });
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    page.errors = errors;
+    return page;
+}
+
+async function canvasRgb(page) {
+    const rgba = await page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+    });
+    const rgb = Buffer.alloc(kFrameWidth * kFrameHeight * 3);
+    for (let p = 0; p < kFrameWidth * kFrameHeight; p += 1) {
+        rgb[p * 3] = rgba[p * 4];
+        rgb[p * 3 + 1] = rgba[p * 4 + 1];
+        rgb[p * 3 + 2] = rgba[p * 4 + 2];
+    }
+    return rgb;
+}
+
+// What the HUD shows now: { minutes, seconds, speed }, each undefined where
+// the cell matches no native picture.
+async function readHud(page) {
+    const rgb = await canvasRgb(page);
+    const shown = {};
+    for (const name of Object.keys(kCells)) shown[name] = native.cells[name].get(cellOf(rgb, kCells[name]));
+    return shown;
+}
+
+async function canvasCentre(page) {
+    return page.evaluate(() => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    });
+}
+
+async function elementCentre(page, selector) {
+    return page.evaluate((wanted) => {
+        const box = document.querySelector(wanted).getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    }, selector);
+}
+
+function sleep(ms) {
+    return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// Waits until the HUD reads as the first seconds of a race.
+async function waitForRaceStart(page) {
+    for (let tries = 0; tries < 100; tries += 1) {
+        const hud = await readHud(page);
+        if (hud.minutes === 0 && hud.seconds !== undefined && hud.seconds < 10) return hud;
+        await sleep(100);
+    }
+    assert.fail('the HUD never showed 00:0x');
+}
+
+// Reads the HUD until every cell matches (a frame may be read mid-way
+// between two of the game's passes only in theory: each pass draws whole).
+async function readWholeHud(page) {
+    for (let tries = 0; tries < 50; tries += 1) {
+        const hud = await readHud(page);
+        if (hud.minutes !== undefined && hud.seconds !== undefined && hud.speed !== undefined) return hud;
+        await sleep(50);
+    }
+    assert.fail('the HUD cells match no native picture');
+}
+
+test.before(async () => {
+    native = nativeReference();
+    server = await serveFolder(site);
+    const args = [
+        '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required',
+    ];
+    // Chromium's sandbox cannot start as root.
+    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+    browser = await puppeteer.launch({
+        executablePath: chromium,
+        headless: false,  // --headless above, as given
+        userDataDir: fs.mkdtempSync(path.join(work, 'profile-')),
+        args,
+    });
+});
+
+test.after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+    if (figuresFile) fs.writeFileSync(figuresFile, JSON.stringify(figures, null, 2) + '\n');
+});
+
+test('the first frame is the title, pixel for pixel as the native replay draws it', async (t) => {
+    const page = await openPage();
+    const rgb = await canvasRgb(page);
+    let differing = 0;
+    for (let p = 0; p < kFrameWidth * kFrameHeight; p += 1) {
+        if (rgb.compare(native.title, p * 3, p * 3 + 3, p * 3, p * 3 + 3) !== 0) differing += 1;
+    }
+    assert.equal(differing, 0, `${differing} pixels differ from the native title`);
+    const timing = await page.evaluate(() => ({
+        firstFrameMs: window.kelvarinPage.firstFrameMs,
+        loadEventEndMs: performance.getEntriesByType('navigation')[0].loadEventEnd,
+    }));
+    figures.firstFrameMs = timing.firstFrameMs;
+    figures.loadEventEndMs = timing.loadEventEndMs;
+    t.diagnostic(`first frame ${timing.firstFrameMs.toFixed(0)} ms after navigation start ` +
+                 `(load event ended at ${timing.loadEventEndMs.toFixed(0)} ms)`);
+    // Whole-number magnification, centred.
+    const box = await page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    assert.deepEqual(box, { left: 0, top: 0, width: 960, height: 720 });
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('a mouse tap starts the race, the accelerator key raises the speed, the music plays, a tap ends the game',
+     async (t) => {
+    const page = await openPage();
+    const title = await canvasRgb(page);
+    const centre = await canvasCentre(page);
+    await page.mouse.click(centre.x, centre.y);
+    const start = await waitForRaceStart(page);
+    assert.ok(!(await canvasRgb(page)).equals(title), 'the picture did not change');
+    t.diagnostic(`race started: 00:0${start.seconds}`);
+
+    const before = await readWholeHud(page);
+    await page.keyboard.down('ArrowUp');
+    await sleep(1500);
+    const held = await readWholeHud(page);
+    await page.keyboard.up('ArrowUp');
+    assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with the accelerator held`);
+
+    // The music: the first second the sound node pulled is the song's start.
+    await page.waitForFunction(() => window.kelvarinPage.sound.firstSecond !== null, kWait);
+    const sound = await page.evaluate(() => window.kelvarinPage.sound);
+    assert.equal(sound.gameRate, 22050);
+    const expected = wavFrames(native.wav, sound.gameRate);
+    assert.ok(sound.firstSecond.some((sample) => sample !== 0), 'the first second of sound is silent');
+    const matching = sound.firstSecond.filter((sample, i) => sample === expected[i]).length;
+    t.diagnostic(`sound context at ${sound.contextRate} Hz; ${matching} of ${expected.length} samples ` +
+                 'of the first second equal the native WAV');
+    assert.deepEqual(sound.firstSecond, expected);
+
+    const passes = await page.evaluate(() => [window.kelvarinPage.passes, window.kelvarinPage.passWorkMs]);
+    figures.passes = passes[0];
+    figures.averagePassMs = passes[1] / passes[0];
+    t.diagnostic(`${passes[0]} passes, ${figures.averagePassMs.toFixed(2)} ms of work each on average`);
+
+    await page.mouse.click(centre.x, centre.y);
+    await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), 0);
+    const notice = await page.evaluate(() => document.getElementById('notice').innerText);
+    assert.match(notice, /The game has ended\./);
+    assert.match(notice, /Start again/);
+
+    // Starting again gives a fresh game at its title.
+    await page.click('#restart');
+    await page.waitForFunction(() => window.kelvarinPage.starts === 2 && window.kelvarinPage.framesShown > 0, kWait);
+    await page.waitForFunction(() => !document.getElementById('notice').classList.contains('shown'), kWait);
+    assert.ok((await canvasRgb(page)).equals(native.title), 'the new start does not show the title');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('a touch tap starts the race and the on-screen control accelerates', async () => {
+    const page = await openPage({ touch: true });
+    const centre = await canvasCentre(page);
+    await page.touchscreen.tap(centre.x, centre.y);
+    await waitForRaceStart(page);
+    assert.ok(await page.evaluate(() => document.body.classList.contains('touch')), 'no on-screen controls');
+
+    const before = await readWholeHud(page);
+    const pedal = await elementCentre(page, '#accelerate');
+    await page.touchscreen.touchStart(pedal.x, pedal.y);
+    await sleep(1500);
+    const held = await readWholeHud(page);
+    await page.touchscreen.touchEnd();
+    assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with the control held`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('the race clock stands still while the page is hidden', async () => {
+    const page = await openPage();
+    const centre = await canvasCentre(page);
+    await page.mouse.click(centre.x, centre.y);
+    await waitForRaceStart(page);
+    const setHidden = (hidden) => page.evaluate((value) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+        Object.defineProperty(document, 'visibilityState', {
+            configurable: true, get: () => (value ? 'hidden' : 'visible'),
+        });
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+
+    const before = await readWholeHud(page);
+    const passesBefore = await page.evaluate(() => window.kelvarinPage.passes);
+    await setHidden(true);
+    await sleep(3000);
+    const passesHidden = await page.evaluate(() => window.kelvarinPage.passes);
+    await setHidden(false);
+    const after = await readWholeHud(page);
+    const elapsed = (after.minutes * 60 + after.seconds) - (before.minutes * 60 + before.seconds);
+    assert.ok(passesHidden - passesBefore <= 1, `${passesHidden - passesBefore} passes ran while hidden`);
+    assert.ok(elapsed <= 1, `the clock went on ${elapsed} s during 3 s hidden`);
+    await sleep(1500);
+    const later = await readWholeHud(page);
+    assert.ok(later.seconds + later.minutes * 60 > after.seconds + after.minutes * 60, 'the clock did not go on');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});

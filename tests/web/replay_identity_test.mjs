@@ -1,0 +1,48 @@
+// The replay tool built for WebAssembly, run under node, against the native
+// one: the same scripts give byte-identical traces and WAVs. The trace
+// carries every frame's CRC, so the pictures are compared too.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import test from 'node:test';
+
+import { writeRandomScript } from './support/scripts.mjs';
+
+const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
+const wasmReplay = process.env.KELVARIN_WASM_REPLAY;
+const sourceRoot = path.resolve(import.meta.dirname, '../..');
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvarin-web-replay-'));
+test.after(() => fs.rmSync(work, { recursive: true, force: true }));
+
+function runBoth(name, script) {
+    const outputs = {};
+    for (const [kind, command, prefix] of [
+        ['native', nativeReplay, []],
+        ['wasm', process.execPath, ['--no-experimental-fetch', wasmReplay]],
+    ]) {
+        const trace = path.join(work, `${name}-${kind}.jsonl`);
+        const audio = path.join(work, `${name}-${kind}.wav`);
+        execFileSync(command, [...prefix, script, '--trace', trace, '--audio-out', audio], { stdio: 'inherit' });
+        outputs[kind] = { trace: fs.readFileSync(trace), audio: fs.readFileSync(audio) };
+    }
+    return outputs;
+}
+
+function assertIdentical(name, outputs) {
+    assert.ok(outputs.native.trace.length > 0, `${name}: the native trace is empty`);
+    assert.ok(outputs.native.trace.equals(outputs.wasm.trace), `${name}: the traces differ`);
+    assert.ok(outputs.native.audio.equals(outputs.wasm.audio), `${name}: the WAVs differ`);
+}
+
+test('the full lap replays byte for byte as on the desktop', () => {
+    const name = 'full-lap';
+    assertIdentical(name, runBoth(name, path.join(sourceRoot, 'tests/track/full_lap.txt')));
+});
+
+test('a long random script with irregular DTs replays byte for byte as on the desktop', () => {
+    const script = path.join(work, 'random.txt');
+    writeRandomScript(script, 6000, 0x4b454c56);
+    assertIdentical('random', runBoth('random', script));
+});
