@@ -21,6 +21,8 @@ const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
 const site = process.env.KELVARIN_SITE;
 const chromium = process.env.KELVARIN_CHROMIUM || '/usr/bin/chromium';
 const figuresFile = process.env.KELVARIN_WEB_FIGURES;
+// Where to keep screenshots of the page (the README's), when given.
+const screenshots = process.env.KELVARIN_WEB_SCREENSHOTS;
 
 const kFrameWidth = 320;
 const kFrameHeight = 240;
@@ -85,11 +87,13 @@ function wavFrames(wav, frames) {
     return samples;
 }
 
+// A page of 960 x 720 (the frame three times), or a phone held sideways.
 async function openPage(options = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.setViewport({ width: 960, height: 720, hasTouch: options.touch === true });
+    if (options.touch) await page.setViewport({ width: 780, height: 360, hasTouch: true, isMobile: true });
+    else await page.setViewport({ width: 960, height: 720 });
     await page.goto(server.url);
     await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
     page.errors = errors;
@@ -190,6 +194,7 @@ test('the first frame is the title, pixel for pixel as the native replay draws i
         if (rgb.compare(native.title, p * 3, p * 3 + 3, p * 3, p * 3 + 3) !== 0) differing += 1;
     }
     assert.equal(differing, 0, `${differing} pixels differ from the native title`);
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-title.png') });
     const timing = await page.evaluate(() => ({
         firstFrameMs: window.kelvarinPage.firstFrameMs,
         loadEventEndMs: performance.getEntriesByType('navigation')[0].loadEventEnd,
@@ -222,6 +227,7 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
     await page.keyboard.down('ArrowUp');
     await sleep(1500);
     const held = await readWholeHud(page);
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-race.png') });
     await page.keyboard.up('ArrowUp');
     assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with the accelerator held`);
 
@@ -269,6 +275,7 @@ test('a touch tap starts the race and the on-screen control accelerates', async 
     await page.touchscreen.touchStart(pedal.x, pedal.y);
     await sleep(1500);
     const held = await readWholeHud(page);
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-touch.png') });
     await page.touchscreen.touchEnd();
     assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with the control held`);
     assert.deepEqual(page.errors, []);

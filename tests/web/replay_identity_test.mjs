@@ -36,13 +36,21 @@ function assertIdentical(name, outputs) {
     assert.ok(outputs.native.audio.equals(outputs.wasm.audio), `${name}: the WAVs differ`);
 }
 
-test('the full lap replays byte for byte as on the desktop', () => {
-    const name = 'full-lap';
-    assertIdentical(name, runBoth(name, path.join(sourceRoot, 'tests/track/full_lap.txt')));
-});
-
-test('a long random script with irregular DTs replays byte for byte as on the desktop', () => {
-    const script = path.join(work, 'random.txt');
-    writeRandomScript(script, 6000, 0x4b454c56);
-    assertIdentical('random', runBoth('random', script));
-});
+// The full lap; the race line, whose collisions take their side from rand()
+// and whose rivals stand level (equal depths in qsort()); a long random
+// script with irregular DTs.
+const cases = [
+    ['the full lap', () => path.join(sourceRoot, 'tests/track/full_lap.txt')],
+    ['the race line', () => path.join(sourceRoot, 'tests/cars/scripts/race_line.txt')],
+    ['a long random script with irregular DTs', () => {
+        const script = path.join(work, 'random.txt');
+        writeRandomScript(script, 6000, 0x4b454c56);
+        return script;
+    }],
+];
+for (const [name, script] of cases) {
+    test(`${name} replays byte for byte as on the desktop`, () => {
+        const label = name.replaceAll(' ', '-');
+        assertIdentical(name, runBoth(label, script()));
+    });
+}
