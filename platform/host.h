@@ -2,7 +2,8 @@
 // The port surface: the narrow interface between the platform stand-ins
 // (wince.cpp, gapi.cpp, modmusic.cpp) and the machine they run on. Every host
 // implements all of it and nothing else; exactly one host is linked into each
-// program: the desktop host (platform/sdl/) for the game, the headless host
+// program: the desktop host (platform/sdl/) for the game, the browser host
+// (platform/web/) for the game in a web page, the headless host
 // (platform/headless/) for the tests and tools. Fault injection and the
 // record of platform calls are the probe's (platform/probe.h), not the host's.
 #include <cstdint>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check_includes.sh SOURCE_DIR: fails, naming each offending line, when the
 # game's code includes what its layer must not see.
-#   - shell/, gfx/, track/, cars/ and core/ see no SDL, libopenmpt or cairo,
+#   - shell/, gfx/, track/, cars/ and core/ see no SDL, emscripten, libopenmpt
+#     or cairo,
 #     and no host (platform/sdl/, platform/headless/, platform/web/);
 #   - gfx/, track/, cars/ and core/ include nothing from shell/;
 #   - core/ includes nothing from gfx/, track/ or cars/ either.
@@ -23,7 +24,7 @@ forbid() {
 }
 
 game="shell gfx track cars core"
-forbid "$game" 'SDL|libopenmpt|cairo' "the game's code includes a host library"
+forbid "$game" 'SDL|emscripten|libopenmpt|cairo' "the game's code includes a host library"
 forbid "$game" 'platform/(sdl|headless|web)/' "the game's code includes a host"
 forbid "gfx track cars core" 'shell/' "a lower layer includes shell/"
 forbid "core" 'gfx/|track/|cars/' "core/ includes a layer above it"

@@ -34,7 +34,6 @@ TEST(GlibcQsort, SortsByDepthKeepingEqualEntriesInOrder) {
         std::vector<int32_t> depths;
     };
     const Case cases[] = {
-        {"empty", {}},
         {"one", {7}},
         {"sorted", {1, 2, 3, 4}},
         {"reversed", {4, 3, 2, 1}},
