@@ -311,3 +311,13 @@ test('the race clock stands still while the page is hidden', async () => {
     assert.deepEqual(page.errors, []);
     await page.close();
 });
+
+test('Escape ends the game at the title, as on the desktop', async () => {
+    const page = await openPage();
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), 0);
+    assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /The game has ended\./);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
