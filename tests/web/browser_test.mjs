@@ -186,7 +186,7 @@ test.after(async () => {
     if (figuresFile) fs.writeFileSync(figuresFile, JSON.stringify(figures, null, 2) + '\n');
 });
 
-test('the first frame is the title, pixel for pixel as the native replay draws it', async (t) => {
+test('the first frame is the title, pixel for pixel as the native replay draws it, at a whole-number scale', async (t) => {
     const page = await openPage();
     const rgb = await canvasRgb(page);
     let differing = 0;
@@ -209,6 +209,14 @@ test('the first frame is the title, pixel for pixel as the native replay draws i
         return { left: r.left, top: r.top, width: r.width, height: r.height };
     });
     assert.deepEqual(box, { left: 0, top: 0, width: 960, height: 720 });
+    // A smaller window: the next whole number down, centred on black.
+    await page.setViewport({ width: 700, height: 500 });
+    await page.waitForFunction(() => document.getElementById('screen').style.width === '640px', kWait);
+    const smaller = await page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    assert.deepEqual(smaller, { left: 30, top: 10, width: 640, height: 480 });
     assert.deepEqual(page.errors, []);
     await page.close();
 });
