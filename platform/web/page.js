@@ -33,7 +33,7 @@
     // Sound. The AudioContext can only start in a user gesture, so it is
     // made at the first one; until its worklet runs the game renders nothing
     // and the song waits.
-    const sound = { context: null, node: null, sent: 0, played: 0, gameRate: 0, silentSince: null };
+    const sound = { context: null, node: null, sent: 0, played: 0, gameRate: 0, generation: 0, silentSince: null };
 
     function startSoundContext() {
         if (sound.context !== null) {
@@ -52,13 +52,15 @@
         sound.context.audioWorklet.addModule('sound_worklet.js').then(() => {
             const node = new AudioWorkletNode(sound.context, 'kelvarin-sound', { outputChannelCount: [2] });
             node.port.onmessage = (event) => {
+                // Counts of an earlier opening of the output are stale.
+                if (event.data.generation !== sound.generation) return;
                 if (event.data.played !== undefined) sound.played = event.data.played;
                 if (event.data.firstSecond) seen.sound.firstSecond = Array.from(event.data.firstSecond);
                 seen.sound.framesPlayed = sound.played;
             };
             node.connect(sound.context.destination);
             sound.node = node;
-            if (sound.gameRate) node.port.postMessage({ rate: sound.gameRate });
+            if (sound.gameRate) node.port.postMessage({ rate: sound.gameRate, generation: sound.generation });
         });
     }
 
@@ -95,12 +97,14 @@
         },
         openSound(rate) {
             sound.gameRate = rate;
+            sound.generation += 1;
             sound.sent = 0;
             sound.played = 0;
             sound.silentSince = performance.now();
             seen.sound.gameRate = rate;
             seen.sound.state = 'open';
-            if (sound.node) sound.node.port.postMessage({ rate: rate });
+            seen.sound.firstSecond = null;
+            if (sound.node) sound.node.port.postMessage({ rate: rate, generation: sound.generation });
         },
         closeSound() {
             if (sound.node) sound.node.port.postMessage({ close: true });

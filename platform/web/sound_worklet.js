@@ -16,6 +16,7 @@ class KelvarinSound extends AudioWorkletProcessor {
         this.a = [0, 0];
         this.b = [0, 0];
         this.played = 0;
+        this.generation = 0;  // which opening of the output the counts belong to
         this.quanta = 0;
         this.firstSecond = null;
         this.recorded = 0;
@@ -24,7 +25,12 @@ class KelvarinSound extends AudioWorkletProcessor {
 
     receive(message) {
         if (message.rate) {
+            // A new opening: nothing of the last one is played or counted.
             this.step = message.rate / sampleRate;
+            this.generation = message.generation;
+            this.chunks = [];
+            this.offset = 0;
+            this.played = 0;
             this.firstSecond = new Int16Array(message.rate * 2);
             this.recorded = 0;
         }
@@ -53,7 +59,7 @@ class KelvarinSound extends AudioWorkletProcessor {
         this.firstSecond[this.recorded * 2] = left;
         this.firstSecond[this.recorded * 2 + 1] = right;
         this.recorded += 1;
-        if (this.recorded * 2 === this.firstSecond.length) this.port.postMessage({ firstSecond: this.firstSecond });
+        if (this.recorded * 2 === this.firstSecond.length) this.port.postMessage({ firstSecond: this.firstSecond, generation: this.generation });
     }
 
     process(inputs, outputs) {
@@ -71,7 +77,7 @@ class KelvarinSound extends AudioWorkletProcessor {
             }
         }
         this.quanta += 1;
-        if (this.quanta % 8 === 0) this.port.postMessage({ played: this.played });
+        if (this.quanta % 8 === 0) this.port.postMessage({ played: this.played, generation: this.generation });
         return true;
     }
 }

@@ -221,7 +221,7 @@ test('the first frame is the title, pixel for pixel as the native replay draws i
     await page.close();
 });
 
-test('a mouse tap starts the race, the accelerator key raises the speed, the music plays, a tap ends the game',
+test('a mouse tap starts the race, the accelerator key raises the speed, the music plays, a tap ends the game, a new start plays again',
      async (t) => {
     const page = await openPage();
     const title = await canvasRgb(page);
@@ -267,6 +267,12 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
     await page.waitForFunction(() => window.kelvarinPage.starts === 2 && window.kelvarinPage.framesShown > 0, kWait);
     await page.waitForFunction(() => !document.getElementById('notice').classList.contains('shown'), kWait);
     assert.ok((await canvasRgb(page)).equals(native.title), 'the new start does not show the title');
+    // ... whose race has its music from the start again.
+    await page.mouse.click(centre.x, centre.y);
+    await waitForRaceStart(page);
+    await page.waitForFunction(() => window.kelvarinPage.sound.firstSecond !== null, kWait);
+    assert.deepEqual(await page.evaluate(() => window.kelvarinPage.sound.firstSecond), expected,
+                     'the second race\'s first second of sound');
     assert.deepEqual(page.errors, []);
     await page.close();
 });

@@ -57,7 +57,7 @@ function ramp(frames) {
 
 test('at the game\'s own rate every frame passes through unchanged, in order', () => {
     const worklet = makeWorklet(22050);
-    worklet.send({ rate: 22050 });
+    worklet.send({ rate: 22050, generation: 1 });
     worklet.send({ samples: ramp(300).subarray(0, 200) });
     worklet.send({ samples: ramp(300).subarray(200) });
     const { left, right } = worklet.render(3);
@@ -75,7 +75,7 @@ test('at the game\'s own rate every frame passes through unchanged, in order', (
 test('at another rate the frames are interpolated linearly', () => {
     // 22050 into 44100: every other output frame lies halfway between two.
     const worklet = makeWorklet(44100);
-    worklet.send({ rate: 22050 });
+    worklet.send({ rate: 22050, generation: 1 });
     worklet.send({ samples: ramp(200) });
     const { left, right } = worklet.render(2);
     for (let i = 4; i < 2 * kQuantum; i += 1) {
@@ -87,7 +87,7 @@ test('at another rate the frames are interpolated linearly', () => {
 
 test('the first second taken comes back whole, and the frames played are counted', () => {
     const worklet = makeWorklet(22050);
-    worklet.send({ rate: 22050 });
+    worklet.send({ rate: 22050, generation: 1 });
     const second = ramp(22050);
     worklet.send({ samples: second.slice(0, 10000) });
     worklet.render(100);  // runs dry after 10000 frames: silence, nothing taken
@@ -102,10 +102,24 @@ test('the first second taken comes back whole, and the frames played are counted
 
 test('closing drops what is queued', () => {
     const worklet = makeWorklet(22050);
-    worklet.send({ rate: 22050 });
+    worklet.send({ rate: 22050, generation: 1 });
     worklet.send({ samples: ramp(1000) });
     worklet.render(1);
     worklet.send({ close: true });
     const { left } = worklet.render(2);
     assert.ok(left.slice(2).every((v) => v === 0), 'sound went on after closing');
+});
+
+test('a new opening of the output drops the old frames and counts afresh', () => {
+    const worklet = makeWorklet(22050);
+    worklet.send({ rate: 22050, generation: 1 });
+    worklet.send({ samples: ramp(5000) });
+    worklet.render(16);
+    worklet.send({ rate: 22050, generation: 2 });
+    worklet.send({ samples: ramp(100) });
+    const { left } = worklet.render(8);
+    assert.deepEqual(left.slice(2, 102), Array.from({ length: 100 }, (_, i) => i * 3));
+    const last = worklet.sent.at(-1);
+    assert.equal(last.played, 100);
+    assert.equal(last.generation, 2);
 });
