@@ -20,7 +20,7 @@ function runBoth(name, script) {
     const outputs = {};
     for (const [kind, command, prefix] of [
         ['native', nativeReplay, []],
-        ['wasm', process.execPath, ['--no-experimental-fetch', wasmReplay]],
+        ['wasm', process.execPath, [wasmReplay]],
     ]) {
         const trace = path.join(work, `${name}-${kind}.jsonl`);
         const audio = path.join(work, `${name}-${kind}.wav`);
