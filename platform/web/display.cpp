@@ -15,7 +15,6 @@ uint8_t canvasPixels[kFrameHeight * kFrameWidth * 4];
 FrameLayout layout{1, 0, 0};
 bool windowOpen = false;
 
-// clang-format off
 EM_JS(void, PageShowFrame, (const uint8_t* rgba, int32_t width, int32_t height), {
     Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
@@ -24,7 +23,6 @@ EM_JS(void, PagePlaceCanvas, (int32_t x, int32_t y, int32_t width, int32_t heigh
 });
 EM_JS(int32_t, PageWindowWidth, (), { return window.innerWidth; });
 EM_JS(int32_t, PageWindowHeight, (), { return window.innerHeight; });
-// clang-format on
 
 void PlaceCanvas(int32_t windowWidth, int32_t windowHeight) {
     layout = FitFrame(windowWidth, windowHeight);

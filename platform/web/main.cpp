@@ -9,9 +9,7 @@
 
 namespace {
 
-// clang-format off
 EM_JS(void, PageGameEnded, (int exitCode), { Module.page.gameEnded(exitCode); });
-// clang-format on
 
 }  // namespace
 

@@ -8,11 +8,9 @@
 
 namespace {
 
-// clang-format off
 EM_JS(void, PageShowError, (const char* caption, const char* text), {
     Module.page.showError(UTF8ToString(caption), UTF8ToString(text));
 });
-// clang-format on
 
 }  // namespace
 

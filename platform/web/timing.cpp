@@ -18,10 +18,8 @@ bool pageHidden = false;
 double hiddenTotal = 0.0;  // milliseconds
 double lastWake = -1.0;    // when the last sleep ended, or none yet
 
-// clang-format off
 // The game's own work in one pass of its loop, for the page's figures.
 EM_JS(void, PagePassDone, (double workMs), { Module.page.passDone(workMs); });
-// clang-format on
 
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     pageHidden = event->hidden != 0;
