@@ -45,6 +45,46 @@ TEST(Script, ErrorNamesFileAndLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+std::string Quoted(const std::string& inner) {
+    std::string quoted = "'";
+    quoted += inner;
+    quoted += '\'';
+    return quoted;
+}
+
+// A word from the script is shown cut after 40 bytes with "...", its
+// control bytes (NUL among them) as \xNN, so that the message stays one
+// short line.
+TEST(Script, ErrorShowsLongAndControlWordsShortened) {
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string shown;  // the word as the message ends with it
+    };
+    const std::string forty(40, '7');
+    std::string fortyEscapes;
+    for (int i = 0; i < 40; ++i) fortyEscapes += "\\x01";
+    const Case cases[] = {
+        {"forty-one digits are cut", forty + "9 -", Quoted(forty + "...")},
+        {"long keys are cut", "33 " + std::string(5000, 'K'), Quoted(std::string(40, 'K') + "...")},
+        {"exactly forty stay", "33 " + std::string(40, 'K'), Quoted(std::string(40, 'K'))},
+        {"NUL and controls escaped", std::string("33 L\0\x01\x1b[2J", 10), Quoted("L\\x00\\x01\\x1b[2J")},
+        {"DEL escaped", "33 A\x7f", Quoted("A\\x7f")},
+        {"escapes count as one byte", "33 " + std::string(45, '\x01'), Quoted(fortyEscapes + "...")},
+        {"a character is not split", "33 " + std::string(39, 'K') + "\xc3\xa9xyz", Quoted(std::string(39, 'K') + "...")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.line + "\n");
+        std::vector<HeadlessPass> script;
+        std::string error;
+        ASSERT_FALSE(ParseScript(in, "s", script, error));
+        ASSERT_GE(error.size(), c.shown.size());
+        EXPECT_EQ(error.substr(error.size() - c.shown.size()), c.shown) << error;
+        EXPECT_LT(error.size(), 240u) << error;
+    }
+}
+
 TEST(CommandLine, OptionsFillTheReplayOptions) {
     const std::string path = ::testing::TempDir() + "/kelvarin-command-line.txt";
     {

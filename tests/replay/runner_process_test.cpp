@@ -3,15 +3,16 @@
 // and its picture and resource outputs land where asked.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <sys/stat.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/resources.h"
+#include "tests/support/process_run.h"
 #include "tests/support/test_script_run.h"
 
 namespace {
@@ -34,21 +35,17 @@ protected:
         return path.string();
     }
 
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Read(const fs::path& path) { return ReadText(path); }
 
-    // Runs the program; its standard output and error land in out and err.
-    int Run(const std::string& arguments) {
-        const std::string command = std::string("'") + KELVARIN_REPLAY_PROGRAM + "' " + arguments + " > '" +
-                                    (dir / "stdout").string() + "' 2> '" + (dir / "stderr").string() + "'";
-        const int status = std::system(command.c_str());
-        out = Read(dir / "stdout");
-        err = Read(dir / "stderr");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Runs the program after `limits` (shell commands such as ulimit); its
+    // standard output and error land in out and err.
+    int Run(const std::string& arguments, const std::string& limits = "") {
+        const ProcessRun run = RunShell(limits + (limits.empty() ? "" : "; ") + "exec " +
+                                            ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + arguments,
+                                        dir);
+        out = run.out;
+        err = run.err;
+        return run.status;
     }
 
     fs::path dir;
@@ -119,7 +116,7 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         EXPECT_EQ(out, "");
     }
     // A directory is no script either.
-    EXPECT_EQ(Run("'" + dir.string() + "'"), 2);
+    EXPECT_EQ(Run(ShellQuoted(dir.string())), 2);
     EXPECT_EQ(err, dir.string() + ": the script cannot be read\n");
 }
 
@@ -147,6 +144,83 @@ TEST_F(RunnerProcessTest, ExportResourcesWritesEveryEmbeddedResource) {
         const fs::path path = dir / "res" / (type + "-" + std::to_string(entry.id) + "." + type);
         EXPECT_EQ(Read(path), std::string(reinterpret_cast<const char*>(entry.bytes), entry.size)) << path;
     }
+}
+
+// A script whose trace (about 700 kB) passes any buffer and the pipe's.
+std::string LongScript() {
+    std::string text = "33 - tap\n";
+    for (int32_t i = 0; i < 1000; ++i) text += "33 A\n";
+    return text;
+}
+
+// An output that cannot be written in full: the run ends with 3 and one line
+// naming the output and the reason; the device written to is still there.
+TEST_F(RunnerProcessTest, OutputToAFullDeviceExitsWithThree) {
+    if (!MakeFullDevice(dir / "full")) GTEST_SKIP() << "device nodes cannot be made here (needs root)";
+    const std::string full = (dir / "full").string();
+    const std::string script = ShellQuoted(Write("s.txt", LongScript()));
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::string output;  // as the message names it
+    };
+    const Case cases[] = {
+        {"trace", script + " --trace " + ShellQuoted(full), full},
+        {"standard output", script + " --trace - > " + ShellQuoted(full), "standard output"},
+        {"wav", script + " --audio-out " + ShellQuoted(full), full},
+        {"short trace", ShellQuoted(Write("short.txt", "33 -\n")) + " --trace " + ShellQuoted(full), full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.arguments), 3);
+        EXPECT_EQ(err, "kelvarin-replay: " + c.output + ": cannot be written: No space left on device\n");
+        struct stat status;
+        ASSERT_EQ(::stat(full.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISCHR(status.st_mode));
+    }
+}
+
+// A reader that goes away: with SIGPIPE ignored, as some callers leave it,
+// the write fails with EPIPE and is reported.
+TEST_F(RunnerProcessTest, TraceIntoAClosedPipeExitsWithThree) {
+    const std::string script = ShellQuoted(Write("s.txt", LongScript()));
+    const std::string status = ShellQuoted((dir / "status").string());
+    const ProcessRun run = RunShell("trap '' PIPE; (" + ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + script +
+                                        " --trace -; echo $? > " + status + ") | head -c 1 > /dev/null",
+                                    dir);
+    EXPECT_EQ(Read(dir / "status"), "3\n");
+    EXPECT_EQ(run.err, "kelvarin-replay: standard output: cannot be written: Broken pipe\n");
+}
+
+// A file-size limit cuts the trace and the WAV short: the files that had
+// those names keep their bytes and no temporary file is left.
+TEST_F(RunnerProcessTest, FailedWriteKeepsTheOldFiles) {
+    const std::string script = Write("s.txt", LongScript());
+    std::ofstream(dir / "old.jsonl") << "an older trace\n";
+    std::ofstream(dir / "old.wav") << "an older sound\n";
+    const auto names = [this] {
+        std::vector<std::string> list;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) list.push_back(entry.path().string());
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const std::vector<std::string> before = names();
+    EXPECT_EQ(Run(ShellQuoted(script) + " --trace old.jsonl --audio-out old.wav",
+                  "cd " + ShellQuoted(dir.string()) + "; trap '' XFSZ; ulimit -f 64"),
+              3);
+    EXPECT_EQ(err,
+              "kelvarin-replay: old.wav: cannot be written: File too large\n"
+              "kelvarin-replay: old.jsonl: cannot be written: File too large\n");
+    EXPECT_EQ(Read(dir / "old.jsonl"), "an older trace\n");
+    EXPECT_EQ(Read(dir / "old.wav"), "an older sound\n");
+    EXPECT_EQ(names(), before);
+}
+
+TEST_F(RunnerProcessTest, HelpPrintsUsageAndSucceeds) {
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_EQ(out.rfind("usage: kelvarin-replay SCRIPT", 0), 0u) << out;
+    EXPECT_NE(out.find("docs/replay.md"), std::string::npos);
+    EXPECT_EQ(err, "");
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 // PNG reading and writing through libpng's simplified interface, which
 // catches libpng's errors itself (with setjmp) and reports them as a failed
-// call with a message instead of ending the program.
+// call with a message instead of ending the program. Files are written
+// through OutputFile, whole or not at all.
 #include "tools/common/png_io.h"
 
 #include "platform/frame_layout.h"
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
+
+#include "tools/common/input_file.h"
+#include "tools/common/output_file.h"
 
 namespace {
 
@@ -28,16 +35,26 @@ bool Write(const std::string& path, uint32_t width, uint32_t height, uint32_t fo
     image.width = width;
     image.height = height;
     image.format = format;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr)) {
-        error = path + ": " + Describe(image);
-        return false;
+    // Not png_image_write_to_file: on a failure it removes the file it was
+    // writing, whatever that file had been.
+    OutputFile file;
+    if (!OpenOutputFile(path, file, error)) return false;
+    errno = 0;
+    if (!png_image_write_to_stdio(&image, file.stream, 0, bytes.data(), 0, nullptr)) {
+        if (std::ferror(file.stream) == 0) {
+            AbandonOutputFile(file);
+            error = path + ": " + Describe(image);
+            return false;
+        }
+        file.error = errno != 0 ? errno : EIO;
     }
-    return true;
+    return CommitOutputFile(file, error);
 }
 
 }  // namespace
 
 bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
+    if (!CheckInputFile(path, error)) return false;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -52,7 +69,14 @@ bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
         return false;
     }
     image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    std::vector<uint8_t> rgba;
+    try {
+        rgba.resize(PNG_IMAGE_SIZE(image));
+    } catch (const std::bad_alloc&) {
+        error = path + ": " + TooLargeToDecode(image.width, image.height);
+        png_image_free(&image);
+        return false;
+    }
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
         error = path + ": " + Describe(image);
         png_image_free(&image);
@@ -72,6 +96,11 @@ bool WritePng(const std::string& path, uint32_t width, uint32_t height, const st
 bool WritePngRgba(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba,
                   std::string& error) {
     return Write(path, width, height, PNG_FORMAT_RGBA, 4, rgba, error);
+}
+
+std::string TooLargeToDecode(uint32_t width, uint32_t height) {
+    return "too large to decode: " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels need more memory than there is";
 }
 
 std::vector<uint8_t> WidenRgb565(const uint16_t* pixels, size_t count) {

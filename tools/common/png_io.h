@@ -18,15 +18,20 @@ struct PngPixels {
 
 // Reads any PNG (palette, grey, 16-bit and interlaced ones included) as 8-bit
 // RGBA. False with a one-line message for a missing file, a file that is not
-// a PNG, a damaged one, or one larger than kMaxPngSide.
+// a PNG, a damaged one, one larger than kMaxPngSide, or one whose pixels do
+// not fit in memory.
 bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error);
 
-// Writes width x height pixels of 8-bit red, green, blue, row by row.
+// Writes width x height pixels of 8-bit red, green, blue, row by row, whole
+// or not at all (see output_file.h).
 bool WritePng(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgb,
               std::string& error);
 // The same with a fourth byte per pixel, alpha.
 bool WritePngRgba(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba,
                   std::string& error);
+
+// "too large to decode: W x H pixels need more memory than there is".
+std::string TooLargeToDecode(uint32_t width, uint32_t height);
 
 // RGB565 pixels widened to 8-bit red, green, blue by bit replication, so that
 // 0 stays 0 and the largest value becomes 255.

@@ -5,15 +5,19 @@
 #include "tools/pic/pic_commands.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "assets/pic/pic_writer.h"
 #include "gfx/pic_decoder.h"
+#include "gfx/pic_header.h"
 #include "platform/resources.h"
 #include "tools/pic/contact_sheet.h"
+#include "tools/common/input_file.h"
+#include "tools/common/output_file.h"
 #include "tools/common/png_io.h"
 
 namespace {
@@ -25,24 +29,27 @@ constexpr int32_t kPictureId = 1;
 
 const char kUsage[] =
     "usage: kelvarin-pic decode IN.pic OUT.png [--rgb565 OUT.raw] | "
-    "encode IN.png OUT.pic [--uncompressed] [--alpha] | sheet OUT.png";
+    "encode IN.png OUT.pic [--uncompressed] [--alpha] | sheet OUT.png | --help";
+
+const char kHelp[] =
+    "usage: kelvarin-pic COMMAND ...\n"
+    "Converts between the game's PIC pictures and PNG files.\n"
+    "\n"
+    "  decode IN.pic OUT.png [--rgb565 OUT.raw]\n"
+    "      the picture as the game decodes it, as PNG (and its RGB565 pixels)\n"
+    "  encode IN.png OUT.pic [--uncompressed] [--alpha]\n"
+    "      a PNG as a PIC; fully transparent pixels become the colour key\n"
+    "  sheet OUT.png\n"
+    "      a contact sheet of every embedded picture\n"
+    "  --help\n"
+    "      this text\n"
+    "\n"
+    "Outputs are written whole or not at all. Exit status: 0 done, 1 bad input\n"
+    "or an output that cannot be written, 2 wrong use.\n";
 
 int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "kelvarin-pic: %s\n", message.c_str());
     return status;
-}
-
-bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
 }
 
 // The decoded 16-bit pixels, little-endian, row by row.
@@ -67,23 +74,45 @@ bool DecodeWithTheGame(const std::vector<uint8_t>& bytes, Image& image) {
     return loaded;
 }
 
+// Why LoadPicture refused `bytes`: a picture whose header is sound but whose
+// work buffer (three bytes a pixel) cannot be allocated is too large, any
+// other is not a picture the game decodes.
+std::string WhyNotDecoded(const std::vector<uint8_t>& bytes) {
+    PicCursor cursor{bytes.data(), bytes.data() + bytes.size()};
+    PicHeaderInfo header;
+    if (ParsePicHeader(cursor, header) && header.hasRgb && header.width > 0 && header.height > 0) {
+        void* work = std::malloc(static_cast<size_t>(header.width) * header.height * 3);
+        std::free(work);
+        if (work == nullptr) return TooLargeToDecode(header.width, header.height);
+    }
+    return "not a PIC picture the game can decode";
+}
+
+// The PNG (and the raw pixels) of a decoded picture.
+bool WriteDecoded(const Image& image, const std::vector<std::string>& args, std::string& error) {
+    const uint32_t width = static_cast<uint32_t>(image.width);
+    const uint32_t height = static_cast<uint32_t>(image.height);
+    try {
+        if (!WritePng(args[1], width, height, WidenRgb565(image.pixels, static_cast<size_t>(width) * height), error)) {
+            return false;
+        }
+        if (args.size() < 4) return true;
+        const std::vector<uint8_t> raw = RawPixels(image);
+        return WriteWholeFile(args[3], raw.data(), raw.size(), error);
+    } catch (const std::bad_alloc&) {
+        error = args[0] + ": " + TooLargeToDecode(width, height);
+        return false;
+    }
+}
+
 int Decode(const std::vector<std::string>& args) {
     if (args.size() != 2 && !(args.size() == 4 && args[2] == "--rgb565")) return Fail(kWrongUse, kUsage);
-    const std::string& in = args[0];
-    const std::string& out = args[1];
     std::vector<uint8_t> bytes;
-    if (!ReadFile(in, bytes)) return Fail(kFailed, in + ": cannot be read");
-    Image image;
-    if (!DecodeWithTheGame(bytes, image)) return Fail(kFailed, in + ": not a PIC picture the game can decode");
-
-    const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     std::string error;
-    bool written = WritePng(out, static_cast<uint32_t>(image.width), static_cast<uint32_t>(image.height),
-                            WidenRgb565(image.pixels, count), error);
-    if (written && args.size() == 4 && !WriteFile(args[3], RawPixels(image))) {
-        error = args[3] + ": cannot be written";
-        written = false;
-    }
+    if (!ReadWholeFile(args[0], bytes, error)) return Fail(kFailed, error);
+    Image image;
+    if (!DecodeWithTheGame(bytes, image)) return Fail(kFailed, args[0] + ": " + WhyNotDecoded(bytes));
+    const bool written = WriteDecoded(image, args, error);
     ReleaseImage(image);
     return written ? kSucceeded : Fail(kFailed, error);
 }
@@ -92,6 +121,25 @@ int Decode(const std::vector<std::string>& args) {
 // game draws as transparent; every other pixel keeps its colour as it is.
 // With --alpha the alpha values are stored as well, in a packet of their own
 // after the colours (the game skips them).
+PicPicture PictureOf(const PngPixels& png, bool withAlpha) {
+    PicPicture picture;
+    picture.width = static_cast<uint16_t>(png.width);
+    picture.height = static_cast<uint16_t>(png.height);
+    const size_t count = static_cast<size_t>(png.width) * png.height;
+    picture.rgb.resize(count * 3);
+    if (withAlpha) picture.alpha.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* source = &png.rgba[i * 4];
+        uint8_t* target = &picture.rgb[i * 3];
+        const bool transparent = source[3] == 0;
+        target[0] = transparent ? kKeyRed : source[0];
+        target[1] = transparent ? kKeyGreen : source[1];
+        target[2] = transparent ? kKeyBlue : source[2];
+        if (withAlpha) picture.alpha[i] = source[3];
+    }
+    return picture;
+}
+
 int Encode(const std::vector<std::string>& args) {
     bool uncompressed = false;
     bool withAlpha = false;
@@ -112,23 +160,14 @@ int Encode(const std::vector<std::string>& args) {
     std::string error;
     if (!ReadPng(paths[0], png, error)) return Fail(kFailed, error);
 
-    PicPicture picture;
-    picture.width = static_cast<uint16_t>(png.width);
-    picture.height = static_cast<uint16_t>(png.height);
-    const size_t count = static_cast<size_t>(png.width) * png.height;
-    picture.rgb.resize(count * 3);
-    if (withAlpha) picture.alpha.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* source = &png.rgba[i * 4];
-        uint8_t* target = &picture.rgb[i * 3];
-        const bool transparent = source[3] == 0;
-        target[0] = transparent ? kKeyRed : source[0];
-        target[1] = transparent ? kKeyGreen : source[1];
-        target[2] = transparent ? kKeyBlue : source[2];
-        if (withAlpha) picture.alpha[i] = source[3];
+    std::vector<uint8_t> pic;
+    try {
+        pic = EncodePic(PictureOf(png, withAlpha),
+                        uncompressed ? PicCompression::Uncompressed : PicCompression::MixedRunLength);
+    } catch (const std::bad_alloc&) {
+        return Fail(kFailed, paths[0] + ": " + TooLargeToDecode(png.width, png.height));
     }
-    const PicCompression compression = uncompressed ? PicCompression::Uncompressed : PicCompression::MixedRunLength;
-    if (!WriteFile(paths[1], EncodePic(picture, compression))) return Fail(kFailed, paths[1] + ": cannot be written");
+    if (!WriteWholeFile(paths[1], pic.data(), pic.size(), error)) return Fail(kFailed, error);
     return kSucceeded;
 }
 
@@ -139,14 +178,30 @@ int Sheet(const std::vector<std::string>& args) {
     return kSucceeded;
 }
 
-}  // namespace
-
-int RunPicTool(int argc, const char* const* argv) {
+int Run(int argc, const char* const* argv) {
     if (argc < 2) return Fail(kWrongUse, kUsage);
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "--help" || command == "-h") {
+        std::fputs(kHelp, stdout);
+        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? kSucceeded : kFailed;
+    }
     if (command == "decode") return Decode(args);
     if (command == "encode") return Encode(args);
     if (command == "sheet") return Sheet(args);
     return Fail(kWrongUse, "unknown command " + command + "; " + kUsage);
+}
+
+}  // namespace
+
+// Every command reports its own failures; what is caught here is a failure
+// none of them expected, still given as one line and status 1.
+int RunPicTool(int argc, const char* const* argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Fail(kFailed, "not enough memory");
+    } catch (const std::exception& failure) {
+        return Fail(kFailed, failure.what());
+    }
 }

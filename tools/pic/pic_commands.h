@@ -3,9 +3,10 @@
 //   kelvarin-pic decode IN.pic OUT.png [--rgb565 OUT.raw]
 //   kelvarin-pic encode IN.png OUT.pic [--uncompressed] [--alpha]
 //   kelvarin-pic sheet OUT.png
+//   kelvarin-pic --help
 // Exit status 0 on success, 1 for input that cannot be read or converted and
 // output that cannot be written, 2 for wrong use; every failure prints one
-// line to standard error.
+// line to standard error. Outputs are written whole or not at all.
 
 // Runs one command line (argv[0] is the program).
 int RunPicTool(int argc, const char* const* argv);

@@ -7,6 +7,7 @@
 
 #include "platform/fault_stage.h"
 #include "tools/replay/script.h"
+#include "tools/replay/shown_token.h"
 
 namespace {
 
@@ -48,19 +49,34 @@ std::string Usage(const std::string& message) {
 
 }  // namespace
 
+const char kReplayHelp[] =
+    "usage: kelvarin-replay SCRIPT [--trace FILE] [--frames-dir DIR] [--frames-every K]\n"
+    "                       [--tick0 N] [--without pic:ID|mod:ID]... [--fail STAGE]...\n"
+    "                       [--audio-out FILE.wav]\n"
+    "       kelvarin-replay --export-resources DIR\n"
+    "       kelvarin-replay --help\n"
+    "Runs the game from SCRIPT (one line per pass: DT KEYS [tap]) on the headless\n"
+    "host and writes its trace, frames and sound. Exit status: what the game\n"
+    "returned (0, or 255 for a start-up failure); 2 for bad use; 3 when the\n"
+    "trace or the WAV file could not be written in full. See docs/replay.md.\n";
+
 bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& command, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            command.help = true;
+            return true;
+        }
         const bool takesValue = option == "--trace" || option == "--frames-dir" || option == "--frames-every" ||
                                 option == "--tick0" || option == "--without" || option == "--fail" ||
                                 option == "--audio-out" || option == "--export-resources";
         if (!takesValue) {
             if (option.size() > 1 && option[0] == '-') {
-                error = Usage("unknown option '" + option + "'");
+                error = Usage("unknown option " + ShownToken(option));
                 return false;
             }
             if (!command.scriptPath.empty()) {
-                error = Usage("only one SCRIPT can be given, not also '" + option + "'");
+                error = Usage("only one SCRIPT can be given, not also " + ShownToken(option));
                 return false;
             }
             command.scriptPath = option;
@@ -78,20 +94,20 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
             command.options.framesDir = value;
         } else if (option == "--frames-every") {
             if (!ParseUnsigned(value, INT32_MAX, number) || number == 0) {
-                error = Usage("--frames-every needs a whole number from 1, not '" + std::string(value) + "'");
+                error = Usage("--frames-every needs a whole number from 1, not " + ShownToken(value));
                 return false;
             }
             command.options.framesEvery = static_cast<int32_t>(number);
         } else if (option == "--tick0") {
             if (!ParseUnsigned(value, UINT32_MAX, number)) {
-                error = Usage("--tick0 needs a whole number from 0 to 4294967295, not '" + std::string(value) + "'");
+                error = Usage("--tick0 needs a whole number from 0 to 4294967295, not " + ShownToken(value));
                 return false;
             }
             command.options.tick0 = static_cast<uint32_t>(number);
         } else if (option == "--without") {
             HeadlessResource resource;
             if (!ParseResource(value, resource)) {
-                error = Usage("--without needs pic:ID or mod:ID, not '" + std::string(value) + "'");
+                error = Usage("--without needs pic:ID or mod:ID, not " + ShownToken(value));
                 return false;
             }
             command.options.removedResources.push_back(resource);

@@ -4,11 +4,16 @@
 //                   [--tick0 N] [--without pic:ID|mod:ID]... [--fail STAGE]...
 //                   [--audio-out FILE.wav]
 //   kelvarin-replay --export-resources DIR
+//   kelvarin-replay --help
 #include <string>
 
 #include "tools/replay/replay.h"
 
+// The text --help prints.
+extern const char kReplayHelp[];
+
 struct ReplayCommand {
+    bool help = false;      // --help: print kReplayHelp, run nothing
     std::string exportDir;  // set: export the resources, run nothing
     std::string scriptPath;
     std::string tracePath;  // empty: no trace; "-": standard output
@@ -18,5 +23,6 @@ struct ReplayCommand {
 
 // Reads the arguments and the script. False with a one-line message on bad
 // use: an unknown option, a bad value, an unreadable script, a malformed
-// script line ("FILE:LINE: ...").
+// script line ("FILE:LINE: ..."). Words from the input are shown through
+// ShownToken.
 bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& command, std::string& error);

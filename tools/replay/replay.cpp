@@ -45,7 +45,7 @@ public:
     }
 
     void AudioRendered(const int16_t* frames, int32_t frameCount, int32_t rate) override {
-        if (wav_) wav_->Append(frames, frameCount, rate);
+        if (wav_ && !wav_->Append(frames, frameCount, rate) && options_.audioCut != nullptr) *options_.audioCut = true;
     }
 
     void Finish(int32_t exitCode, int32_t passes) {

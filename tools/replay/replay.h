@@ -18,6 +18,9 @@ struct ReplayOptions {
     std::string framesDir;  // where PNG frames go; empty: none are written
     int32_t framesEvery = 1;  // race frames N with N % framesEvery == 0 are written
     std::ostream* audioOut = nullptr;  // WAV of the rendered sound (seekable); null: not kept
+    // Set to true when the sound outgrew what a WAV file holds (see
+    // wav_writer.h) and the file stops there; null: not told.
+    bool* audioCut = nullptr;
     // Called when a pass has ended, before its trace record is written; the
     // game's state (globals) is the one its frame was presented with.
     std::function<void(int32_t pass)> passEnded;

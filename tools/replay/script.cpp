@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "tools/replay/shown_token.h"
+
 namespace {
 
 // Whole milliseconds, 0 to 2^32 - 1, digits only.
@@ -51,7 +53,8 @@ bool ParseScript(std::istream& in, const std::string& fileName, std::vector<Head
         if (!(words >> dt)) continue;  // blank or comment only
         HeadlessPass line;
         if (!ParseMilliseconds(dt, line.dt)) {
-            error = Located(fileName, lineNumber, "DT must be whole milliseconds (0 to 4294967295), not '" + dt + "'");
+            error = Located(fileName, lineNumber,
+                            "DT must be whole milliseconds (0 to 4294967295), not " + ShownToken(dt));
             return false;
         }
         if (!(words >> keys)) {
@@ -59,18 +62,19 @@ bool ParseScript(std::istream& in, const std::string& fileName, std::vector<Head
             return false;
         }
         if (!ParseKeys(keys, line)) {
-            error = Located(fileName, lineNumber, "KEYS must be - or any of L, R, A once each, not '" + keys + "'");
+            error = Located(fileName, lineNumber,
+                            "KEYS must be - or any of L, R, A once each, not " + ShownToken(keys));
             return false;
         }
         if (words >> tap) {
             if (tap != "tap") {
-                error = Located(fileName, lineNumber, "expected 'tap' or the end of the line, not '" + tap + "'");
+                error = Located(fileName, lineNumber, "expected 'tap' or the end of the line, not " + ShownToken(tap));
                 return false;
             }
             line.tap = true;
         }
         if (words >> extra) {
-            error = Located(fileName, lineNumber, "unexpected '" + extra + "' after the line's fields");
+            error = Located(fileName, lineNumber, "unexpected " + ShownToken(extra) + " after the line's fields");
             return false;
         }
         script.push_back(line);

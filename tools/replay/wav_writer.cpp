@@ -6,6 +6,7 @@ namespace {
 
 constexpr uint32_t kChannels = 2;
 constexpr uint32_t kBytesPerFrame = kChannels * 2;
+static_assert(kWavMaxDataBytes % kBytesPerFrame == 0 && kWavMaxDataBytes <= UINT32_MAX - 36);
 // The rate written when nothing was rendered at all: the game's mixing rate.
 constexpr int32_t kRateWithoutSound = 22050;
 
@@ -21,13 +22,19 @@ void Put32(std::ostream& out, uint32_t value) {
 
 }  // namespace
 
-WavWriter::WavWriter(std::ostream& out) : out_(out) {
+WavWriter::WavWriter(std::ostream& out, uint32_t maxDataBytes) : out_(out), maxFrames_(maxDataBytes / kBytesPerFrame) {
     WriteHeader();
 }
 
-void WavWriter::Append(const int16_t* frames, int32_t frameCount, int32_t rate) {
+bool WavWriter::Append(const int16_t* frames, int32_t frameCount, int32_t rate) {
     if (rate_ == 0) rate_ = rate;
-    const size_t samples = static_cast<size_t>(frameCount) * kChannels;
+    if (full_) return false;
+    uint32_t kept = static_cast<uint32_t>(frameCount);
+    if (kept > maxFrames_ - frameCount_) {
+        kept = maxFrames_ - frameCount_;
+        full_ = true;
+    }
+    const size_t samples = static_cast<size_t>(kept) * kChannels;
     bytes_.resize(samples * 2);
     for (size_t i = 0; i < samples; ++i) {
         const uint16_t sample = static_cast<uint16_t>(frames[i]);
@@ -35,7 +42,8 @@ void WavWriter::Append(const int16_t* frames, int32_t frameCount, int32_t rate) 
         bytes_[2 * i + 1] = static_cast<char>(sample >> 8);
     }
     out_.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    frameCount_ += static_cast<uint32_t>(frameCount);
+    frameCount_ += kept;
+    return !full_;
 }
 
 void WavWriter::Finish() {
