@@ -30,7 +30,7 @@ done
 dpkg-deb -x "$deb" "$OUT/root"
 root="$OUT/root/usr"
 [ -x "$root/games/kelvarin" ] || fail "no /usr/games/kelvarin"
-desktop-file-validate "$root/share/applications/kelvarin.desktop" || fail "the desktop entry is not valid"
+desktop-file-validate "$root/share/applications/io.github.kelvarin.Kelvarin.desktop" || fail "the desktop entry is not valid"
 for size in 48 64 128 256; do
     icon="$root/share/icons/hicolor/${size}x${size}/apps/kelvarin.png"
     [ -f "$icon" ] || fail "no ${size}x${size} icon"
