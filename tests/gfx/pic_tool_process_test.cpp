@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -46,7 +47,8 @@ protected:
         for (char& c : name) {
             if (c == '/') c = '-';
         }
-        dir = fs::path(::testing::TempDir()) / ("kelvarin-pic-" + name);
+        // The process id keeps runs of other checkouts on this machine apart.
+        dir = fs::path(::testing::TempDir()) / ("kelvarin-pic-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         // Inputs every command can use: a PIC, a PNG, both large enough
