@@ -316,10 +316,13 @@ protected:
             }
         });
         const uint32_t ticks = HostTickCount();
-        const uint64_t real = SDL_GetTicks64();
         MSG msg;
         PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
-        const Held held{SDL_GetTicks64() - real, HostTickCount() - ticks};
+        // Real time from the same moment the pusher counts its delays from,
+        // so that a slow start of this thread cannot shorten it.
+        const auto real = std::chrono::steady_clock::now() - start;
+        const Held held{static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(real).count()),
+                        HostTickCount() - ticks};
         pusher.join();
         return held;
     }

@@ -114,7 +114,7 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
         } else if (option == "--fail") {
             FaultStage stage;
             if (!FindFaultStage(value, stage)) {
-                error = Usage("--fail needs one of " + FaultStageList() + ", not '" + std::string(value) + "'");
+                error = Usage("--fail needs one of " + FaultStageList() + ", not " + ShownToken(value));
                 return false;
             }
             command.options.failingStages.push_back(value);
