@@ -12,6 +12,7 @@
 #include "platform/wince.h"
 #include "core/game_texts.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/native_pixel.h"
 #include "tests/support/pic_fixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
 uint16_t Convert(uint8_t red, uint8_t green, uint8_t blue) {
     uint8_t work[3] = {blue, green, red};
     ConvertToRgb565(work, 1);
-    return static_cast<uint16_t>(work[0] | work[1] << 8);
+    return NativePixel(work);
 }
 
 TEST_F(PicDecoderTest, HeaderReportsSizeAndPacketsAndEndsAtPixelData) {
@@ -195,7 +196,7 @@ TEST(Rgb565Test, ConvertsAWholeBufferInPlace) {
     }
     ConvertToRgb565(work.data(), 256);
     for (uint32_t v = 0; v < 256; ++v) {
-        const uint32_t pixel = static_cast<uint32_t>(work[v * 2]) | static_cast<uint32_t>(work[v * 2 + 1]) << 8;
+        const uint32_t pixel = NativePixel(&work[v * 2]);
         const uint32_t five = v * 31 / 255;
         const uint32_t six = v * 63 / 255 - ((v == 85 || v == 170) ? 1 : 0);
         ASSERT_EQ(pixel, five << 11 | six << 5 | five) << v;

@@ -13,6 +13,7 @@
 
 #include "gfx/pic_header.h"
 #include "gfx/rgb565.h"
+#include "tests/support/native_pixel.h"
 #include "tests/support/pic_fixture.h"
 #include "tools/pic/pic_commands.h"
 #include "tools/common/png_io.h"
@@ -64,7 +65,13 @@ TEST_F(PicToolTest, EncodeThenDecodeGivesTheGamesPixels) {
         work[i * 3 + 2] = transparent ? 0 : pattern.rgb[i * 3];
     }
     ConvertToRgb565(work.data(), count);
-    const std::vector<uint8_t> expectedRaw(work.begin(), work.begin() + static_cast<ptrdiff_t>(count * 2));
+    // The raw file holds the pixels little-endian.
+    std::vector<uint8_t> expectedRaw(count * 2);
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t pixel = NativePixel(&work[i * 2]);
+        expectedRaw[i * 2] = static_cast<uint8_t>(pixel & 0xFFu);
+        expectedRaw[i * 2 + 1] = static_cast<uint8_t>(pixel >> 8);
+    }
     std::string error;
     ASSERT_TRUE(WritePngRgba(Path("in.png"), 150, 5, rgba, error)) << error;
 

@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "core/game_globals.h"
+#include "tests/support/native_pixel.h"
 #include "tests/support/test_script_run.h"
 
 namespace {
@@ -86,12 +87,12 @@ TEST(Race, DisplayHoldsTheFrameTurnedOntoThePortraitScreen) {
     ReplayOptions options;
     options.passEnded = [&](int32_t) {
         // BackBuffer pixel (x, y) is display column y, row 319 - x; rows are
-        // 480 bytes apart, pixels little-endian.
+        // 480 bytes apart.
         const uint8_t* display = HeadlessDisplayMemory();
         for (int32_t y = 0; y < 240; ++y) {
             for (int32_t x = 0; x < 320; ++x) {
                 const size_t at = static_cast<size_t>(319 - x) * kHeadlessDisplayPitch + static_cast<size_t>(y) * 2;
-                const uint16_t shown = static_cast<uint16_t>(display[at] | display[at + 1] << 8);
+                const uint16_t shown = NativePixel(display + at);
                 if (shown != globals.backBuffer[y * 320 + x]) ++mismatches;
             }
         }

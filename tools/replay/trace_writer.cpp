@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "cars/player_car.h"
@@ -16,8 +17,25 @@
 
 namespace {
 
-uint32_t Crc32(const uint8_t* bytes, size_t size) {
-    return static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes, static_cast<uInt>(size)));
+// The CRC-32 of `count` 16-bit pixels held in the CPU's byte order, taken
+// over them as little-endian bytes, so that every CPU gives the same CRC for
+// the same pixels. A block at a time, so that the recorder allocates nothing
+// per frame either.
+uint32_t LittleEndianPixelCrc(const uint8_t* pixels, size_t count) {
+    constexpr size_t kBlockPixels = 2048;
+    uint8_t bytes[kBlockPixels * 2];
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (size_t start = 0; start < count; start += kBlockPixels) {
+        const size_t n = count - start < kBlockPixels ? count - start : kBlockPixels;
+        for (size_t i = 0; i < n; ++i) {
+            uint16_t pixel;
+            std::memcpy(&pixel, pixels + 2 * (start + i), sizeof pixel);
+            bytes[2 * i] = static_cast<uint8_t>(pixel & 0xFFu);
+            bytes[2 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+        }
+        crc = crc32(crc, bytes, static_cast<uInt>(n * 2));
+    }
+    return static_cast<uint32_t>(crc);
 }
 
 void WriteCrc(std::ostream& out, const char* key, uint32_t crc) {
@@ -26,8 +44,15 @@ void WriteCrc(std::ostream& out, const char* key, uint32_t crc) {
     out << ",\"" << key << "\":\"" << hex << '"';
 }
 
+uint32_t BackBufferCrc() {
+    const size_t count = static_cast<size_t>(globals.bufferWidth) * static_cast<size_t>(globals.bufferHeight);
+    return LittleEndianPixelCrc(reinterpret_cast<const uint8_t*>(globals.backBuffer), count);
+}
+
+// The display's rows are exactly 240 pixels wide, so it is one run of pixels.
 uint32_t DisplayCrc() {
-    return Crc32(HeadlessDisplayMemory(), kHeadlessDisplayBytes);
+    static_assert(kHeadlessDisplayPitch == kHeadlessDisplayWidth * 2);
+    return LittleEndianPixelCrc(HeadlessDisplayMemory(), kHeadlessDisplayBytes / 2);
 }
 
 // uint8_t and int8_t would print as characters.
@@ -141,21 +166,3 @@ void TraceWriter::WriteEnd(int32_t exitCode, int32_t passes, int32_t raceFrames)
     out_ << "{\"exit\":" << exitCode << ",\"passes\":" << passes << ",\"raceFrames\":" << raceFrames << "}\n";
 }
 
-uint32_t TraceWriter::BackBufferCrc() {
-    // The BackBuffer as little-endian 16-bit pixels, a block at a time, so
-    // that the recorder allocates nothing per frame either.
-    constexpr size_t kBlockPixels = 2048;
-    uint8_t bytes[kBlockPixels * 2];
-    const size_t count = static_cast<size_t>(globals.bufferWidth) * static_cast<size_t>(globals.bufferHeight);
-    uLong crc = crc32(0L, Z_NULL, 0);
-    for (size_t start = 0; start < count; start += kBlockPixels) {
-        const size_t n = count - start < kBlockPixels ? count - start : kBlockPixels;
-        for (size_t i = 0; i < n; ++i) {
-            const uint16_t pixel = globals.backBuffer[start + i];
-            bytes[2 * i] = static_cast<uint8_t>(pixel & 0xFFu);
-            bytes[2 * i + 1] = static_cast<uint8_t>(pixel >> 8);
-        }
-        crc = crc32(crc, bytes, static_cast<uInt>(n * 2));
-    }
-    return static_cast<uint32_t>(crc);
-}

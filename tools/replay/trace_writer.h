@@ -21,8 +21,6 @@ public:
     void WriteEnd(int32_t exitCode, int32_t passes, int32_t raceFrames);
 
 private:
-    uint32_t BackBufferCrc();
-
     std::ostream& out_;
 };
 
