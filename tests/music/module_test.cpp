@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/music/music_support.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 TEST(Module, ComposerWritesTheEmbeddedSongOnEveryRun) {
+    if (!kChildProcessesRun) GTEST_SKIP() << kNoChildProcesses;
     const ResourceEntry& song = MusicResource();
     const std::string embedded(reinterpret_cast<const char*>(song.bytes), song.size);
     const std::string path = ::testing::TempDir() + "kelvarin-compose-test.mod";

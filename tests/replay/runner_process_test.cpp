@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/resources.h"
+#include "tests/support/child_process.h"
 #include "tests/support/process_run.h"
 #include "tests/support/test_script_run.h"
 
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 class RunnerProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!kChildProcessesRun) GTEST_SKIP() << kNoChildProcesses;
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // The process id keeps runs of other checkouts on this machine apart.
         dir = fs::path(::testing::TempDir()) /

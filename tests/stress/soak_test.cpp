@@ -21,6 +21,7 @@
 #include "cars/rival_behaviour.h"
 #include "cars/rival_field.h"
 #include "core/game_globals.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game_fixture.h"
 #include "track/curve.h"
 #include "track/tables.h"
@@ -226,6 +227,7 @@ int RunReplayProcess(const std::filesystem::path& script, const std::filesystem:
 class SoakTest : public GameFixture {};
 
 TEST_F(SoakTest, HundredThousandRandomPassesTwiceGiveTheSameTrace) {
+    if (!kChildProcessesRun) GTEST_SKIP() << kNoChildProcesses;
     const std::filesystem::path dir = std::filesystem::path(KELVARIN_SOAK_DIR);
     std::filesystem::create_directories(dir);
     const std::filesystem::path script = dir / "soak.replay";
