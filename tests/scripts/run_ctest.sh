@@ -26,9 +26,11 @@ add_test(NAME failing COMMAND sh -c "echo $long_output; exit 1")
 add_test(NAME skipped COMMAND sh -c "echo SKIP-ME")
 set_tests_properties(skipped PROPERTIES SKIP_REGULAR_EXPRESSION SKIP-ME)
 CMAKE
-cmake -S "$OUT/project" -B "$OUT/build" > "$OUT/cmake.log" 2>&1 || { cat "$OUT/cmake.log"; exit 1; }
+# The build folder's path is longer than a line, as a deep checkout's can be.
+build="$OUT/build-in-a-folder-whose-path-alone-is-wider-than-the-hundred-columns-a-line-of-the-check-may-take"
+cmake -S "$OUT/project" -B "$build" > "$OUT/cmake.log" 2>&1 || { cat "$OUT/cmake.log"; exit 1; }
 
-bash "$SOURCE/scripts/run-ctest" "$OUT/build" > "$OUT/output.txt" 2>&1
+bash "$SOURCE/scripts/run-ctest" "$build" > "$OUT/output.txt" 2>&1
 status=$?
 [ "$status" != 0 ] || fail "exit status 0 with a failing test"
 [ "$(tail -n 1 "$OUT/output.txt")" = "1 passed, 1 failed, 1 skipped" ] || fail "wrong counts"
