@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,15 +36,15 @@ TEST(Documentation, TraceLinesShownWholeAreThoseOfTheExampleScript) {
 
     // Indented example lines that are a whole record; shortened ones ("...")
     // and records spread over several lines are left to the next check.
-    const std::regex wholeRecord(R"re(^    (\{"(pass|exit)":.*\})$)re");
+    const std::string indent = "    ";
     int32_t shown = 0;
     std::istringstream in(page);
     for (std::string line; std::getline(in, line);) {
-        std::smatch match;
-        if (!std::regex_match(line, match, wholeRecord) || line.find("...") != std::string::npos) continue;
+        if (line.rfind(indent + "{\"pass\":", 0) != 0 && line.rfind(indent + "{\"exit\":", 0) != 0) continue;
+        if (line.back() != '}' || line.find("...") != std::string::npos) continue;
+        const std::string record = line.substr(indent.size());
         ++shown;
-        EXPECT_EQ(trace.count(match[1].str()), 1u) << "docs/replay.md shows a line the trace does not have:\n"
-                                                      << match[1].str();
+        EXPECT_EQ(trace.count(record), 1u) << "docs/replay.md shows a line the trace does not have:\n" << record;
     }
     EXPECT_GT(shown, 0);
 }
@@ -53,11 +52,19 @@ TEST(Documentation, TraceLinesShownWholeAreThoseOfTheExampleScript) {
 TEST(Documentation, EveryCrcShownIsOneOfTheExampleScript) {
     const std::string page = ReadPage();
     const std::string trace = RunTestScript(kDocumentedScript).text;
-    const std::regex crc(R"re("(frame|display)Crc32":"[0-9a-f]{8}")re");
     int32_t shown = 0;
-    for (std::sregex_iterator it(page.begin(), page.end(), crc), end; it != end; ++it) {
-        ++shown;
-        EXPECT_NE(trace.find(it->str()), std::string::npos) << "docs/replay.md shows " << it->str();
+    // Every "frameCrc32":"xxxxxxxx" and "displayCrc32":"xxxxxxxx" on the page.
+    for (const std::string key : {"\"frameCrc32\":\"", "\"displayCrc32\":\""}) {
+        for (size_t at = page.find(key); at != std::string::npos; at = page.find(key, at + 1)) {
+            const std::string shownCrc = page.substr(at, key.size() + 9);
+            const std::string digits = shownCrc.substr(key.size(), 8);
+            if (shownCrc.size() != key.size() + 9 || shownCrc.back() != '"' ||
+                digits.find_first_not_of("0123456789abcdef") != std::string::npos) {
+                continue;
+            }
+            ++shown;
+            EXPECT_NE(trace.find(shownCrc), std::string::npos) << "docs/replay.md shows " << shownCrc;
+        }
     }
     EXPECT_GT(shown, 0);
 }
