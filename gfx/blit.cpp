@@ -1,12 +1,12 @@
 // The blits walk the source by the Image's width and the BackBuffer by its
-// width per row, stepping pointers; only the two start addresses are
-// computed.
+// width per row; only the two start addresses are computed.
 #include "gfx/blit.h"
 
 #include <cstddef>
 #include <cstring>
 
 #include "core/game_globals.h"
+#include "gfx/pixel_paths.h"
 
 namespace {
 
@@ -18,16 +18,44 @@ uint16_t* TargetStart(int32_t x, int32_t y) {
     return globals.backBuffer + static_cast<ptrdiff_t>(y) * globals.bufferWidth + x;
 }
 
+// A row of 2 to 32 bytes as two copies of a fixed size that overlap in the
+// middle: a few moves in place of a call to memcpy.
+inline void CopyNarrowRow(uint8_t* target, const uint8_t* source, size_t bytes) {
+    if (bytes >= 16) {
+        std::memcpy(target, source, 16);
+        std::memcpy(target + bytes - 16, source + bytes - 16, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(target, source, 8);
+        std::memcpy(target + bytes - 8, source + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(target, source, 4);
+        std::memcpy(target + bytes - 4, source + bytes - 4, 4);
+    } else {
+        std::memcpy(target, source, 2);
+    }
+}
+
 }  // namespace
 
+// Rows as wide as both the picture and the BackBuffer lie end to end on
+// both sides and go as one block; rows of up to 16 pixels (the digits) are
+// copied in place.
 void CopyBlit(const Image& image, const Rect& rect, int32_t x, int32_t y) {
     const int32_t columns = rect.right - rect.left;
-    if (columns <= 0) return;
+    if (columns <= 0 || rect.bottom <= rect.top) return;
     const size_t rowBytes = static_cast<size_t>(columns) * sizeof(uint16_t);
     const uint16_t* source = SourceStart(image, rect);
     uint16_t* target = TargetStart(x, y);
+    if (columns == image.width && columns == globals.bufferWidth) {
+        std::memcpy(target, source, rowBytes * static_cast<size_t>(rect.bottom - rect.top));
+        return;
+    }
     for (int32_t row = rect.top; row < rect.bottom; ++row) {
-        std::memcpy(target, source, rowBytes);
+        if (columns <= 16) {
+            CopyNarrowRow(reinterpret_cast<uint8_t*>(target), reinterpret_cast<const uint8_t*>(source), rowBytes);
+        } else {
+            std::memcpy(target, source, rowBytes);
+        }
         source += image.width;
         target += globals.bufferWidth;
     }
@@ -39,15 +67,7 @@ void KeyedBlit(const Image& image, const Rect& rect, int32_t x, int32_t y) {
 
 void TintedKeyedBlit(const Image& image, const Rect& rect, int32_t x, int32_t y, uint16_t tint) {
     const int32_t columns = rect.right - rect.left;
-    if (columns <= 0) return;
-    const uint16_t* source = SourceStart(image, rect);
-    uint16_t* target = TargetStart(x, y);
-    for (int32_t row = rect.top; row < rect.bottom; ++row) {
-        for (int32_t column = 0; column < columns; ++column) {
-            const uint16_t pixel = source[column];
-            if (pixel != KeyColour) target[column] = static_cast<uint16_t>(pixel & tint);
-        }
-        source += image.width;
-        target += globals.bufferWidth;
-    }
+    if (columns <= 0 || rect.bottom <= rect.top) return;
+    ChosenPixelPaths().keyedRows(SourceStart(image, rect), image.width, TargetStart(x, y), globals.bufferWidth,
+                                 columns, rect.bottom - rect.top, tint);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/pixel_paths.h"
+
 FrameLayout FitFrame(int32_t areaWidth, int32_t areaHeight) {
     const int32_t scale = std::max(1, std::min(areaWidth / kFrameWidth, areaHeight / kFrameHeight));
     return FrameLayout{scale, (areaWidth - kFrameWidth * scale) / 2, (areaHeight - kFrameHeight * scale) / 2};
@@ -21,16 +23,10 @@ void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY,
 }
 
 void TurnUpright(const uint8_t* display, uint8_t* frame, int32_t framePitch) {
-    // Frame row y is display column y read from the bottom display row up.
-    for (int32_t y = 0; y < kFrameHeight; ++y) {
-        const uint8_t* source = display + (kDisplayHeight - 1) * kDisplayPitch + 2 * y;
-        uint8_t* target = frame + y * framePitch;
-        for (int32_t x = 0; x < kFrameWidth; ++x) {
-            std::memcpy(target, source, 2);
-            target += 2;
-            source -= kDisplayPitch;
-        }
-    }
+    // Frame row y is display column y read from the bottom display row up:
+    // the transpose of the display's rows taken upwards.
+    const uint8_t* bottomRow = display + (kDisplayHeight - 1) * kDisplayPitch;
+    ChosenPixelPaths().transpose(bottomRow, -kDisplayPitch, frame, framePitch, kDisplayHeight, kDisplayWidth);
 }
 
 Rgb8 WidenRgb565Pixel(uint16_t pixel) {

@@ -1,8 +1,6 @@
 // The HUD panel with its numbers, the panorama and the bottom strip.
 #include "track/hud.h"
 
-#include <cstdio>
-
 #include "cars/player_car.h"
 #include "gfx/back_buffer.h"
 #include "core/game_globals.h"
@@ -33,24 +31,38 @@ void DrawPanorama(const Track& track) {
     }
 }
 
+// Writes `value` (0 or more) in decimal with at least `digits` digits,
+// leading zeros first, and a terminating zero, as "%0*d" would.
+void FormatNumber(char* text, int32_t value, int32_t digits) {
+    char reversed[12];
+    int32_t count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value = value / 10;
+    } while (value > 0);
+    while (count < digits) reversed[count++] = '0';
+    for (int32_t i = 0; i < count; ++i) text[i] = reversed[count - 1 - i];
+    text[count] = '\0';
+}
+
 }  // namespace
 
 void DrawHud(const Track& track) {
     const PlayerCar& car = *globals.playerCar;
     CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
 
-    char text[8] = {};
-    std::snprintf(text, sizeof text, "%02d", track.minutes);
+    char text[12] = {};
+    FormatNumber(text, track.minutes, 2);
     DrawDigits(track, text, kMinutesPlace.x, kMinutesPlace.y);
-    std::snprintf(text, sizeof text, "%02d", track.seconds);
+    FormatNumber(text, track.seconds, 2);
     DrawDigits(track, text, kSecondsPlace.x, kSecondsPlace.y);
     // The field: the player and the 32 rivals.
     DrawDigits(track, "33", kFieldSizePlace.x, kFieldSizePlace.y);
-    std::snprintf(text, sizeof text, "%02d", car.carsAhead + 1);
+    FormatNumber(text, car.carsAhead + 1, 2);
     DrawDigits(track, text, kPositionPlace.x, kPositionPlace.y);
     // The car rolling back shows 000: the digit strip has no minus sign.
     const int32_t shownSpeed = car.speed >= 0 ? kShownSpeedPerUnit * car.speed : 0;
-    std::snprintf(text, sizeof text, "%03d", shownSpeed);
+    FormatNumber(text, shownSpeed, 3);
     DrawDigits(track, text, kSpeedPlace.x, kSpeedPlace.y);
 
     DrawPanorama(track);

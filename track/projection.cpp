@@ -16,17 +16,10 @@ RowBend BendOfRow(const Track& track, int32_t row) {
     const int32_t k = static_cast<int32_t>(bent);
     const int16_t player = globals.playerCar->lateral;
     RowBend bend;
-    bend.player = player;
+    bend.shift = globals.bufferWidth / 2 - player;
     bend.centre = static_cast<int16_t>(player + k);
     bend.scale = globals.RowScaleTable[row];
     return bend;
-}
-
-int32_t BentLateralToScreen(const RowBend& bend, int32_t lateral) {
-    const int16_t offset = static_cast<int16_t>(lateral);
-    const int32_t q = bend.scale * (offset - bend.centre) / 255;
-    const int16_t v = static_cast<int16_t>(bend.centre + q);
-    return globals.bufferWidth / 2 - bend.player + v;
 }
 
 int32_t LateralToScreen(const Track& track, int32_t row, int32_t lateral) {

@@ -14,7 +14,7 @@ struct ScreenPoint {
 
 // The per-row part of the sideways mapping, worked out once per road row.
 struct RowBend {
-    int16_t player;  // P: the player's sideways offset
+    int32_t shift;   // bufferWidth / 2 - P, P the player's sideways offset
     int16_t centre;  // h: the player's offset plus the bend of the row
     uint8_t scale;   // s: RowScaleTable[row], in 255ths
 };
@@ -26,8 +26,14 @@ float RowBendFactor(int32_t row);
 // player's lateral.
 RowBend BendOfRow(const Track& track, int32_t row);
 // Screen column of the sideways offset `lateral` (low 16 bits, signed) on a
-// row whose bend is already known.
-int32_t BentLateralToScreen(const RowBend& bend, int32_t lateral);
+// row whose bend is already known. Inline: the road works it out for ten
+// edges on each of its rows.
+inline int32_t BentLateralToScreen(const RowBend& bend, int32_t lateral) {
+    const int16_t offset = static_cast<int16_t>(lateral);
+    const int32_t q = bend.scale * (offset - bend.centre) / 255;
+    const int16_t v = static_cast<int16_t>(bend.centre + q);
+    return bend.shift + v;
+}
 // Screen column of the sideways offset `lateral` on road row `row`.
 int32_t LateralToScreen(const Track& track, int32_t row, int32_t lateral);
 // Column and road row of a point `objectPosition - playerPosition` ahead of

@@ -1,10 +1,14 @@
-// The road renderer: one FillRect per colour segment per screen row.
+// The road renderer: each screen row painted as its runs of colour, cut at
+// the projected edges.
 #include "track/road.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "cars/player_car.h"
-#include "gfx/back_buffer.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
+#include "gfx/pixel_paths.h"
 #include "track/projection.h"
 #include "track/tables.h"
 #include "track/track.h"
@@ -14,11 +18,6 @@ namespace {
 constexpr uint32_t kStretchLength = 40;
 constexpr int32_t kRoadRows = kRoadEnd - kHorizonRow;
 constexpr uint32_t kDeepestIndex = kDeepestDistance;
-
-void FillRowSegment(int32_t left, int32_t right, int32_t y, uint16_t colour) {
-    const Rect rect{left, y, right, y + 1};
-    FillRect(rect, colour);
-}
 
 }  // namespace
 
@@ -54,17 +53,16 @@ void DrawRoadBand(const Track& track, int32_t bottom, int32_t top, bool marked) 
     if (top >= bottom) return;
 
     const int32_t width = globals.bufferWidth;
+    const PixelPaths& paths = ChosenPixelPaths();
+    uint16_t* row = globals.backBuffer + static_cast<ptrdiff_t>(top) * width;
     for (int32_t y = top; y < bottom; ++y) {
         const RowBend bend = BendOfRow(track, y - kHorizonRow);
-        int32_t x[10];
-        for (int32_t i = 0; i < n; ++i) x[i] = BentLateralToScreen(bend, edges[i]);
-
-        if (x[0] > 0) FillRowSegment(0, x[0] < width ? x[0] : width, y, colours[0]);
-        for (int32_t i = 1; i < n; ++i) {
-            const int32_t left = x[i - 1] > 0 ? x[i - 1] : 0;
-            const int32_t right = x[i] < width ? x[i] : width;
-            if (right > left) FillRowSegment(left, right, y, colours[i]);
-        }
-        if (x[n - 1] < width) FillRowSegment(x[n - 1] > 0 ? x[n - 1] : 0, width, y, colours[n]);
+        // Run i ends at edge i held to the row, the last at the row's end:
+        // every run is the part of its segment that lies on the screen.
+        int32_t ends[11];
+        for (int32_t i = 0; i < n; ++i) ends[i] = std::clamp(BentLateralToScreen(bend, edges[i]), 0, width);
+        ends[n] = width;
+        paths.fillRuns(row, ends, colours, n + 1);
+        row += width;
     }
 }

@@ -1,0 +1,57 @@
+// The keyed copy: a pixel at a time, or eight at a time in SSE2 registers.
+#include "gfx/keyed_rows.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "gfx/image.h"
+
+void KeyedRowsPlain(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth,
+                    int32_t columns, int32_t rows, uint16_t tint) {
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t column = 0; column < columns; ++column) {
+            const uint16_t pixel = source[column];
+            if (pixel != KeyColour) target[column] = static_cast<uint16_t>(pixel & tint);
+        }
+        source += sourceWidth;
+        target += targetWidth;
+    }
+}
+
+#if defined(__SSE2__)
+namespace {
+
+// Eight pixels: where the source equals the key the target keeps its own,
+// elsewhere it takes (source AND tint). Applying it twice to the same
+// pixels gives what applying it once gives, so vectors may overlap.
+inline void KeyedEight(const uint16_t* source, uint16_t* target, __m128i key, __m128i tint) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+    const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target));
+    const __m128i isKey = _mm_cmpeq_epi16(pixels, key);
+    const __m128i drawn = _mm_andnot_si128(isKey, _mm_and_si128(pixels, tint));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_or_si128(drawn, _mm_and_si128(isKey, kept)));
+}
+
+}  // namespace
+
+// Rows of eight or more pixels go eight at a time, the last vector of a row
+// ending on its last pixel (and so overlapping the one before it); narrower
+// blocks take the plain loop.
+void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth,
+                   int32_t columns, int32_t rows, uint16_t tint) {
+    if (columns < 8) {
+        KeyedRowsPlain(source, sourceWidth, target, targetWidth, columns, rows, tint);
+        return;
+    }
+    const __m128i key = _mm_set1_epi16(static_cast<int16_t>(KeyColour));
+    const __m128i tints = _mm_set1_epi16(static_cast<int16_t>(tint));
+    const int32_t last = columns - 8;
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t column = 0; column < last; column += 8) KeyedEight(source + column, target + column, key, tints);
+        KeyedEight(source + last, target + last, key, tints);
+        source += sourceWidth;
+        target += targetWidth;
+    }
+}
+#endif

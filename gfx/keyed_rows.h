@@ -1,0 +1,10 @@
+#pragma once
+// The keyed copy of a block of pixels (PixelPaths::keyedRows).
+#include <cstdint>
+
+void KeyedRowsPlain(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth,
+                    int32_t columns, int32_t rows, uint16_t tint);
+#if defined(__SSE2__)
+void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth,
+                   int32_t columns, int32_t rows, uint16_t tint);
+#endif

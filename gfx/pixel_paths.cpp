@@ -1,0 +1,59 @@
+// The choice between the plain and the vector inner loops, made once when
+// the program starts (before main, as this file's one static object is
+// built): nothing chooses per frame, row or pixel.
+#include "gfx/pixel_paths.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "gfx/fill_runs.h"
+#include "gfx/keyed_rows.h"
+#include "gfx/transpose.h"
+
+namespace {
+
+constexpr PixelPaths kPlainPaths = {"plain", KeyedRowsPlain, FillRunsPlain, TransposePlain};
+#if defined(__SSE2__)
+constexpr PixelPaths kSse2Paths = {"sse2", KeyedRowsSse2, FillRunsSse2, TransposeSse2};
+#endif
+#if defined(KELVARIN_HAS_AVX2_PATH)
+constexpr PixelPaths kAvx2Paths = {"avx2", KeyedRowsSse2, FillRunsSse2, TransposeAvx2};
+#endif
+
+// Plain, SSE2, then AVX2 where the processor has it: the last is the widest.
+struct Runnable {
+    PixelPaths paths[3];
+    int32_t count;
+};
+
+Runnable FindRunnable() {
+    Runnable runnable{{kPlainPaths}, 1};
+#if defined(__SSE2__)
+    runnable.paths[runnable.count++] = kSse2Paths;
+#endif
+#if defined(KELVARIN_HAS_AVX2_PATH)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) runnable.paths[runnable.count++] = kAvx2Paths;
+#endif
+    return runnable;
+}
+
+PixelPaths Choose(const Runnable& runnable) {
+    const char* plain = std::getenv("KELVARIN_PLAIN_PIXELS");
+    if (plain != nullptr && plain[0] != '\0' && std::strcmp(plain, "0") != 0) return kPlainPaths;
+    return runnable.paths[runnable.count - 1];
+}
+
+const Runnable runnable = FindRunnable();
+const PixelPaths chosen = Choose(runnable);
+
+}  // namespace
+
+const PixelPaths& ChosenPixelPaths() {
+    return chosen;
+}
+
+const PixelPaths* RunnablePixelPaths(int32_t& count) {
+    count = runnable.count;
+    return runnable.paths;
+}
