@@ -1,10 +1,10 @@
-// Runs of flat colour: a pixel at a time, or in 16-byte stores.
+// Runs of flat colour: a pixel at a time, or in 16-byte or 32-byte stores.
 #include "gfx/fill_runs.h"
 
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 void FillRunsPlain(uint16_t* row, const int32_t* ends, const uint16_t* colours, int32_t runs) {
@@ -45,6 +45,32 @@ void FillRunsSse2(uint16_t* row, const int32_t* ends, const uint16_t* colours, i
     int32_t start = 0;
     for (int32_t run = 0; run < runs; ++run) {
         FillRun(row + start, ends[run] - start, colours[run]);
+        start = ends[run];
+    }
+}
+#endif
+
+#if defined(KELVARIN_HAS_AVX2_PATH)
+namespace {
+
+// As FillRun, 32 bytes at a time for runs of sixteen pixels or more.
+__attribute__((target("avx2"))) inline void FillLongRun(uint16_t* first, int32_t count, uint16_t colour) {
+    if (count < 16) {
+        FillRun(first, count, colour);
+        return;
+    }
+    const __m256i pixels = _mm256_set1_epi16(static_cast<int16_t>(colour));
+    for (int32_t x = 0; x < count - 16; x += 16) _mm256_storeu_si256(reinterpret_cast<__m256i*>(first + x), pixels);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first + count - 16), pixels);
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void FillRunsAvx2(uint16_t* row, const int32_t* ends, const uint16_t* colours,
+                                                  int32_t runs) {
+    int32_t start = 0;
+    for (int32_t run = 0; run < runs; ++run) {
+        FillLongRun(row + start, ends[run] - start, colours[run]);
         start = ends[run];
     }
 }

@@ -1,8 +1,9 @@
-// The keyed copy: a pixel at a time, or eight at a time in SSE2 registers.
+// The keyed copy: a pixel at a time, eight at a time in SSE2 registers, or
+// sixteen at a time in AVX2 registers.
 #include "gfx/keyed_rows.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "gfx/image.h"
@@ -50,6 +51,44 @@ void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target
     for (int32_t row = 0; row < rows; ++row) {
         for (int32_t column = 0; column < last; column += 8) KeyedEight(source + column, target + column, key, tints);
         KeyedEight(source + last, target + last, key, tints);
+        source += sourceWidth;
+        target += targetWidth;
+    }
+}
+#endif
+
+#if defined(KELVARIN_HAS_AVX2_PATH)
+namespace {
+
+// KeyedEight for sixteen pixels.
+__attribute__((target("avx2"))) inline void KeyedSixteen(const uint16_t* source, uint16_t* target, __m256i key,
+                                                         __m256i tint) {
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source));
+    const __m256i kept = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target));
+    const __m256i isKey = _mm256_cmpeq_epi16(pixels, key);
+    const __m256i drawn = _mm256_andnot_si256(isKey, _mm256_and_si256(pixels, tint));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), _mm256_or_si256(drawn, _mm256_and_si256(isKey, kept)));
+}
+
+}  // namespace
+
+// As KeyedRowsSse2, sixteen pixels at a time; blocks narrower than that go
+// to the SSE2 version.
+__attribute__((target("avx2"))) void KeyedRowsAvx2(const uint16_t* source, int32_t sourceWidth, uint16_t* target,
+                                                   int32_t targetWidth, int32_t columns, int32_t rows,
+                                                   uint16_t tint) {
+    if (columns < 16) {
+        KeyedRowsSse2(source, sourceWidth, target, targetWidth, columns, rows, tint);
+        return;
+    }
+    const __m256i key = _mm256_set1_epi16(static_cast<int16_t>(KeyColour));
+    const __m256i tints = _mm256_set1_epi16(static_cast<int16_t>(tint));
+    const int32_t last = columns - 16;
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t column = 0; column < last; column += 16) {
+            KeyedSixteen(source + column, target + column, key, tints);
+        }
+        KeyedSixteen(source + last, target + last, key, tints);
         source += sourceWidth;
         target += targetWidth;
     }

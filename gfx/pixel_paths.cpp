@@ -17,7 +17,7 @@ constexpr PixelPaths kPlainPaths = {"plain", KeyedRowsPlain, FillRunsPlain, Tran
 constexpr PixelPaths kSse2Paths = {"sse2", KeyedRowsSse2, FillRunsSse2, TransposeSse2};
 #endif
 #if defined(KELVARIN_HAS_AVX2_PATH)
-constexpr PixelPaths kAvx2Paths = {"avx2", KeyedRowsSse2, FillRunsSse2, TransposeAvx2};
+constexpr PixelPaths kAvx2Paths = {"avx2", KeyedRowsAvx2, FillRunsAvx2, TransposeAvx2};
 #endif
 
 // Plain, SSE2, then AVX2 where the processor has it: the last is the widest.

@@ -9,6 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 
+// GCC and clang on x86 build functions for AVX2 inside any build, to be
+// called only where the processor has it.
+#if defined(__SSE2__) && defined(__GNUC__)
+#define KELVARIN_HAS_AVX2_PATH 1
+#endif
+
 struct PixelPaths {
     const char* name;
     // Copies `columns` x `rows` pixels, rows `sourceWidth` and `targetWidth`
