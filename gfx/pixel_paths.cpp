@@ -38,9 +38,13 @@ Runnable FindRunnable() {
     return runnable;
 }
 
+// The set KELVARIN_PIXEL_PATHS names if this processor runs it, else the
+// widest.
 PixelPaths Choose(const Runnable& runnable) {
-    const char* plain = std::getenv("KELVARIN_PLAIN_PIXELS");
-    if (plain != nullptr && plain[0] != '\0' && std::strcmp(plain, "0") != 0) return kPlainPaths;
+    const char* wanted = std::getenv("KELVARIN_PIXEL_PATHS");
+    for (int32_t i = 0; wanted != nullptr && i < runnable.count; ++i) {
+        if (std::strcmp(wanted, runnable.paths[i].name) == 0) return runnable.paths[i];
+    }
     return runnable.paths[runnable.count - 1];
 }
 

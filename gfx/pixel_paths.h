@@ -4,8 +4,8 @@
 // unit, the browser build) and a vector version for processors with SSE2,
 // and for the transpose one with AVX2 as well. Both give the same pixels.
 // One set is chosen once, when the program starts: the widest the processor
-// runs, or the plain set when the environment variable KELVARIN_PLAIN_PIXELS
-// is set to anything but "" or "0".
+// runs, or the one the environment variable KELVARIN_PIXEL_PATHS names
+// ("plain", "sse2", "avx2"), so that any run can be repeated on another set.
 #include <cstddef>
 #include <cstdint>
 
