@@ -11,7 +11,7 @@
 
 // GCC and clang on x86 build functions for AVX2 inside any build, to be
 // called only where the processor has it.
-#if defined(__SSE2__) && defined(__GNUC__)
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define KELVARIN_HAS_AVX2_PATH 1
 #endif
 
