@@ -1,8 +1,8 @@
 #pragma once
 // The three inner loops of the drawing and the presentation, each written
-// twice: a plain version that runs on any machine (any byte order, no vector
-// unit, the browser build) and a vector version for processors with SSE2,
-// and for the transpose one with AVX2 as well. Both give the same pixels.
+// as a plain version that runs on any machine (any byte order, no vector
+// unit, the browser build) and as vector versions for processors with SSE2
+// and with AVX2. All give the same pixels.
 // One set is chosen once, when the program starts: the widest the processor
 // runs, or the one the environment variable KELVARIN_PIXEL_PATHS names
 // ("plain", "sse2", "avx2"), so that any run can be repeated on another set.
