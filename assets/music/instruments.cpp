@@ -139,17 +139,24 @@ ModuleSample MakeKick() {
     return OneShot("kick", KickBody(rate, SampleCount(0.30, rate)), rate, 64);
 }
 
-// A tuned drum body (185 Hz and 330 Hz) under a burst of bright noise.
+// A drum body that drops from about 240 Hz to 180 Hz with a second, higher
+// mode, under a burst of noise that is half bright hiss and half plain white
+// noise, so the hit has weight as well as crack.
 ModuleSample MakeSnare() {
     const double rate = NoteRate(kDrumNote);
-    std::vector<double> wave = BrightNoise(SampleCount(0.24, rate), 0x2468ACEu);
-    for (size_t i = 0; i < wave.size(); ++i) {
+    const size_t count = SampleCount(0.26, rate);
+    const std::vector<double> hiss = BrightNoise(count, 0x2468ACEu);
+    Noise white{0x5A5A5A5u};
+    std::vector<double> wave(count, 0.0);
+    double phase = 0.0;
+    for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double body = 0.55 * std::exp(-t / 0.04) * std::sin(2.0 * kPi * 185.0 * t) +
-                            0.25 * std::exp(-t / 0.03) * std::sin(2.0 * kPi * 330.0 * t);
-        wave[i] = body + 1.6 * std::exp(-t / 0.075) * wave[i];
+        phase += 2.0 * kPi * (180.0 + 60.0 * std::exp(-t / 0.012)) / rate;
+        const double body = std::exp(-t / 0.07) * (std::sin(phase) + 0.35 * std::sin(1.83 * phase));
+        const double noise = std::exp(-t / 0.08) * (1.1 * hiss[i] + 0.35 * white.Next());
+        wave[i] = std::min(1.0, t / 0.0008) * (body + noise);
     }
-    return OneShot("snare", wave, rate, 62);
+    return OneShot("snare", wave, rate, 64);
 }
 
 ModuleSample MakeHiHat() {
@@ -162,47 +169,65 @@ ModuleSample MakeHiHat() {
     return OneShot("hi-hat", wave, rate, 48);
 }
 
-// The kick with a crash's long wash of noise and a few inharmonic partials.
-ModuleSample MakeCrashKick() {
+// A crash cymbal: a long wash of bright noise with a few inharmonic partials.
+// It plays on a channel of its own, so nothing cuts its ring.
+ModuleSample MakeCrash() {
     const double rate = NoteRate(kDrumNote);
-    std::vector<double> wave = KickBody(rate, SampleCount(1.1, rate));
-    const std::vector<double> wash = BrightNoise(wave.size(), 0x0BADF00Du);
+    std::vector<double> wave = BrightNoise(SampleCount(1.0, rate), 0x0BADF00Du);
     for (size_t i = 0; i < wave.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
         const double shimmer = std::sin(2.0 * kPi * 3150.0 * t) + std::sin(2.0 * kPi * 4270.0 * t) +
                                std::sin(2.0 * kPi * 5380.0 * t);
-        const double cymbal = std::min(1.0, t / 0.003) * std::exp(-t / 0.35) * (1.2 * wash[i] + 0.08 * shimmer);
-        wave[i] += 0.6 * cymbal;
+        wave[i] = std::min(1.0, t / 0.003) * std::exp(-t / 0.3) * (wave[i] + 0.07 * shimmer);
     }
-    return OneShot("crash kick", wave, rate, 64);
+    return OneShot("crash", wave, rate, 44);
 }
 
 // A saw with a closing filter and a strong fundamental: a round, punchy bass
-// that settles to about half level.
+// that settles to about half level. Its 128-sample cycle puts octave 1 where
+// a bass guitar plays (A-1 at 55 Hz), so the fundamental gives the low end.
 ModuleSample MakeBass() {
     const Voice voice{
-        64, 28, 24, 20,
-        [](double k) { return std::min(1.0, k / 0.25) * (0.5 + 0.5 * std::exp(-k / 5.0)); },
+        128, 14, 12, 24,
+        [](double k) { return std::min(1.0, k / 0.25) * (0.55 + 0.45 * std::exp(-k / 4.0)); },
         [](int32_t h, double k) {
-            const double cutoff = 3.0 + 9.0 * std::exp(-k / 6.0);
-            return (h == 1 ? 1.6 : 1.0 / h) * LowPass(h, cutoff);
+            const double cutoff = 3.0 + 9.0 * std::exp(-k / 3.0);
+            return (h == 1 ? 1.4 : 1.0 / h) * LowPass(h, cutoff);
         },
     };
-    return Synthesize("bass", voice, 52);
+    return Synthesize("bass", voice, 32);
 }
 
-// A 25 % pulse blended with a little saw, bright at the attack.
+// A 25 % pulse blended with a little saw, bright at the attack. The high lead
+// is the same voice with half the cycle, an octave up, and fewer harmonics so
+// none passes half the sample's own rate.
+namespace {
+
+double LeadAmplitude(double cyclesIn) {
+    return std::min(1.0, cyclesIn / 0.5) * (0.78 + 0.22 * std::exp(-cyclesIn / 8.0));
+}
+
+double LeadSpectrum(int32_t h, double cyclesIn) {
+    const double pulse = std::sin(kPi * h * 0.25) / h;
+    const double saw = 0.35 / h;
+    return (pulse + saw) * LowPass(h, 7.0 + 7.0 * std::exp(-cyclesIn / 4.0));
+}
+
+}  // namespace
+
 ModuleSample MakeLead() {
+    const Voice voice{32, 40, 32, 14, LeadAmplitude, LeadSpectrum};
+    return Synthesize("lead", voice, 64);
+}
+
+ModuleSample MakeHighLead() {
+    // Twice the cycles for the same time: the envelope runs on half the count.
     const Voice voice{
-        32, 40, 32, 14,
-        [](double k) { return std::min(1.0, k / 0.5) * (0.78 + 0.22 * std::exp(-k / 8.0)); },
-        [](int32_t h, double k) {
-            const double pulse = std::sin(kPi * h * 0.25) / h;
-            const double saw = 0.35 / h;
-            return (pulse + saw) * LowPass(h, 7.0 + 7.0 * std::exp(-k / 4.0));
-        },
+        16, 80, 64, 7,
+        [](double k) { return LeadAmplitude(k / 2.0); },
+        [](int32_t h, double k) { return LeadSpectrum(h, k / 2.0); },
     };
-    return Synthesize("lead", voice, 40);
+    return Synthesize("high lead", voice, 64);
 }
 
 ModuleSample MakePluck() {

@@ -1,18 +1,26 @@
 // "Kelvarin Overdrive", in A minor at 140 beats a minute (speed 6, four rows
 // a beat, sixteen rows a bar, four bars a pattern).
 //
-// Channel 1 (left) plays the drums, channel 2 (right) the bass, channel 3
-// (right) the lead and channel 4 (left) the chords, as broken-chord plucks or
-// as arpeggio chords on a square wave. Each pattern names its four bars'
-// chords, a drum groove, a bass riff and a chord figure per bar, and the lead
-// melody note by note. Riffs and figures are written against the chord, so
-// the bass follows the chord roots and the plucks the chord tones.
+// Channel 1 plays the drums, channel 2 the bass, channel 3 the lead and
+// channel 4 the chords, as broken-chord plucks or as arpeggio chords on a
+// square wave, and the crash cymbal of the section downbeats, so no drum hit
+// cuts its ring. The format pans the channels hard left, right, right, left;
+// the song sets its own panning at its start instead: drums and bass in the
+// centre, the lead a little left of it and the chords to the right, so the
+// two sides carry the same weight. Each pattern names its four bars' chords,
+// a drum groove, a bass riff and a chord figure per bar, and the lead melody
+// note by note. Riffs and figures are written against the chord, so the bass
+// follows the chord roots and the plucks the chord tones. The chorus lead
+// plays on the high lead sample, an octave above the notes written.
 //
 // Notes are written "c3", "g#2" (ProTracker octaves 1 to 3) with a length in
-// rows after a colon; "r" is a rest.
+// rows after a colon; "r" is a rest, "-" holds the note before.
 #include "assets/music/song.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "assets/music/instruments.h"
 
@@ -25,14 +33,16 @@ constexpr uint8_t kHatSample = 3;
 constexpr uint8_t kCrashSample = 4;
 constexpr uint8_t kBassSample = 5;
 constexpr uint8_t kLeadSample = 6;
-constexpr uint8_t kPluckSample = 7;
-constexpr uint8_t kChipSample = 8;
+constexpr uint8_t kHighLeadSample = 7;
+constexpr uint8_t kPluckSample = 8;
+constexpr uint8_t kChipSample = 9;
 
-// Channels, with the Amiga's fixed left-right-right-left panning.
 constexpr int32_t kDrumChannel = 0;
 constexpr int32_t kBassChannel = 1;
 constexpr int32_t kLeadChannel = 2;
 constexpr int32_t kChordChannel = 3;
+// Each channel's position, 0x00 left to 0xFF right, set by effect 8.
+constexpr uint8_t kChannelPanning[kChannels] = {0x80, 0x80, 0x70, 0xB0};
 
 constexpr int32_t kBarRows = 16;
 constexpr int32_t kBarsPerPattern = 4;
@@ -40,8 +50,7 @@ constexpr int32_t kBarsPerPattern = 4;
 // Effects.
 constexpr uint8_t kArpeggio = 0x0;
 constexpr uint8_t kVibrato = 0x4;
-constexpr uint8_t kVibratoAndVolumeSlide = 0x6;
-constexpr uint8_t kVolumeSlide = 0xA;
+constexpr uint8_t kSetPanning = 0x8;
 constexpr uint8_t kSetVolume = 0xC;
 constexpr uint8_t kExtended = 0xE;
 constexpr uint8_t kSetSpeed = 0xF;
@@ -52,8 +61,12 @@ constexpr uint8_t kTempo = 140;
 // Long lead notes get vibrato from this row of the note on.
 constexpr int32_t kVibratoFrom = 3;
 constexpr int32_t kVibratoMinLength = 6;
-// The ending fades by one volume step a tick.
-constexpr uint8_t kFadeStep = 0x01;
+// The ending fades every voice exponentially, row by row, to silence; the
+// chords keep the lowest volume to the last row so the song decays into its
+// restart rather than stopping.
+constexpr int32_t kFadeFloor[kChannels] = {0, 0, 0, 1};
+// The fade reaches its floor this many rows before the end.
+constexpr int32_t kFadeHeldRows = 6;
 
 struct Chord {
     const char* name;
@@ -74,7 +87,8 @@ const Chord kChords[] = {
 };
 
 // Drum grooves, one character a row: K kick, X kick with crash, S snare,
-// s ghost snare, H hi-hat, h soft hi-hat, "." lets the last hit ring.
+// s ghost snare, H hi-hat, h soft hi-hat, C crash (only where the drums then
+// rest, the ending), "." lets the last hit ring.
 struct Groove {
     const char* name;
     const char* rows;
@@ -82,16 +96,15 @@ struct Groove {
 
 const Groove kGrooves[] = {
     {"four", "K.H.K.H.K.H.K.HH"},
-    {"four crash", "X...K.H.K.H.K.HH"},
     {"beat", "K.H.S.H.K.HKS.H."},
-    {"beat crash", "X...S.H.K.HKS.H."},
     {"drive", "K.HhS.HhK.HKS.Hh"},
-    {"drive crash", "X..hS.HhK.HKS.Hh"},
     {"fill", "K.H.S.H.K.SsS.SS"},
     {"half", "K.H.H.H.S.H.H.HK"},
-    {"half crash", "X.....H.S.H.H.HK"},
+    {"pulse", "K.......h......."},
+    {"rise", "s.s.s.s.S.S.SSSS"},
     {"roll", "S.S.S.S.SsSsSSSS"},
-    {"end", "X..............."},
+    {"end", "C..............."},
+    {"rest", "................"},
 };
 
 constexpr uint8_t kGhostSnareVolume = 26;
@@ -110,16 +123,22 @@ const Riff kBassRiffs[] = {
     {"pump", "0:1 0:1 0:2 12:2 0:2 0:1 0:1 0:2 12:2 7:2", true},
     {"walk", "0:6 0:2 7:4 12:4", false},
     {"hold", "0:16", false},
+    {"ring", "-:16", false},
 };
 
 // Chord figures: which chord tone (0 to 2, and 3 for the lowest an octave up)
-// with lengths in rows, one bar each. "chip" holds the chord as an arpeggio
-// on the square wave for the whole bar; "rest" is silence.
+// with lengths in rows, one bar each; "x" is the crash cymbal, which the
+// figure lets ring before its first tone. "chip" holds the chord as an
+// arpeggio on the square wave for the whole bar; "rest" is silence.
 const Riff kChordFigures[] = {
     {"eighths", "0:2 1:2 2:2 1:2 3:2 2:2 1:2 2:2", false},
+    {"crash eighths", "x:10 2:2 1:2 2:2", false},
     {"rolling", "0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 1:1 2:1 3:1 2:1", false},
+    {"crash rolling", "x:10 1:1 2:1 3:1 1:1 2:1 3:1", false},
     {"strum", "0:1 1:1 2:1 3:13", false},
+    {"ring", "-:16", false},
     {"chip", "", false},
+    {"crash", "x:16", false},
     {"rest", "r:16", false},
 };
 
@@ -166,11 +185,15 @@ const char* const kSoloLeadB =
     "f3:2 e3:2 f3:2 a3:2 c3:4 f3:4 "
     "g3:2 e3:2 c3:2 e3:2 g3:2 c3:2 e3:2 g3:2 "
     "b3:4 a3:4 g3:4 e3:4";
+const char* const kBreakdownLead =
+    "d3:8 f3:8 "
+    "e3:8 g3:8 "
+    "a3:8 c3:8 "
+    "b2:16";
 const char* const kOutroLead =
     "a3:3 a3:3 g3:2 e3:8 "
-    "f3:3 f3:3 e3:2 c3:8 "
     "d3:3 e3:3 g3:2 b3:8 "
-    "a3:16";
+    "a3:32";
 
 struct PatternPlan {
     const char* name;
@@ -179,53 +202,55 @@ struct PatternPlan {
     const char* bass[kBarsPerPattern];
     const char* figures[kBarsPerPattern];
     const char* lead;
+    bool highLead;     // the lead an octave up
+    int32_t level;     // percent of the samples' volumes for bass, lead and chords
     int32_t fadeRows;  // the last rows fade out (the ending)
 };
 
 const PatternPlan kPatterns[] = {
-    {"intro 1", {"Am", "F", "C", "G"}, {"four crash", "four", "four", "fill"},
-     {"drive", "drive", "drive", "drive"}, {"rest", "rest", "rest", "rest"}, kNoLead, 0},
-    {"intro 2", {"Am", "F", "C", "G"}, {"beat crash", "beat", "beat", "fill"},
-     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "eighths"}, kIntroLead, 0},
-    {"verse 1", {"Am", "F", "C", "G"}, {"beat crash", "beat", "beat", "beat"},
-     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "eighths"}, kVerseLeadA, 0},
-    {"verse 2", {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "fill"},
-     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "eighths"}, kVerseLeadB, 0},
-    {"chorus 1", {"F", "G", "Am", "Am"}, {"drive crash", "drive", "drive", "drive"},
-     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLeadA, 0},
+    {"intro", {"Am", "F", "C", "G"}, {"four", "beat", "beat", "fill"},
+     {"drive", "drive", "drive", "drive"}, {"crash", "eighths", "eighths", "eighths"}, kIntroLead, false, 100, 0},
+    {"verse 1", {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "beat"},
+     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kVerseLeadA, false, 100, 0},
+    {"verse 2", {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "rise"},
+     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "rolling"}, kVerseLeadB, false, 100, 0},
+    {"chorus 1", {"F", "G", "Am", "Am"}, {"drive", "drive", "drive", "drive"},
+     {"pump", "pump", "pump", "pump"}, {"crash rolling", "rolling", "rolling", "rolling"}, kChorusLeadA, true, 100, 0},
     {"chorus 2", {"F", "G", "C", "E"}, {"drive", "drive", "drive", "fill"},
-     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLeadB, 0},
-    {"verse 3", {"Am", "F", "C", "G"}, {"drive crash", "drive", "drive", "drive"},
-     {"drive", "drive", "drive", "drive"}, {"chip", "chip", "chip", "chip"}, kVerseLeadA, 0},
-    {"verse 4", {"Am", "F", "C", "G"}, {"drive", "drive", "drive", "fill"},
-     {"drive", "drive", "drive", "drive"}, {"chip", "chip", "chip", "rolling"}, kVerseLeadB, 0},
-    {"bridge 1", {"Dm", "Em", "F", "G"}, {"half crash", "half", "half", "half"},
-     {"walk", "walk", "walk", "walk"}, {"chip", "chip", "chip", "chip"}, kBridgeLeadA, 0},
-    {"bridge 2", {"Dm", "Em", "F", "E"}, {"half", "half", "half", "roll"},
-     {"walk", "walk", "walk", "drive"}, {"chip", "chip", "chip", "rolling"}, kBridgeLeadB, 0},
-    {"solo 1", {"Am", "F", "C", "G"}, {"beat crash", "drive", "beat", "drive"},
-     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "eighths"}, kSoloLeadA, 0},
-    {"solo 2", {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "fill"},
-     {"drive", "drive", "drive", "pump"}, {"eighths", "eighths", "eighths", "rolling"}, kSoloLeadB, 0},
-    {"outro", {"Am", "F", "G", "Am"}, {"drive crash", "drive", "fill", "end"},
-     {"pump", "pump", "pump", "hold"}, {"rolling", "rolling", "rolling", "strum"}, kOutroLead, 8},
+     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLeadB, true, 100, 0},
+    {"verse 3", {"Am", "F", "C", "G"}, {"drive", "drive", "drive", "drive"},
+     {"drive", "drive", "drive", "drive"}, {"crash eighths", "chip", "chip", "chip"}, kVerseLeadA, false, 100, 0},
+    {"verse 4", {"Am", "F", "C", "G"}, {"drive", "drive", "drive", "rise"},
+     {"drive", "drive", "drive", "drive"}, {"chip", "chip", "chip", "rolling"}, kVerseLeadB, false, 100, 0},
+    {"breakdown 1", {"Dm", "Em", "F", "G"}, {"pulse", "pulse", "pulse", "pulse"},
+     {"hold", "hold", "hold", "hold"}, {"crash", "strum", "strum", "strum"}, kBreakdownLead, false, 40, 0},
+    {"breakdown 2", {"Dm", "Em", "F", "E"}, {"pulse", "pulse", "pulse", "pulse"},
+     {"hold", "hold", "hold", "hold"}, {"strum", "strum", "strum", "strum"}, kBridgeLeadA, false, 40, 0},
+    {"build", {"Dm", "Em", "F", "E"}, {"half", "half", "half", "roll"},
+     {"walk", "walk", "walk", "drive"}, {"strum", "strum", "rolling", "rolling"}, kBridgeLeadB, false, 100, 0},
+    {"solo 1", {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "drive"},
+     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kSoloLeadA, false, 100, 0},
+    {"solo 2", {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "rise"},
+     {"drive", "drive", "drive", "pump"}, {"eighths", "eighths", "eighths", "rolling"}, kSoloLeadB, false, 100, 0},
+    {"outro", {"Am", "G", "Am", "Am"}, {"drive", "fill", "end", "rest"},
+     {"pump", "pump", "hold", "ring"}, {"rolling", "rolling", "strum", "ring"}, kOutroLead, false, 100, 32},
 };
 
-// The song: intro, verse, chorus, the verse and chorus again with a harder
-// beat, the bridge, the solo over the verse's chords, the last chorus and the
-// ending.
+// The song: a one-pattern intro with the melody's pick-up, verse, chorus,
+// the verse and chorus again with a harder beat, a breakdown that builds
+// back up, the solo over the verse's chords, the last chorus and the ending.
 const char* const kOrder[] = {
-    "intro 1", "intro 2", "verse 1", "verse 2", "chorus 1", "chorus 2",
-    "verse 3", "verse 4", "chorus 1", "chorus 2", "bridge 1", "bridge 2",
-    "solo 1", "solo 2", "chorus 1", "chorus 2", "outro",
+    "intro",       "verse 1",     "verse 2", "chorus 1", "chorus 2", "verse 3",  "verse 4",  "chorus 1", "chorus 2",
+    "breakdown 1", "breakdown 2", "build",   "solo 1",   "solo 2",   "chorus 1", "chorus 2", "outro",
 };
 
-// A parsed token "<value>:<rows>", or a rest.
+// A parsed token "<value>:<rows>", a rest or a hold.
 struct Token {
     const char* text;
     size_t length;  // of the value part
     int32_t rows;
     bool rest;
+    bool hold;
 };
 
 // Reads the next token from `cursor`; false at the end of the text.
@@ -235,7 +260,7 @@ bool NextToken(const char*& cursor, Token& token, std::string& error) {
     const char* start = cursor;
     while (*cursor != '\0' && *cursor != ' ') ++cursor;
     const char* colon = static_cast<const char*>(std::memchr(start, ':', static_cast<size_t>(cursor - start)));
-    token = Token{start, 0, 0, false};
+    token = Token{start, 0, 0, false, false};
     if (colon == nullptr || colon == start || colon + 1 == cursor) {
         error = "a token without a length: " + std::string(start, cursor);
         token.rows = -1;
@@ -243,6 +268,7 @@ bool NextToken(const char*& cursor, Token& token, std::string& error) {
     }
     token.length = static_cast<size_t>(colon - start);
     token.rest = token.length == 1 && *start == 'r';
+    token.hold = token.length == 1 && *start == '-';
     for (const char* digit = colon + 1; digit < cursor; ++digit) {
         if (*digit < '0' || *digit > '9' || token.rows > kRows) {
             error = "a bad length: " + std::string(start, cursor);
@@ -315,7 +341,7 @@ bool LayDrums(ModulePattern& pattern, int32_t bar, const char* name, std::string
         ModuleCell& cell = pattern.cells[bar * kBarRows + i][kDrumChannel];
         switch (groove->rows[i]) {
             case 'K': PlaceNote(cell, kKickSample, kDrumNote); break;
-            case 'X': PlaceNote(cell, kCrashSample, kDrumNote); break;
+            case 'C': PlaceNote(cell, kCrashSample, kDrumNote); break;
             case 'S': PlaceNote(cell, kSnareSample, kDrumNote); break;
             case 's':
                 PlaceNote(cell, kSnareSample, kDrumNote);
@@ -336,7 +362,8 @@ bool LayDrums(ModulePattern& pattern, int32_t bar, const char* name, std::string
 }
 
 // Lays out one bar's worth of "<value>:<rows>" tokens from `row` on; for each
-// note `noteOf` turns the token into a note number (-1: not valid).
+// note `noteOf` turns the token into a note number (-1: not valid) and may
+// change the sample it plays on.
 template <typename NoteOf>
 bool LayLine(ModulePattern& pattern, int32_t channel, int32_t row, int32_t rows, const char* line, uint8_t sample,
              bool staccato, NoteOf noteOf, std::string& error) {
@@ -349,13 +376,14 @@ bool LayLine(ModulePattern& pattern, int32_t channel, int32_t row, int32_t rows,
         ModuleCell& cell = pattern.cells[row][channel];
         if (token.rest) {
             PlaceEffect(cell, kSetVolume, 0);
-        } else {
-            const int32_t note = noteOf(token);
+        } else if (!token.hold) {
+            uint8_t noteSample = sample;
+            const int32_t note = noteOf(token, noteSample);
             if (note < 0) {
                 error = "a note out of range in: " + std::string(line);
                 return false;
             }
-            PlaceNote(cell, sample, note);
+            PlaceNote(cell, noteSample, note);
             if (staccato) PlaceEffect(pattern.cells[row + token.rows - 1][channel], kExtended, kNoteCutAt5);
         }
         row += token.rows;
@@ -375,7 +403,7 @@ bool LayBass(ModulePattern& pattern, int32_t bar, const Chord& chord, const char
     }
     const int32_t root = ParseNote(chord.bassRoot);
     return LayLine(pattern, kBassChannel, bar * kBarRows, kBarRows, riff->notes, kBassSample, riff->staccato,
-                   [root](const Token& token) {
+                   [root](const Token& token, uint8_t&) {
                        int32_t offset = 0;
                        if (root < 0 || !ParseOffset(token, offset) || root + offset >= kNoteCount) return -1;
                        return root + offset;
@@ -410,7 +438,11 @@ bool LayFigure(ModulePattern& pattern, int32_t bar, const Chord& chord, const ch
     for (int32_t i = 0; i < 3; ++i) tones[i] = ParseNote(chord.voicing[i]);
     tones[3] = tones[0] < 0 ? -1 : tones[0] + 12;
     return LayLine(pattern, kChordChannel, bar * kBarRows, kBarRows, figure->notes, kPluckSample, figure->staccato,
-                   [&tones](const Token& token) {
+                   [&tones](const Token& token, uint8_t& sample) {
+                       if (token.length == 1 && token.text[0] == 'x') {
+                           sample = kCrashSample;
+                           return kDrumNote;
+                       }
                        if (token.length != 1 || token.text[0] < '0' || token.text[0] > '3') return -1;
                        const int32_t tone = tones[token.text[0] - '0'];
                        return tone < kNoteCount ? tone : -1;
@@ -419,9 +451,9 @@ bool LayFigure(ModulePattern& pattern, int32_t bar, const Chord& chord, const ch
 }
 
 // The melody, with vibrato on the held part of its long notes.
-bool LayLead(ModulePattern& pattern, const char* melody, std::string& error) {
-    if (!LayLine(pattern, kLeadChannel, 0, kRows, melody, kLeadSample, false,
-                 [](const Token& token) { return ParseNote(token.text, token.length); }, error)) {
+bool LayLead(ModulePattern& pattern, const char* melody, uint8_t sample, std::string& error) {
+    if (!LayLine(pattern, kLeadChannel, 0, kRows, melody, sample, false,
+                 [](const Token& token, uint8_t&) { return ParseNote(token.text, token.length); }, error)) {
         return false;
     }
     const char* cursor = melody;
@@ -438,26 +470,53 @@ bool LayLead(ModulePattern& pattern, const char* melody, std::string& error) {
     return true;
 }
 
-// The pitched voices fade over the last rows; held vibrato carries on under
-// the fade.
-bool FadeOut(ModulePattern& pattern, int32_t rows, std::string& error) {
-    for (int32_t row = kRows - rows; row < kRows; ++row) {
-        for (int32_t channel : {kBassChannel, kLeadChannel, kChordChannel}) {
+// The pitched voices fade over the last rows: each row sets the volume of
+// the sample last played on the channel, scaled down by the same ratio every
+// row, until the channel's floor, which it holds for the last rows. The set
+// volume takes the place of the held notes' vibrato.
+bool FadeOut(ModulePattern& pattern, int32_t rows, const std::vector<ModuleSample>& samples, std::string& error) {
+    if (rows == 0) return true;
+    for (int32_t channel : {kBassChannel, kLeadChannel, kChordChannel}) {
+        uint8_t sample = 0;
+        for (int32_t row = 0; row < kRows - rows; ++row) {
+            if (pattern.cells[row][channel].sample != 0) sample = pattern.cells[row][channel].sample;
+        }
+        if (sample == 0) continue;
+        // Below half a step the volume rounds to silence.
+        const double start = samples[sample - 1u].volume;
+        const double target = kFadeFloor[channel] > 0 ? kFadeFloor[channel] : 0.4;
+        const double ratio = std::pow(target / start, 1.0 / (rows - kFadeHeldRows));
+        double volume = start;
+        for (int32_t row = kRows - rows; row < kRows; ++row) {
             ModuleCell& cell = pattern.cells[row][channel];
-            if (cell.effect == kVibrato) {
-                PlaceEffect(cell, kVibratoAndVolumeSlide, kFadeStep);
-            } else if (cell.effect == 0 && cell.param == 0) {
-                PlaceEffect(cell, kVolumeSlide, kFadeStep);
-            } else {
+            if (cell.sample != 0) sample = cell.sample;
+            if (cell.effect != 0 && cell.effect != kVibrato) {
                 error = "no room for the fade in row " + std::to_string(row);
                 return false;
             }
+            volume *= ratio;
+            const double level = std::max(static_cast<double>(kFadeFloor[channel]), std::round(volume));
+            PlaceEffect(cell, kSetVolume, static_cast<uint8_t>(level));
         }
     }
     return true;
 }
 
-bool BuildPattern(const PatternPlan& plan, ModulePattern& pattern, std::string& error) {
+// A quieter pattern sets its level on every note of the bass, the lead and the
+// chords whose effect column is free; the crash keeps its own volume.
+void SetLevel(ModulePattern& pattern, int32_t level, const std::vector<ModuleSample>& samples) {
+    if (level == 100) return;
+    for (int32_t row = 0; row < kRows; ++row) {
+        for (int32_t channel : {kBassChannel, kLeadChannel, kChordChannel}) {
+            ModuleCell& cell = pattern.cells[row][channel];
+            if (cell.sample == 0 || cell.sample == kCrashSample || cell.effect != 0 || cell.param != 0) continue;
+            PlaceEffect(cell, kSetVolume, static_cast<uint8_t>(samples[cell.sample - 1u].volume * level / 100));
+        }
+    }
+}
+
+bool BuildPattern(const PatternPlan& plan, const std::vector<ModuleSample>& samples, ModulePattern& pattern,
+                  std::string& error) {
     pattern = ModulePattern{};
     for (int32_t bar = 0; bar < kBarsPerPattern; ++bar) {
         const Chord* chord = FindByName(kChords, plan.chords[bar]);
@@ -470,10 +529,12 @@ bool BuildPattern(const PatternPlan& plan, ModulePattern& pattern, std::string& 
             return false;
         }
     }
-    if (!LayLead(pattern, plan.lead, error) || !FadeOut(pattern, plan.fadeRows, error)) {
+    if (!LayLead(pattern, plan.lead, plan.highLead ? kHighLeadSample : kLeadSample, error) ||
+        !FadeOut(pattern, plan.fadeRows, samples, error)) {
         error = std::string(plan.name) + ": " + error;
         return false;
     }
+    SetLevel(pattern, plan.level, samples);
     return true;
 }
 
@@ -493,13 +554,30 @@ bool SetSpeedAndTempo(ModulePattern& pattern, std::string& error) {
     return placed == 2;
 }
 
+// Each channel's panning goes in its first free effect column of the song's
+// first bar; the positions hold for the whole song.
+bool SetPanning(ModulePattern& pattern, std::string& error) {
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        int32_t row = 0;
+        while (row < kBarRows && (pattern.cells[row][channel].effect != 0 || pattern.cells[row][channel].param != 0)) {
+            ++row;
+        }
+        if (row == kBarRows) {
+            error = "no room for channel " + std::to_string(channel + 1) + "'s panning in the first bar";
+            return false;
+        }
+        PlaceEffect(pattern.cells[row][channel], kSetPanning, kChannelPanning[channel]);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ComposeSong(Module& module, std::string& error) {
     module = Module{};
     module.title = "kelvarin overdrive";
-    module.samples = {MakeKick(), MakeSnare(), MakeHiHat(), MakeCrashKick(),
-                      MakeBass(), MakeLead(),  MakePluck(), MakeChip()};
+    module.samples = {MakeKick(), MakeSnare(),    MakeHiHat(), MakeCrash(), MakeBass(),
+                      MakeLead(), MakeHighLead(), MakePluck(), MakeChip()};
 
     // Patterns are stored in the order the song first plays them.
     std::vector<const char*> stored;
@@ -514,10 +592,13 @@ bool ComposeSong(Module& module, std::string& error) {
             }
             stored.push_back(name);
             module.patterns.emplace_back();
-            if (!BuildPattern(*plan, module.patterns.back(), error)) return false;
+            if (!BuildPattern(*plan, module.samples, module.patterns.back(), error)) return false;
         }
         module.orders.push_back(static_cast<uint8_t>(index));
     }
-    if (!SetSpeedAndTempo(module.patterns[module.orders[0]], error)) return false;
+    if (!SetSpeedAndTempo(module.patterns[module.orders[0]], error) ||
+        !SetPanning(module.patterns[module.orders[0]], error)) {
+        return false;
+    }
     return ModuleIsValid(module, error);
 }

@@ -124,19 +124,8 @@ TEST(Module, LibopenmptPlaysFourChannelsForOneToTwoAndAHalfMinutes) {
 // stopping at the end.
 TEST(Module, RenderedSongIsNeverSilentForHalfASecondAndNeverClips) {
     const ResourceEntry& song = MusicResource();
-    openmpt_module* module = LoadWithLibopenmpt(song);
-    ASSERT_NE(module, nullptr);
-    openmpt_module_set_repeat_count(module, 0);
-    openmpt_module_ctl_set_text(module, "play.at_end", "stop");
-    openmpt_module_set_render_param(module, OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT, 85);
-    Samples sound;
-    int16_t block[2 * 4096];
-    for (;;) {
-        const size_t frames = openmpt_module_read_interleaved_stereo(module, kRate, 4096, block);
-        if (frames == 0) break;
-        sound.insert(sound.end(), block, block + 2 * frames);
-    }
-    openmpt_module_destroy(module);
+    ASSERT_NE(song.bytes, nullptr);
+    const Samples sound = RenderSong(std::vector<uint8_t>(song.bytes, song.bytes + song.size));
 
     const double seconds = static_cast<double>(sound.size() / 2) / kRate;
     EXPECT_GE(seconds, 60.0);

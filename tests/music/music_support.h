@@ -23,6 +23,20 @@ bool Audible(const Samples& samples, int64_t firstFrame, int64_t frameCount, int
 // The samples of a 16-bit stereo WAV file's data chunk.
 Samples WavSamples(const std::string& file);
 
+// The whole song once as the game plays it (22050 Hz, 85 % separation, no
+// dither), rendered by libopenmpt from a module's bytes.
+Samples RenderSong(const std::vector<uint8_t>& module);
+// A copy of the module in which only `channel` (0 to 3) plays notes; every
+// effect stays, so speed, tempo and panning are unchanged.
+std::vector<uint8_t> SoloChannel(const std::vector<uint8_t>& module, int32_t channel);
+
+enum class Side { kBoth, kLeft, kRight };
+// The RMS level of frames [first, first + count) in dB of full scale.
+double RmsDecibels(const Samples& samples, int64_t firstFrame, int64_t frameCount, Side side);
+double RmsDecibels(const Samples& samples, Side side);
+// The peak of frames [first, first + count) in dB of full scale.
+double PeakDecibels(const Samples& samples, int64_t firstFrame, int64_t frameCount);
+
 // Quieter than -60 dBFS counts as silence.
 constexpr int32_t kSilenceLevel = 32;
 constexpr int32_t kRate = 22050;

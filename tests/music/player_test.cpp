@@ -5,6 +5,7 @@
 
 #include <libopenmpt/libopenmpt.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -59,7 +60,12 @@ protected:
     FMUSIC_MODULE* song = nullptr;
 };
 
-// The song straight from libopenmpt, from its start, played once.
+// libopenmpt's output can differ by a unit here and there with the block
+// sizes it is read in; the headless host's output reads 2048 frames at a time.
+constexpr size_t kHostBlockFrames = 2048;
+
+// The song straight from libopenmpt, from its start, played once, read in the
+// host's block size.
 Samples RenderDirect(uint32_t milliseconds, int32_t separationPercent, int32_t gainMillibel) {
     const ResourceEntry& resource = MusicResource();
     openmpt_module* module = openmpt_module_create_from_memory2(
@@ -74,8 +80,8 @@ Samples RenderDirect(uint32_t milliseconds, int32_t separationPercent, int32_t g
     Samples sound(static_cast<size_t>(kRate) * milliseconds / 1000 * 2);
     size_t done = 0;
     while (done < sound.size()) {
-        const size_t frames = openmpt_module_read_interleaved_stereo(module, kRate, (sound.size() - done) / 2,
-                                                                     sound.data() + done);
+        const size_t frames = openmpt_module_read_interleaved_stereo(
+            module, kRate, std::min(kHostBlockFrames, (sound.size() - done) / 2), sound.data() + done);
         if (frames == 0) break;
         done += 2 * frames;
     }
