@@ -11,14 +11,14 @@ namespace {
 constexpr double kDesignWidth = 76.0;
 constexpr double kDesignHeight = 40.0;
 
-void Tyre(cairo_t* cr, double x, double y, double w, double h, int32_t treadPhase) {
+void Tyre(cairo_t* cr, double x, double y, double w, double h, int32_t treadPhase, const Rgb& tread) {
     RoundedRectangle(cr, x, y, w, h, 2.0);
     FillWithOutline(cr, palette::Tyre(), 1.0);
     // Tread blocks across the tyre's face; they move down as the wheel rolls.
     cairo_save(cr);
     RoundedRectangle(cr, x + 1.0, y + 1.0, w - 2.0, h - 2.0, 1.5);
     cairo_clip(cr);
-    SetColour(cr, FromBytes(88, 88, 98));
+    SetColour(cr, tread);
     cairo_set_line_width(cr, 1.1);
     const double period = 3.2;
     for (double ty = y + 1.0 + (treadPhase != 0 ? period / 2.0 : 0.0); ty < y + h; ty += period) {
@@ -30,9 +30,34 @@ void Tyre(cairo_t* cr, double x, double y, double w, double h, int32_t treadPhas
     cairo_restore(cr);
 }
 
-void TailLamp(cairo_t* cr, double x, double y, double w, double h) {
+// The colours of the lamps, glass, plate and chrome.
+struct CarDetails {
+    Rgb lampTop;
+    Rgb lampBottom;
+    bool lampCore;  // a bright core in the lamp
+    Rgb plate;
+    Rgb glassTop;
+    Rgb glassBottom;
+    Rgb reflection;
+    Rgb chrome;
+    Rgb tread;
+};
+
+CarDetails DetailsFor(const CarLook& look) {
+    if (look.tintable) {
+        return {FromBytes(255, 0, 0), FromBytes(255, 0, 0), false, palette::White(),
+                FromBytes(0, 0, 132), FromBytes(0, 0, 132), FromBytes(197, 194, 197), FromBytes(197, 194, 197),
+                FromBytes(44, 44, 48)};
+    }
+    return {FromBytes(255, 120, 90), FromBytes(190, 10, 14), true, FromBytes(250, 214, 40),
+            FromBytes(120, 160, 205), palette::Glass(), FromBytes(190, 215, 240), palette::Chrome(),
+            FromBytes(88, 88, 98)};
+}
+
+void TailLamp(cairo_t* cr, double x, double y, double w, double h, const CarDetails& details) {
     RoundedRectangle(cr, x, y, w, h, 1.5);
-    FillGradientWithOutline(cr, FromBytes(255, 120, 90), FromBytes(190, 10, 14), y, y + h, 1.0);
+    FillGradientWithOutline(cr, details.lampTop, details.lampBottom, y, y + h, 1.0);
+    if (!details.lampCore) return;
     // An amber indicator at the outer end and a bright core.
     RoundedRectangle(cr, x + w * 0.55, y + 1.2, w * 0.3, h - 2.4, 0.8);
     SetColour(cr, FromBytes(255, 230, 200));
@@ -45,6 +70,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
              int32_t treadPhase) {
     cairo_save(cr);
     cairo_scale(cr, width / kDesignWidth, height / kDesignHeight);
+    const CarDetails details = DetailsFor(look);
 
     // The rear face moves against the turn and narrows a little; the flank
     // grows on the turn's side, its far end higher up the picture.
@@ -64,7 +90,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         cairo_save(cr);
         cairo_translate(cr, outer - side * 3.5, 29.5);
         cairo_scale(cr, 1.0 + 0.6 * std::fabs(wheelSteer), 1.0);
-        Tyre(cr, -3.2, -5.5, 6.4, 11.0, treadPhase);
+        Tyre(cr, -3.2, -5.5, 6.4, 11.0, treadPhase, details.tread);
         cairo_restore(cr);
         // The rear tyre's outer wall.
         RoundedRectangle(cr, side > 0.0 ? edge - 2.0 : edge - 3.0, 25.5, 5.0, 14.0, 2.0);
@@ -91,14 +117,14 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         cairo_line_to(cr, X(side * 0.44) + side * flankDepth * 0.55, 7.5);
         cairo_line_to(cr, X(side * 0.66) + side * flankDepth * 0.9, 17.0);
         cairo_close_path(cr);
-        FillWithOutline(cr, Scale(palette::Glass(), 0.75), 1.0);
+        FillWithOutline(cr, Scale(details.glassBottom, 0.75), 1.0);
     }
 
     // Underbody and the rear tyres, wide and showing below the body.
     cairo_rectangle(cr, X(-0.76), 27.0, 1.52 * halfWidth, 10.0);
     FillWithOutline(cr, FromBytes(36, 36, 42), 1.0);
-    Tyre(cr, X(-1.0) + 0.8, 25.5, 14.0, 14.0, treadPhase);
-    Tyre(cr, X(1.0) - 14.8, 25.5, 14.0, 14.0, treadPhase);
+    Tyre(cr, X(-1.0) + 0.8, 25.5, 14.0, 14.0, treadPhase, details.tread);
+    Tyre(cr, X(1.0) - 14.8, 25.5, 14.0, 14.0, treadPhase, details.tread);
 
     // The rear of the body, with the fenders rounded over the wheels.
     cairo_move_to(cr, X(-1.0), 31.0);
@@ -119,7 +145,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     FillWithOutline(cr, FromBytes(48, 48, 56), 1.0);
     for (double f : {-0.38, -0.24, 0.24, 0.38}) {
         Ellipse(cr, X(f), 32.3, 1.9, 1.5);
-        FillWithOutline(cr, palette::Chrome(), 0.8);
+        FillWithOutline(cr, details.chrome, 0.8);
     }
 
     // A dark light bar across the tail with the lamps at its ends, and the plate.
@@ -127,14 +153,14 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         RoundedRectangle(cr, X(-0.93), 20.0, 1.86 * halfWidth, 5.5, 1.5);
         FillWithOutline(cr, FromBytes(34, 20, 26), 1.0);
     }
-    TailLamp(cr, X(-0.92), 20.0, 13.0, 5.5);
+    TailLamp(cr, X(-0.92), 20.0, 13.0, 5.5, details);
     cairo_save(cr);
     cairo_translate(cr, X(0.92), 0.0);
     cairo_scale(cr, -1.0, 1.0);
-    TailLamp(cr, 0.0, 20.0, 13.0, 5.5);
+    TailLamp(cr, 0.0, 20.0, 13.0, 5.5, details);
     cairo_restore(cr);
     RoundedRectangle(cr, mid - 6.5, 25.5, 13.0, 4.5, 0.8);
-    FillWithOutline(cr, FromBytes(250, 214, 40), 1.0);
+    FillWithOutline(cr, details.plate, 1.0);
     SetColour(cr, palette::Outline());
     cairo_set_line_width(cr, 0.9);
     for (double px = mid - 4.0; px < mid + 4.5; px += 2.6) {
@@ -156,14 +182,14 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     cairo_line_to(cr, X(0.42) + cabinShift, 8.5);
     cairo_line_to(cr, X(0.55) + cabinShift * 0.4, 16.5);
     cairo_close_path(cr);
-    FillGradientWithOutline(cr, FromBytes(120, 160, 205), palette::Glass(), 8.5, 16.5, 1.0);
+    FillGradientWithOutline(cr, details.glassTop, details.glassBottom, 8.5, 16.5, 1.0);
     // A streak of sky reflected in the glass.
     cairo_move_to(cr, X(-0.3) + cabinShift, 9.3);
     cairo_line_to(cr, X(-0.14) + cabinShift, 9.3);
     cairo_line_to(cr, X(-0.3) + cabinShift * 0.4, 15.8);
     cairo_line_to(cr, X(-0.44) + cabinShift * 0.4, 15.8);
     cairo_close_path(cr);
-    SetColour(cr, FromBytes(190, 215, 240));
+    SetColour(cr, details.reflection);
     cairo_fill(cr);
 
     if (look.rearWing) {
@@ -202,7 +228,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
 }
 
 void DrawPlayerCar(cairo_t* cr, double width, double height, int32_t steeringFrame, int32_t animationSet) {
-    const CarLook look = {FromBytes(255, 86, 70), FromBytes(168, 8, 16), FromBytes(150, 12, 20), true, true};
+    const CarLook look = {FromBytes(255, 86, 70), FromBytes(168, 8, 16), FromBytes(150, 12, 20), true, true, false};
     const double turn = (steeringFrame - 2) * 0.5;
     DrawCar(cr, width, height, look, turn, turn, animationSet);
 }

@@ -32,6 +32,16 @@ int32_t MirroredFrom(int32_t id) {
     return 0;
 }
 
+bool IsRival(int32_t id) {
+    for (const int32_t nearId : kNearPictureIds) {
+        if (nearId == id) return true;
+    }
+    for (const int32_t distantId : kDistantPictureIds) {
+        if (distantId == id) return true;
+    }
+    return false;
+}
+
 void DrawById(cairo_t* cr, const PictureEntry& entry) {
     const int32_t id = entry.id;
     const int32_t w = entry.width;
@@ -86,5 +96,6 @@ PicPicture RenderPicture(const PictureEntry& entry) {
     }
     PicPicture picture = CanvasToPicture(canvas, entry.keyed);
     DestroyCanvas(canvas);
+    if (IsRival(entry.id)) SnapToRivalColours(picture);
     return picture;
 }

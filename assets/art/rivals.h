@@ -8,5 +8,12 @@
 
 #include <cstdint>
 
+#include "assets/pic/pic_writer.h"
+
 // View 0 or 1.
 void DrawRival(cairo_t* cr, int32_t width, int32_t height, int32_t view);
+
+// Moves every drawn pixel to the nearest of the rivals' few colours, whose
+// channel levels are chosen so that ANDing any tint keeps their brightness
+// order: shading, glass, lamps and plate still read under the tint.
+void SnapToRivalColours(PicPicture& picture);

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <iterator>
+#include <set>
+#include <vector>
 
 #include "assets/art/picture_table.h"
+#include "cars/rival_field.h"
 #include "gfx/image.h"
 #include "tests/art/decoded_picture.h"
 #include "tests/support/game_fixture.h"
@@ -71,13 +75,18 @@ TEST_F(PictureTest, KeyedEdgesDoNotBlendTowardTheKey) {
     }
 }
 
+// Every rival picture: the distant strip, then the near scales' views.
+std::vector<int32_t> RivalPictures() {
+    std::vector<int32_t> ids(std::begin(kDistantPictureIds), std::end(kDistantPictureIds));
+    ids.insert(ids.end(), std::begin(kNearPictureIds), std::end(kNearPictureIds));
+    return ids;
+}
+
 // The rivals are tinted by ANDing a mask into every pixel, so the body must
 // be near white for each tint to show: the body, a good part of every rival
 // picture, is light in all three channels.
 TEST_F(PictureTest, RivalBodiesAreLightEnoughToTakeEveryTint) {
-    const int32_t rivals[] = {118, 119, 120, 121, 122, 123, 124, 125, 126, 139, 117, 140,
-                              136, 138, 137, 133, 135, 134, 127, 129, 128};
-    for (int32_t id : rivals) {
+    for (int32_t id : RivalPictures()) {
         SCOPED_TRACE(id);
         DecodedPicture picture(id);
         ASSERT_TRUE(picture.Loaded());
@@ -92,6 +101,53 @@ TEST_F(PictureTest, RivalBodiesAreLightEnoughToTakeEveryTint) {
             }
         }
         EXPECT_GE(light * 100, opaque * 15) << light << " of " << opaque;
+    }
+}
+
+// Brightness of an RGB565 pixel, channels weighed as the eye weighs them.
+int32_t Brightness(uint16_t pixel) {
+    return 299 * ((pixel >> 11) & 31) * 63 / 31 + 587 * ((pixel >> 5) & 63) + 114 * (pixel & 31) * 63 / 31;
+}
+
+// The share of the picture's pairs of drawn pixels that are in one brightness
+// order before the tint and in the other after it.
+double InvertedPairShare(const DecodedPicture& picture, uint16_t tint) {
+    std::map<uint16_t, int64_t> colours;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            if (picture.At(x, y) != KeyColour) ++colours[picture.At(x, y)];
+        }
+    }
+    int64_t pixels = 0;
+    int64_t inverted = 0;
+    for (const auto& [a, countA] : colours) {
+        pixels += countA;
+        for (const auto& [b, countB] : colours) {
+            const int32_t before = Brightness(a) - Brightness(b);
+            const int32_t after = Brightness(a & tint) - Brightness(b & tint);
+            if (before > 0 && after < 0) inverted += countA * countB;
+        }
+    }
+    const int64_t pairs = pixels * (pixels - 1) / 2;
+    return pairs == 0 ? 0.0 : static_cast<double>(inverted) / static_cast<double>(pairs);
+}
+
+// Under every tint of the starting layout the rival's shading keeps its order:
+// glass stays darker than paint, highlights lighter than shade.
+TEST_F(PictureTest, RivalTintsKeepTheShadingInOrder) {
+    RivalField field;
+    ConstructRivalField(field);
+    LoadRivalField(field);
+    std::set<uint16_t> tints;
+    for (const Rival& rival : field.rivals) tints.insert(rival.tint);
+    ReleaseRivalField(field);
+    ASSERT_GT(tints.size(), 1u);
+    for (int32_t id : RivalPictures()) {
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        for (uint16_t tint : tints) {
+            EXPECT_LT(InvertedPairShare(picture, tint), 0.01) << "picture " << id << ", tint " << std::hex << tint;
+        }
     }
 }
 
