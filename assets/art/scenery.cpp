@@ -5,16 +5,9 @@
 
 #include "assets/art/canvas.h"
 #include "assets/art/lettering.h"
+#include "assets/art/small_signs.h"
 
 namespace {
-
-// Signs this small are set without antialiasing, so that their few pixels
-// keep the sign's own flat colours instead of blends of them.
-constexpr int32_t kCrispBelow = 24;
-
-void CrispIfSmall(cairo_t* cr, int32_t width) {
-    if (width < kCrispBelow) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-}
 
 // A pair of posts from the bottom of a board to the ground.
 void Posts(cairo_t* cr, double width, double height, double top, double postWidth, double spread) {
@@ -61,24 +54,15 @@ void FillField(cairo_t* cr, const Field& field, const Rgb& colour, double outlin
 }  // namespace
 
 void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
-    CrispIfSmall(cr, width);
+    if (width < kSmallWindBoardWidth) {
+        DrawSmallWindBoard(cr, width, height);
+        return;
+    }
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.72);
     const Field field = PostedBoard(cr, w, h, boardHeight, std::max(2.0, w * 0.07), 0.3);
-    FillField(cr, field, palette::SignYellow(), w >= 24 ? 1.0 : 0.0);
-    if (w < 14) return;
-    if (w < kCrispBelow) {
-        // Only the sock's red and white bands across the field.
-        const double bandWidth = std::floor(field.width / 3.0);
-        for (int b = 0; b < 3; ++b) {
-            cairo_rectangle(cr, std::round(field.x) + 1.0 + b * bandWidth, std::round(field.y) + 1.0, bandWidth,
-                            std::max(1.0, std::floor(field.height / 2.0)));
-            SetColour(cr, b == 1 ? palette::White() : palette::SignRed());
-            cairo_fill(cr);
-        }
-        return;
-    }
+    FillField(cr, field, palette::SignYellow(), 1.0);
     // The wind sock on its mast, streaming toward the middle of the road.
     const double unit = w / 96.0;
     const double mastX = w * 0.22;
@@ -119,7 +103,10 @@ void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
 }
 
 void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
-    CrispIfSmall(cr, width);
+    if (width < kSmallSignWidth) {
+        DrawSmallBillboard(cr, width, height);
+        return;
+    }
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.64);
@@ -148,7 +135,7 @@ void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
     }
     cairo_fill(cr);
     Ellipse(cr, sunX, sunY, sunR, sunR);
-    FillWithOutline(cr, FromBytes(255, 190, 30), w >= 28 ? 1.0 : 0.0);
+    FillWithOutline(cr, FromBytes(255, 190, 30), 1.0);
     // The bottle on the right.
     const double bx = ix + iw * 0.82;
     const double by = iy + ih * 0.06;
@@ -163,30 +150,28 @@ void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
     cairo_line_to(cr, bx - bw * 0.5, by + bh * 0.5);
     cairo_curve_to(cr, bx - bw * 0.5, by + bh * 0.4, bx - bw * 0.5, by + bh * 0.35, bx - bw * 0.25, by + bh * 0.25);
     cairo_close_path(cr);
-    FillGradientWithOutline(cr, FromBytes(255, 170, 40), FromBytes(230, 90, 10), by, by + bh, w >= 28 ? 1.0 : 0.0);
+    FillGradientWithOutline(cr, FromBytes(255, 170, 40), FromBytes(230, 90, 10), by, by + bh, 1.0);
     cairo_restore(cr);
     // The brand across the lower half of the board, as large as fits.
-    if (w >= 28) {
-        const char* brand = "SUNFIZZ";
-        const double gap = 1.3;
-        const double slant = 0.16;
-        double textHeight = ih * 0.36;
-        const double room = iw * 0.92;
-        const double fitted = TextWidth(brand, textHeight, gap) + textHeight * slant + textHeight * 0.3;
-        if (fitted > room) textHeight *= room / fitted;
-        const double textWidth = TextWidth(brand, textHeight, gap) + textHeight * slant;
-        const double tx = ix + (iw - textWidth) / 2.0;
-        const double ty = iy + ih * 0.94 - textHeight - textHeight * 0.15;
-        const double stroke = std::max(1.0, textHeight * 0.24);
-        TextPath(cr, brand, tx, ty, textHeight, gap, slant);
-        SetColour(cr, palette::Outline());
-        cairo_set_line_width(cr, stroke + (w >= 42 ? 2.0 : 1.0));
-        cairo_stroke(cr);
-        TextPath(cr, brand, tx, ty, textHeight, gap, slant);
-        SetColour(cr, palette::White());
-        cairo_set_line_width(cr, stroke);
-        cairo_stroke(cr);
-    }
+    const char* brand = "SUNFIZZ";
+    const double gap = 1.3;
+    const double slant = 0.16;
+    double textHeight = ih * 0.36;
+    const double room = iw * 0.92;
+    const double fitted = TextWidth(brand, textHeight, gap) + textHeight * slant + textHeight * 0.3;
+    if (fitted > room) textHeight *= room / fitted;
+    const double textWidth = TextWidth(brand, textHeight, gap) + textHeight * slant;
+    const double tx = ix + (iw - textWidth) / 2.0;
+    const double ty = iy + ih * 0.94 - textHeight - textHeight * 0.15;
+    const double stroke = std::max(1.0, textHeight * 0.24);
+    TextPath(cr, brand, tx, ty, textHeight, gap, slant);
+    SetColour(cr, palette::Outline());
+    cairo_set_line_width(cr, stroke + (w >= 42 ? 2.0 : 1.0));
+    cairo_stroke(cr);
+    TextPath(cr, brand, tx, ty, textHeight, gap, slant);
+    SetColour(cr, palette::White());
+    cairo_set_line_width(cr, stroke);
+    cairo_stroke(cr);
     // The board's rim again, over the clipped picture.
     RoundedRectangle(cr, 0.5, 0.5, w - 1.0, boardHeight - 1.0, std::max(1.6, w * 0.05));
     SetColour(cr, palette::Outline());
@@ -266,14 +251,17 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
 }
 
 void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height) {
-    CrispIfSmall(cr, width);
+    if (width < kSmallSignWidth) {
+        DrawSmallChevronSign(cr, width, height);
+        return;
+    }
     const double w = width;
     const double h = height;
     const double boardHeight = std::round(h * 0.7);
     const Field field = PostedBoard(cr, w, h, boardHeight, std::max(2.0, w * 0.08), 0.3);
-    FillField(cr, field, palette::SignRed(), w >= 24 ? 1.0 : 0.0);
+    FillField(cr, field, palette::SignRed(), 1.0);
     // Three white chevrons pointing right.
-    const int count = w >= 15 ? 3 : 2;
+    const int count = 3;
     const double innerLeft = field.x;
     const double innerWidth = field.width;
     const double pitch = innerWidth / (count + 0.4);
