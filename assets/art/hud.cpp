@@ -1,5 +1,6 @@
 #include "assets/art/hud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/art/canvas.h"
@@ -9,6 +10,11 @@
 namespace {
 
 constexpr double kLabelHeight = 8.0;
+// The digits' stroke, and the plain columns it leaves in each digit's cell
+// of the strip on the left and on the right.
+constexpr double kDigitStroke = 2.3;
+constexpr double kDigitLeftMargin = 0.5 + kDigitStroke / 2.0;
+constexpr double kDigitRightMargin = 1.0 + kDigitStroke / 2.0;
 constexpr double kLabelGap = 1.6;
 constexpr double kLabelStroke = 1.7;
 
@@ -33,13 +39,16 @@ void Label(cairo_t* cr, const char* text, double right, double top, const Rgb& t
     cairo_stroke(cr);
 }
 
-// A recessed window around the digits: shaded above and left, lit below and
-// right, with a margin of plain panel grey around the digits.
+// A recessed window around the digits: plain panel grey inside, as the digits'
+// own background, shaded above and left, lit below and right.
 void Well(cairo_t* cr, double left, double top, double right, double bottom) {
     const double x0 = left - 3.5;
     const double y0 = top - 2.5;
     const double x1 = right + 3.5;
     const double y1 = bottom + 2.5;
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    SetColour(cr, palette::PanelGrey());
+    cairo_fill(cr);
     cairo_set_line_width(cr, 1.0);
     cairo_move_to(cr, x0, y1);
     cairo_line_to(cr, x0, y0);
@@ -155,32 +164,58 @@ void DashboardScene(cairo_t* cr) {
     }
 }
 
-}  // namespace
+// The ink of two digits set from column x: where their right edge falls.
+double TwoDigitInkEnd(double x, int32_t first, int32_t second) {
+    return x + (kDigitEdges[first + 1] - kDigitEdges[first]) + (kDigitEdges[second + 1] - kDigitEdges[second]) -
+           kDigitRightMargin;
+}
 
-void DrawHudPanel(cairo_t* cr) {
-    SetColour(cr, palette::PanelGrey());
-    cairo_paint(cr);
-    // Lit top edge, shaded lower edge meeting the sky.
-    cairo_rectangle(cr, 0.0, 0.0, 320.0, 1.0);
+// The panel's face in a bezel of the dashboard's dark tones: the face runs
+// from a lighter grey at the top to a darker one at the bottom, inside a lit
+// lip, and the wells around the numbers are flat panel grey.
+void PanelFace(cairo_t* cr) {
+    const Rgb bezelTop = FromBytes(66, 68, 78);
+    const Rgb bezelBottom = FromBytes(28, 29, 34);
+    cairo_rectangle(cr, 0.0, 0.0, 320.0, 62.0);
+    FillGradientWithOutline(cr, bezelTop, bezelBottom, 0.0, 62.0, 0.0);
+    RoundedRectangle(cr, 2.0, 2.0, 316.0, 56.0, 3.0);
+    FillGradientWithOutline(cr, Mix(palette::PanelGrey(), palette::White(), 0.22), Scale(palette::PanelGrey(), 0.86),
+                            2.0, 58.0, 0.0);
+    // The lip: lit along the top and left, in shade along the bottom and right.
+    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, 2.5, 57.5);
+    cairo_line_to(cr, 2.5, 2.5);
+    cairo_line_to(cr, 317.5, 2.5);
     SetColour(cr, PanelLight());
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0.0, 58.0, 320.0, 2.0);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 317.5, 2.5);
+    cairo_line_to(cr, 317.5, 57.5);
+    cairo_line_to(cr, 2.5, 57.5);
     SetColour(cr, PanelShade());
-    cairo_fill(cr);
+    cairo_stroke(cr);
     cairo_rectangle(cr, 0.0, 60.0, 320.0, 2.0);
     SetColour(cr, palette::Outline());
     cairo_fill(cr);
-    for (double x : {5.0, 315.0}) {
-        Screw(cr, x, 5.0);
-        Screw(cr, x, 53.0);
+}
+
+}  // namespace
+
+void DrawHudPanel(cairo_t* cr) {
+    PanelFace(cr);
+    for (double x : {7.0, 313.0}) {
+        Screw(cr, x, 7.0);
+        Screw(cr, x, 52.0);
     }
 
-    // Time: minutes, colon, seconds in one window.
+    // Time: minutes, colon, seconds in one window. The colon stands midway
+    // between the ink of the minutes as a race shows them ("00") and the
+    // seconds' first digit, on whole pixels.
     Label(cr, "TIME", kMinutesGap.x - 6.0, kMinutesGap.y, FromBytes(220, 40, 40));
     Well(cr, kMinutesGap.x, kMinutesGap.y, kSecondsGap.x + kSecondsGap.width, kSecondsGap.y + kDigitHeight);
-    const double colonX = (kMinutesGap.x + kMinutesGap.width + kSecondsGap.x) / 2.0;
-    for (double y : {kMinutesGap.y + 5.0, kMinutesGap.y + 10.0}) {
-        cairo_rectangle(cr, colonX - 1.0, y - 1.0, 2.0, 2.0);
+    const double colonLeft =
+        std::round((TwoDigitInkEnd(kMinutesGap.x, 0, 0) + kSecondsGap.x + kDigitLeftMargin) / 2.0 - 1.0);
+    for (double y : {kMinutesGap.y + 4.0, kMinutesGap.y + 9.0}) {
+        cairo_rectangle(cr, colonLeft, y, 2.0, 2.0);
         SetColour(cr, Ink());
         cairo_fill(cr);
     }
@@ -196,11 +231,15 @@ void DrawHudPanel(cairo_t* cr) {
     // Race position out of the field.
     Label(cr, "POS", kPositionGap.x - 6.0, kPositionGap.y, FromBytes(30, 160, 60));
     Well(cr, kPositionGap.x, kPositionGap.y, kFieldSizeGap.x + kFieldSizeGap.width, kFieldSizeGap.y + kDigitHeight);
-    const double slashLeft = kPositionGap.x + kPositionGap.width;
-    cairo_move_to(cr, slashLeft + 5.0, kPositionGap.y + 2.0);
-    cairo_line_to(cr, slashLeft + 1.0, kPositionGap.y + 12.0);
+    // The slash as near midway between a two-digit position ("23") and the
+    // field size as it can stand without entering the position's gap.
+    const double slashStroke = 1.5;
+    const double slashMiddle = (TwoDigitInkEnd(kPositionGap.x, 2, 3) + kFieldSizeGap.x + kDigitLeftMargin) / 2.0;
+    const double slashBottom = std::max(slashMiddle - 1.5, kPositionGap.x + kPositionGap.width + slashStroke / 2.0);
+    cairo_move_to(cr, slashBottom + 3.0, kPositionGap.y + 2.0);
+    cairo_line_to(cr, slashBottom, kPositionGap.y + 12.0);
     SetColour(cr, Ink());
-    cairo_set_line_width(cr, 1.8);
+    cairo_set_line_width(cr, slashStroke);
     cairo_stroke(cr);
     CheckeredFlag(cr, 276.0, 34.0);
 
@@ -219,10 +258,10 @@ void DrawHudPanel(cairo_t* cr) {
 void DrawDigitStrip(cairo_t* cr) {
     SetColour(cr, palette::PanelGrey());
     cairo_paint(cr);
-    const double stroke = 2.3;
+    const double stroke = kDigitStroke;
     for (int d = 0; d < kDigits; ++d) {
-        const double left = kDigitEdges[d] + 0.5 + stroke / 2.0;
-        const double right = kDigitEdges[d + 1] - 1.0 - stroke / 2.0;
+        const double left = kDigitEdges[d] + kDigitLeftMargin;
+        const double right = kDigitEdges[d + 1] - kDigitRightMargin;
         const char c = static_cast<char>('0' + d);
         GlyphPath(cr, c, left, 1.0 + stroke / 2.0, right - left, kDigitHeight - 2.0 - stroke, 0.0);
         SetColour(cr, Ink());
