@@ -1,6 +1,7 @@
 #include "assets/art/panorama.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "assets/art/canvas.h"
 
@@ -25,24 +26,61 @@ void RidgePath(cairo_t* cr, double width, double bottom, double base, const doub
     cairo_close_path(cr);
 }
 
-// The far mountains: sharp peaks (where |sin| is 0) and rounded valleys,
-// periods dividing the width so the range joins itself at the seam.
-constexpr double kMountainBase = 78.0;
-constexpr double kSnowLine = 21.0;
+// A mountain range: sharp peaks (where |sin| is 0) and rounded valleys, its
+// terms' periods dividing the width so the range joins itself at the seam.
+struct Range {
+    double base;       // the row of the range's foot
+    double terms[3][3];  // height, peaks per period, phase
+    double snowLine;   // snow above this height over the foot
+    Rgb lit;           // the slopes facing the sun, on the left
+    Rgb shade;         // the slopes turned away from it
+    Rgb snowLit;
+    Rgb snowShade;
+};
 
-double MountainHeight(double x) {
-    const double terms[][3] = {{20.0, 4.0, 0.3}, {12.0, 9.0, 1.1}, {5.0, 19.0, 0.5}};
+double RangeHeight(const Range& range, double x) {
     double height = 0.0;
-    for (const auto& t : terms) height += t[0] * (1.0 - std::fabs(std::sin(M_PI * t[1] * x / kPeriod + t[2])));
+    for (const auto& t : range.terms) height += t[0] * (1.0 - std::fabs(std::sin(M_PI * t[1] * x / kPeriod + t[2])));
     return height;
 }
 
-void MountainPath(cairo_t* cr) {
-    cairo_move_to(cr, 0.0, 110.0);
-    for (double x = 0.0; x <= kPeriod; x += 1.0) cairo_line_to(cr, x, kMountainBase - MountainHeight(x));
-    cairo_line_to(cr, kPeriod, 110.0);
-    cairo_close_path(cr);
+// The range column by column in panorama units: each column in the light
+// or shade colour by the slope of the ridge above it, hazier toward the foot,
+// and snow-capped where the ridge rises above the snow line, the snow's edge
+// ragged.
+void DrawRange(cairo_t* cr, const Range& range, const Rgb& haze) {
+    for (double x = 0.0; x < kPeriod; x += 1.0) {
+        const double ridge = range.base - RangeHeight(range, x + 0.5);
+        const bool lit = RangeHeight(range, x + 2.5) > RangeHeight(range, x - 1.5);
+        const double foot = range.base + 24.0;
+        cairo_pattern_t* slope = cairo_pattern_create_linear(0.0, ridge, 0.0, foot);
+        const Rgb top = lit ? range.lit : range.shade;
+        const Rgb bottom = Mix(top, haze, 0.55);
+        cairo_pattern_add_color_stop_rgb(slope, 0.0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(slope, 1.0, bottom.r, bottom.g, bottom.b);
+        cairo_rectangle(cr, x, ridge, 1.0, foot - ridge);
+        cairo_set_source(cr, slope);
+        cairo_fill(cr);
+        cairo_pattern_destroy(slope);
+        const double snow = range.base - range.snowLine + 1.5 * std::sin(2.0 * M_PI * 40.0 * x / kPeriod) +
+                            1.0 * std::sin(2.0 * M_PI * 97.0 * x / kPeriod);
+        if (ridge < snow) {
+            cairo_rectangle(cr, x, ridge, 1.0, snow - ridge);
+            SetColour(cr, lit ? range.snowLit : range.snowShade);
+            cairo_fill(cr);
+        }
+    }
 }
+
+// A paler, higher range far behind, and a nearer one in deeper blues.
+const Range kFarRange = {
+    72.0, {{22.0, 3.0, 1.9}, {10.0, 7.0, 0.4}, {4.0, 17.0, 2.2}}, 20.0,
+    FromBytes(190, 204, 234), FromBytes(160, 174, 214), FromBytes(250, 252, 255), FromBytes(214, 224, 244),
+};
+const Range kNearRange = {
+    80.0, {{18.0, 4.0, 0.3}, {11.0, 9.0, 1.1}, {5.0, 19.0, 0.5}}, 22.0,
+    FromBytes(136, 152, 200), FromBytes(86, 102, 160), FromBytes(255, 255, 255), FromBytes(184, 200, 232),
+};
 
 // A fair-weather cloud: round puffs over a flat base, lit from above.
 void Cloud(cairo_t* cr, double x, double y, double size) {
@@ -121,6 +159,57 @@ void Town(cairo_t* cr, double x, double ground) {
     }
 }
 
+// The line of bushes and trees along the far fields, in panorama units:
+// round bushes, tall poplars and pointed firs in three greens, each lit on
+// its left, in an order that repeats only with the period, with gaps where
+// the fields show through, one of them across the seam.
+void TreeLine(cairo_t* cr) {
+    const Rgb greens[3] = {FromBytes(30, 96, 36), FromBytes(44, 116, 44), FromBytes(24, 80, 40)};
+    const double ground = 98.5;
+    uint32_t state = 0x2F6E2B1u;
+    for (double x = 3.0; x < kPeriod - 12.0;) {
+        state = state * 1664525u + 1013904223u;
+        const uint32_t pick = state >> 24;
+        const double size = 2.6 + (pick % 5) * 0.45;
+        const Rgb green = greens[pick % 3];
+        if (std::fmod(x, 113.0) < 26.0) {
+            x += 5.0;
+            continue;
+        }
+        switch ((pick >> 3) % 4) {
+            case 0:
+            case 1:  // a round bush
+                Ellipse(cr, x, ground - size * 0.7, size * 1.1, size);
+                FillWithOutline(cr, green, 1.0);
+                Ellipse(cr, x - size * 0.35, ground - size * 1.0, size * 0.45, size * 0.4);
+                SetColour(cr, Mix(green, palette::LeafLight(), 0.6));
+                cairo_fill(cr);
+                break;
+            case 2:  // a poplar
+                Ellipse(cr, x, ground - size * 1.9, size * 0.7, size * 1.9);
+                FillWithOutline(cr, green, 1.0);
+                Ellipse(cr, x - size * 0.25, ground - size * 2.4, size * 0.25, size * 0.9);
+                SetColour(cr, Mix(green, palette::LeafLight(), 0.5));
+                cairo_fill(cr);
+                break;
+            default:  // a fir
+                cairo_move_to(cr, x, ground - size * 3.2);
+                cairo_line_to(cr, x + size * 1.1, ground);
+                cairo_line_to(cr, x - size * 1.1, ground);
+                cairo_close_path(cr);
+                FillWithOutline(cr, Scale(green, 0.85), 1.0);
+                cairo_move_to(cr, x, ground - size * 3.0);
+                cairo_line_to(cr, x - size * 0.9, ground - 0.4);
+                cairo_line_to(cr, x - size * 0.2, ground - 0.4);
+                cairo_close_path(cr);
+                SetColour(cr, Mix(green, palette::LeafLight(), 0.45));
+                cairo_fill(cr);
+                break;
+        }
+        x += size * 1.6 + (pick % 3);
+    }
+}
+
 // Everything of one period, drawn at an offset so copies can cover the seam.
 void LandscapeAt(cairo_t* cr, double width, double height, double offset) {
     cairo_save(cr);
@@ -129,33 +218,12 @@ void LandscapeAt(cairo_t* cr, double width, double height, double offset) {
     // Clouds.
     const double clouds[][3] = {{40, 18, 13}, {150, 30, 9}, {250, 14, 15}, {360, 34, 8}, {450, 20, 12}, {560, 28, 10}, {615, 10, 7}};
     for (const auto& c : clouds) Cloud(cr, c[0] * width / kPeriod, c[1] * s, c[2] * s);
-    // Far mountains, hazy blue, with snow on the higher peaks.
+    // The mountains: the far range, then the nearer one over it.
     cairo_save(cr);
     cairo_scale(cr, width / kPeriod, s);
-    MountainPath(cr);
+    DrawRange(cr, kFarRange, palette::SkyLow());
+    DrawRange(cr, kNearRange, palette::SkyLow());
     cairo_restore(cr);
-    FillGradientWithOutline(cr, FromBytes(112, 140, 196), FromBytes(156, 186, 220), 40.0 * s, 88.0 * s, 0.0);
-    cairo_save(cr);
-    cairo_scale(cr, width / kPeriod, s);
-    MountainPath(cr);
-    cairo_clip(cr);
-    cairo_move_to(cr, 0.0, 0.0);
-    for (double x = 0.0; x <= kPeriod; x += 1.0) {
-        cairo_line_to(cr, x, kMountainBase - kSnowLine + 2.0 * std::sin(2.0 * M_PI * 32.0 * x / kPeriod));
-    }
-    cairo_line_to(cr, kPeriod, 0.0);
-    cairo_close_path(cr);
-    SetColour(cr, FromBytes(245, 248, 255));
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_scale(cr, width / kPeriod, s);
-    cairo_move_to(cr, 0.0, kMountainBase - MountainHeight(0.0));
-    for (double x = 1.0; x <= kPeriod; x += 1.0) cairo_line_to(cr, x, kMountainBase - MountainHeight(x));
-    cairo_restore(cr);
-    SetColour(cr, FromBytes(70, 90, 150));
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
     // Rolling green hills.
     const double hills[][3] = {{5, 2, 2.5}, {3, 5, 0.7}, {1.5, 11, 1.9}};
     cairo_save(cr);
@@ -182,13 +250,8 @@ void LandscapeAt(cairo_t* cr, double width, double height, double offset) {
     Town(cr, 300.0 * width / kPeriod, 94.0 * s);
     cairo_save(cr);
     cairo_scale(cr, width / kPeriod, s);
-    for (double x = 2.0; x < kPeriod; x += 7.0) {
-        const double r = 3.0 + 1.5 * std::sin(x * 0.7) ;
-        if (std::fmod(x, 91.0) < 30.0) continue;
-        Ellipse(cr, x, 98.0 - r * 0.6, r, r * 1.1);
-    }
+    TreeLine(cr);
     cairo_restore(cr);
-    FillWithOutline(cr, FromBytes(30, 96, 36), 1.0);
     cairo_restore(cr);
 }
 
@@ -200,8 +263,8 @@ void DrawLandscape(cairo_t* cr, double width, double height) {
     FillGradientWithOutline(cr, palette::SkyHigh(), palette::SkyLow(), 0.0, 88.0 * s, 0.0);
     for (double offset : {-width, 0.0, width}) LandscapeAt(cr, width, height, offset);
     // Fields in the verge's greens down to the horizon.
-    cairo_rectangle(cr, 0.0, 99.0 * s, width, height - 99.0 * s);
-    FillGradientWithOutline(cr, FromBytes(56, 130, 44), palette::VergeLight(), 99.0 * s, height - 2.0 * s, 0.0);
+    cairo_rectangle(cr, 0.0, kFieldsTop * s, width, height - kFieldsTop * s);
+    FillGradientWithOutline(cr, FromBytes(56, 130, 44), palette::VergeLight(), kFieldsTop * s, height - 2.0 * s, 0.0);
     // Patches of crops in the near fields: young wheat, rape in flower.
     const double patches[][3] = {{20, 70, 0}, {150, 60, 1}, {260, 40, 0}, {410, 80, 2}, {540, 55, 0}};
     const Rgb crops[] = {FromBytes(96, 160, 56), FromBytes(220, 210, 60), FromBytes(70, 146, 50)};

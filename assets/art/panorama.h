@@ -7,6 +7,9 @@
 
 void DrawPanorama(cairo_t* cr);
 
+// The row, of the panorama's 110, where the fields begin below the hills.
+inline constexpr double kFieldsTop = 99.0;
+
 // Sky, clouds and landscape between rows 0 and `height` (the horizon) of a
 // band `width` wide; the panorama is this band at 640 x 110, the title
 // draws it behind its race scene.

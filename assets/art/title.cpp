@@ -1,29 +1,39 @@
 #include "assets/art/title.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/art/canvas.h"
 #include "assets/art/cars.h"
 #include "assets/art/lettering.h"
 #include "assets/art/panorama.h"
+#include "assets/art/pixel_font.h"
 #include "assets/art/rivals.h"
 #include "assets/art/scenery.h"
 
 namespace {
 
-constexpr double kHorizon = 118.0;
+// The scene in one perspective: the landscape band's fields begin at the
+// road's horizon, so the road runs on to the foot of the hills, and every
+// object's size follows the road's half width at the row it stands on.
+constexpr double kLandscapeHeight = 118.0;
+constexpr double kHorizon = kFieldsTop * kLandscapeHeight / 110.0;
 constexpr double kVanishX = 160.0;
+// Rows from the horizon to the bottom of the picture, where depth 0 stands.
+constexpr double kDepthRows = 134.0;
 
 // The road's half width at screen row y, widening toward the viewer.
 double HalfWidth(double y) { return (y - kHorizon) * 1.55; }
 
+// The screen row of depth z (0 at the bottom of the picture, larger farther).
+double RowAt(double z) { return kHorizon + kDepthRows / (1.0 + z * 0.45); }
+
 void Road(cairo_t* cr) {
-    // Bands alternate like the game's stretches, shorter toward the horizon.
-    for (int band = 0; band < 40; ++band) {
-        const double z0 = band;
-        const double z1 = band + 1.0;
-        const double y0 = kHorizon + 122.0 / (1.0 + z0 * 0.45);
-        const double y1 = kHorizon + 122.0 / (1.0 + z1 * 0.45);
+    // Bands alternate like the game's stretches, shorter toward the horizon,
+    // until they are too thin to show.
+    for (int band = 0; band < 400; ++band) {
+        const double y0 = RowAt(band);
+        const double y1 = RowAt(band + 1.0);
         if (y0 - y1 < 0.05) break;
         const bool marked = band % 2 == 0;
         cairo_rectangle(cr, 0.0, y1, 320.0, y0 - y1 + 0.6);
@@ -114,33 +124,67 @@ void DrawLogo(cairo_t* cr, double cx, double y, double height) {
     cairo_stroke(cr);
 }
 
+namespace {
+
+// What stands by the road, farthest first: trees on both sides, a billboard
+// on the right, and two rivals in their lanes.
+enum class Item { kLeftTree, kRightTree, kBillboard, kRival };
+
+struct SceneItem {
+    double depth;
+    Item item;
+    double lane;  // rivals: the car's middle in road half widths from the centre line
+    uint32_t tint;  // rivals: the colour, 0xRRGGBB
+};
+
+constexpr SceneItem kScene[] = {
+    {30.0, Item::kLeftTree, 0.0, 0},      {27.0, Item::kRightTree, 0.0, 0}, {21.0, Item::kLeftTree, 0.0, 0},
+    {19.0, Item::kRightTree, 0.0, 0},     {16.0, Item::kRival, 0.5, 0x5A8CFF}, {15.0, Item::kLeftTree, 0.0, 0},
+    {13.0, Item::kRightTree, 0.0, 0},     {10.5, Item::kLeftTree, 0.0, 0},  {10.0, Item::kRival, -0.45, 0xFFE63C},
+    {8.0, Item::kRightTree, 0.0, 0},      {7.0, Item::kLeftTree, 0.0, 0},   {4.6, Item::kBillboard, 0.0, 0},
+    {4.4, Item::kLeftTree, 0.0, 0},       {1.6, Item::kRightTree, 0.0, 0},  {2.3, Item::kLeftTree, 0.0, 0},
+};
+
+void DrawSceneItem(cairo_t* cr, const SceneItem& item) {
+    const double y = std::round(RowAt(item.depth));
+    const double half = HalfWidth(y);
+    switch (item.item) {
+        case Item::kLeftTree:
+        case Item::kRightTree: {
+            const double h = std::max(3.0, std::round(1.05 * half));
+            const double w = std::max(1.0, std::round(h * 34.0 / 90.0));
+            const double edge = half * 1.12;
+            Place(cr, item.item == Item::kLeftTree ? kVanishX - edge - w : kVanishX + edge, y, w, h, DrawTree);
+            break;
+        }
+        case Item::kBillboard: {
+            const double w = std::round(0.85 * half);
+            Place(cr, kVanishX + half * 1.12, y, w, std::round(w * 81.0 / 77.0), DrawBillboard);
+            break;
+        }
+        case Item::kRival: {
+            const Rgb tint = FromBytes(item.tint >> 16, (item.tint >> 8) & 0xFF, item.tint & 0xFF);
+            Rival(cr, kVanishX + item.lane * half, y, static_cast<int32_t>(std::round(half)), tint);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 void DrawTitle(cairo_t* cr) {
     cairo_save(cr);
-    DrawLandscape(cr, 320.0, kHorizon);
+    DrawLandscape(cr, 320.0, kLandscapeHeight);
     cairo_restore(cr);
     Road(cr);
-    // Trees down both sides, a billboard and a chevron sign ahead.
-    const double trees[][2] = {{0.0, 0.0}, {1.0, 0.0}, {2.2, 0.0}, {3.6, 0.0}};
-    for (int i = 3; i >= 0; --i) {
-        const double y = kHorizon + 122.0 / (1.0 + (trees[i][0] * 2.0 + 1.0) * 0.45);
-        const double scale = (y - kHorizon) / 90.0;
-        const double w = std::round(34.0 * scale * 1.6);
-        const double h = std::round(90.0 * scale * 1.6);
-        const double edge = HalfWidth(y) * 1.06;
-        Place(cr, kVanishX - edge - w, y, w, h, DrawTree);
-        if (i != 1) Place(cr, kVanishX + edge, y, w, h, DrawTree);
-    }
-    {
-        const double y = kHorizon + 122.0 / (1.0 + 3.0 * 0.45);
-        const double scale = (y - kHorizon) / 60.0;
-        Place(cr, kVanishX + HalfWidth(y) * 1.06, y, std::round(77.0 * scale), std::round(81.0 * scale), DrawBillboard);
-    }
-    Rival(cr, 190.0, 131.0, 26, FromBytes(90, 140, 255));
-    Rival(cr, 132.0, 139.0, 36, FromBytes(255, 230, 60));
-    // The player's car, big in the foreground.
+    for (const SceneItem& item : kScene) DrawSceneItem(cr, item);
+    // The player's car, half the road wide where it stands, in the foreground.
+    const double carBottom = 205.0;
+    const double carWidth = std::round(HalfWidth(carBottom));
+    const double carHeight = std::round(carWidth * 40.0 / 76.0);
     cairo_save(cr);
-    cairo_translate(cr, 160.0 - 76.0, 205.0 - 80.0);
-    DrawPlayerCar(cr, 152.0, 80.0, 2, 0);
+    cairo_translate(cr, std::round(kVanishX - carWidth / 2.0), carBottom - carHeight);
+    DrawPlayerCar(cr, carWidth, carHeight, 2, 0);
     cairo_restore(cr);
 
     // A slanted chequered ribbon under the logo.
@@ -162,19 +206,25 @@ void DrawTitle(cairo_t* cr) {
     cairo_restore(cr);
     DrawLogo(cr, 160.0, 16.0, 36.0);
 
-    // The invitation, in a dark banner along the bottom.
+    // The invitation in a dark banner, and under it, along the bottom, the
+    // controls in crisp pixel letters.
     const char* invite = "CLICK OR TAP TO START";
     const double textHeight = 9.0;
     const double gap = 1.5;
     const double textWidth = TextWidth(invite, textHeight, gap);
-    RoundedRectangle(cr, 160.0 - textWidth / 2.0 - 12.0, 212.0, textWidth + 24.0, 21.0, 10.0);
+    RoundedRectangle(cr, 160.0 - textWidth / 2.0 - 12.0, 206.0, textWidth + 24.0, 20.0, 10.0);
     SetColour(cr, FromBytes(16, 18, 34));
     cairo_fill_preserve(cr);
     SetColour(cr, FromBytes(255, 200, 40));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    TextPath(cr, invite, 160.0 - textWidth / 2.0, 218.0, textHeight, gap, 0.0);
+    TextPath(cr, invite, 160.0 - textWidth / 2.0, 211.5, textHeight, gap, 0.0);
     SetColour(cr, palette::White());
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
+    cairo_rectangle(cr, 0.0, 229.0, 320.0, 11.0);
+    SetColour(cr, FromBytes(16, 18, 34));
+    cairo_fill(cr);
+    const char* controls = "ARROWS STEER - UP OR SPACE ACCELERATES - TAP TO START AND TO END";
+    PixelText(cr, controls, (320 - PixelTextWidth(controls)) / 2, 232, FromBytes(255, 230, 150), false);
 }
