@@ -1,5 +1,6 @@
 #include "assets/art/panorama.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -44,30 +45,58 @@ double RangeHeight(const Range& range, double x) {
     return height;
 }
 
-// The range column by column in panorama units: each column in the light
-// or shade colour by the slope of the ridge above it, hazier toward the foot,
-// and snow-capped where the ridge rises above the snow line, the snow's edge
-// ragged.
+// The range column by column in panorama units, lit from the upper left:
+// a slope rising to the right is lit; on a falling slope the shade runs
+// from the ridge down to a line that descends from the peak before it, so
+// each peak splits into a lit and a shaded face along a slanting edge. Both
+// grow hazier toward the foot, and the ridge is snow-capped above the snow
+// line, the snow's edge ragged and shaded the same way.
 void DrawRange(cairo_t* cr, const Range& range, const Rgb& haze) {
-    for (double x = 0.0; x < kPeriod; x += 1.0) {
-        const double ridge = range.base - RangeHeight(range, x + 0.5);
-        const bool lit = RangeHeight(range, x + 2.5) > RangeHeight(range, x - 1.5);
-        const double foot = range.base + 24.0;
-        cairo_pattern_t* slope = cairo_pattern_create_linear(0.0, ridge, 0.0, foot);
-        const Rgb top = lit ? range.lit : range.shade;
-        const Rgb bottom = Mix(top, haze, 0.55);
-        cairo_pattern_add_color_stop_rgb(slope, 0.0, top.r, top.g, top.b);
-        cairo_pattern_add_color_stop_rgb(slope, 1.0, bottom.r, bottom.g, bottom.b);
-        cairo_rectangle(cr, x, ridge, 1.0, foot - ridge);
+    constexpr int32_t kColumns = static_cast<int32_t>(kPeriod);
+    constexpr double kShadeSlope = 1.6;  // rows down per column of the shade's edge
+    double ridge[kColumns];
+    for (int32_t x = 0; x < kColumns; ++x) ridge[x] = range.base - RangeHeight(range, x + 0.5);
+    const double foot = range.base + 24.0;
+    auto column = [&](double x, double top, double bottom, const Rgb& colour) {
+        if (bottom <= top) return;
+        cairo_pattern_t* slope = cairo_pattern_create_linear(0.0, top, 0.0, foot);
+        const Rgb low = Mix(colour, haze, 0.55 * (foot - top) / (foot - ridge[static_cast<int32_t>(x)] + 1.0));
+        cairo_pattern_add_color_stop_rgb(slope, 0.0, colour.r, colour.g, colour.b);
+        cairo_pattern_add_color_stop_rgb(slope, 1.0, low.r, low.g, low.b);
+        cairo_rectangle(cr, x, top, 1.0, bottom - top);
         cairo_set_source(cr, slope);
         cairo_fill(cr);
         cairo_pattern_destroy(slope);
+    };
+    auto isPeak = [&](int32_t x) {
+        return ridge[x] <= ridge[(x + kColumns - 1) % kColumns] && ridge[x] <= ridge[(x + 1) % kColumns];
+    };
+    // The last peak of the period stands before the first column, across the
+    // seam: its column counts from -kColumns.
+    int32_t peak = kColumns - 1;
+    while (peak > 0 && !isPeak(peak)) --peak;
+    peak -= kColumns;
+    for (int32_t x = 0; x < kColumns; ++x) {
+        const double after = ridge[(x + 1) % kColumns];
+        if (isPeak(x)) peak = x;
+        // On a falling slope the shade reaches down to the edge from the peak.
+        const bool falling = after > ridge[x];
+        const double peakRow = ridge[(peak + kColumns) % kColumns];
+        const double shadeEdge = falling ? std::max(ridge[x], peakRow + (x - peak) * kShadeSlope) : ridge[x];
+        column(x, ridge[x], shadeEdge, range.shade);
+        column(x, shadeEdge, foot, range.lit);
         const double snow = range.base - range.snowLine + 1.5 * std::sin(2.0 * M_PI * 40.0 * x / kPeriod) +
                             1.0 * std::sin(2.0 * M_PI * 97.0 * x / kPeriod);
-        if (ridge < snow) {
-            cairo_rectangle(cr, x, ridge, 1.0, snow - ridge);
-            SetColour(cr, lit ? range.snowLit : range.snowShade);
+        if (ridge[x] < snow) {
+            const double shadedSnow = std::min(snow, shadeEdge);
+            cairo_rectangle(cr, x, ridge[x], 1.0, shadedSnow - ridge[x]);
+            SetColour(cr, range.snowShade);
             cairo_fill(cr);
+            if (snow > shadedSnow) {
+                cairo_rectangle(cr, x, shadedSnow, 1.0, snow - shadedSnow);
+                SetColour(cr, range.snowLit);
+                cairo_fill(cr);
+            }
         }
     }
 }
