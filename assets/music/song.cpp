@@ -143,7 +143,6 @@ const Riff kChordFigures[] = {
 };
 
 // Lead melodies, one per pattern, 64 rows each.
-const char* const kNoLead = "r:64";
 const char* const kIntroLead = "r:48 d3:2 e3:2 g3:2 e3:2 d3:2 b2:2 d3:4";
 const char* const kVerseLeadA =
     "e3:3 e3:3 d3:2 c3:2 d3:2 e3:4 "
