@@ -29,8 +29,9 @@ void DrawRoad(const Track& track) {
     uint32_t off = ahead % kStretchLength;
     bool marked = ahead % (2 * kStretchLength) >= kStretchLength;
 
-    // The walk ends with the band that reaches DepthTable[300]: the game's table stops at 55 rows, so the
-    // clamp to the horizon and the stop at 56 rows covered never fire; they guard a table that would reach it.
+    // The walk ends with the band that reaches DepthTable[300]: the game's
+    // table stops at 55 rows, so the clamp to the horizon and the stop at 56
+    // rows covered never fire; they guard a table that would reach it.
     int32_t bottom = kRoadEnd;
     int32_t covered = 0;
     for (;;) {
