@@ -24,21 +24,27 @@ void KeyedRowsPlain(const uint16_t* source, int32_t sourceWidth, uint16_t* targe
 namespace {
 
 // Eight pixels: where the source equals the key the target keeps its own,
-// elsewhere it takes (source AND tint). Applying it twice to the same
-// pixels gives what applying it once gives, so vectors may overlap.
-inline void KeyedEight(const uint16_t* source, uint16_t* target, __m128i key, __m128i tint) {
+// elsewhere it takes (source AND tint). Worked out twice from the same
+// pixels, it gives the same eight, so vectors may overlap.
+inline __m128i KeyedEight(const uint16_t* source, const uint16_t* target, __m128i key, __m128i tint) {
     const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
     const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target));
     const __m128i isKey = _mm_cmpeq_epi16(pixels, key);
     const __m128i drawn = _mm_andnot_si128(isKey, _mm_and_si128(pixels, tint));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_or_si128(drawn, _mm_and_si128(isKey, kept)));
+    return _mm_or_si128(drawn, _mm_and_si128(isKey, kept));
+}
+
+inline void StoreEight(uint16_t* target, __m128i pixels) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), pixels);
 }
 
 }  // namespace
 
 // Rows of eight or more pixels go eight at a time, the last vector of a row
-// ending on its last pixel (and so overlapping the one before it); narrower
-// blocks take the plain loop.
+// ending on its last pixel and so overlapping the one before it. That last
+// vector is worked out before the row's other stores: reading back pixels
+// that an overlapping store has just written stalls the processor for
+// many cycles. Narrower blocks take the plain loop.
 void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth,
                    int32_t columns, int32_t rows, uint16_t tint) {
     if (columns < 8) {
@@ -49,8 +55,11 @@ void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target
     const __m128i tints = _mm_set1_epi16(static_cast<int16_t>(tint));
     const int32_t last = columns - 8;
     for (int32_t row = 0; row < rows; ++row) {
-        for (int32_t column = 0; column < last; column += 8) KeyedEight(source + column, target + column, key, tints);
-        KeyedEight(source + last, target + last, key, tints);
+        const __m128i lastPixels = KeyedEight(source + last, target + last, key, tints);
+        for (int32_t column = 0; column < last; column += 8) {
+            StoreEight(target + column, KeyedEight(source + column, target + column, key, tints));
+        }
+        StoreEight(target + last, lastPixels);
         source += sourceWidth;
         target += targetWidth;
     }
@@ -61,13 +70,17 @@ void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target
 namespace {
 
 // KeyedEight for sixteen pixels.
-__attribute__((target("avx2"))) inline void KeyedSixteen(const uint16_t* source, uint16_t* target, __m256i key,
-                                                         __m256i tint) {
+__attribute__((target("avx2"))) inline __m256i KeyedSixteen(const uint16_t* source, const uint16_t* target,
+                                                            __m256i key, __m256i tint) {
     const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source));
     const __m256i kept = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target));
     const __m256i isKey = _mm256_cmpeq_epi16(pixels, key);
     const __m256i drawn = _mm256_andnot_si256(isKey, _mm256_and_si256(pixels, tint));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), _mm256_or_si256(drawn, _mm256_and_si256(isKey, kept)));
+    return _mm256_or_si256(drawn, _mm256_and_si256(isKey, kept));
+}
+
+__attribute__((target("avx2"))) inline void StoreSixteen(uint16_t* target, __m256i pixels) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), pixels);
 }
 
 }  // namespace
@@ -85,10 +98,11 @@ __attribute__((target("avx2"))) void KeyedRowsAvx2(const uint16_t* source, int32
     const __m256i tints = _mm256_set1_epi16(static_cast<int16_t>(tint));
     const int32_t last = columns - 16;
     for (int32_t row = 0; row < rows; ++row) {
+        const __m256i lastPixels = KeyedSixteen(source + last, target + last, key, tints);
         for (int32_t column = 0; column < last; column += 16) {
-            KeyedSixteen(source + column, target + column, key, tints);
+            StoreSixteen(target + column, KeyedSixteen(source + column, target + column, key, tints));
         }
-        KeyedSixteen(source + last, target + last, key, tints);
+        StoreSixteen(target + last, lastPixels);
         source += sourceWidth;
         target += targetWidth;
     }
