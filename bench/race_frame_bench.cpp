@@ -218,6 +218,32 @@ void BM_CopyRaceFrameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyRaceFrameBytes);
 
+
+// The road alone on each frame of the field script in turn: the run lengths
+// change from frame to frame as they do in a race, where repeating one frame
+// lets the processor learn every branch of it.
+void BM_DrawRoadAcrossFrames(benchmark::State& state) {
+    auto scene = std::make_unique<RaceScene>();
+    if (!scene->loaded) state.SkipWithError("the game's pictures did not load");
+    scene->script = FieldScript(*scene);
+    scene->Restart();
+    std::vector<Track> tracks;
+    std::vector<PlayerCar> cars;
+    while (scene->framesLeft > 0) {
+        scene->RunFrame();
+        tracks.push_back(*scene->track);
+        cars.push_back(*scene->car);
+    }
+    size_t frame = 0;
+    for (auto _ : state) {
+        *scene->car = cars[frame];
+        DrawRoad(tracks[frame]);
+        benchmark::ClobberMemory();
+        frame = (frame + 1) % tracks.size();
+    }
+}
+BENCHMARK(BM_DrawRoadAcrossFrames);
+
 // The drawing steps of a race frame, each timed alone on the frame the
 // field script reaches after kStepFrame passes (rivals near and far, the
 // player's car among them).
