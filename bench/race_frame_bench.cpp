@@ -162,13 +162,19 @@ void CountRivals(const RivalField& field, const PlayerCar& car, const uint8_t* l
     }
 }
 
-// Replays the scene's script once, untimed, to tell how many rivals its
-// frames draw, then times its frames round and round.
-void TimeRaceFrames(benchmark::State& state, HeadlessSetup (*makeScript)(RaceScene& scene)) {
+// A scene loaded and set at the start of the script `makeScript` makes for it.
+std::unique_ptr<RaceScene> StartScene(benchmark::State& state, HeadlessSetup (*makeScript)(RaceScene& scene)) {
     auto scene = std::make_unique<RaceScene>();
     if (!scene->loaded) state.SkipWithError("the game's pictures did not load");
     scene->script = makeScript(*scene);
     scene->Restart();
+    return scene;
+}
+
+// Replays the scene's script once, untimed, to tell how many rivals its
+// frames draw, then times its frames round and round.
+void TimeRaceFrames(benchmark::State& state, HeadlessSetup (*makeScript)(RaceScene& scene)) {
+    auto scene = StartScene(state, makeScript);
     int64_t frames = 0;
     int64_t listed = 0;
     int64_t near = 0;
@@ -223,10 +229,7 @@ BENCHMARK(BM_CopyRaceFrameBytes);
 // change from frame to frame as they do in a race, where repeating one frame
 // lets the processor learn every branch of it.
 void BM_DrawRoadAcrossFrames(benchmark::State& state) {
-    auto scene = std::make_unique<RaceScene>();
-    if (!scene->loaded) state.SkipWithError("the game's pictures did not load");
-    scene->script = FieldScript(*scene);
-    scene->Restart();
+    auto scene = StartScene(state, FieldScript);
     std::vector<Track> tracks;
     std::vector<PlayerCar> cars;
     while (scene->framesLeft > 0) {
@@ -274,10 +277,7 @@ const DrawStep kDrawSteps[] = {
 };
 
 void TimeDrawStep(benchmark::State& state, const DrawStep& step) {
-    auto scene = std::make_unique<RaceScene>();
-    if (!scene->loaded) state.SkipWithError("the game's pictures did not load");
-    scene->script = FieldScript(*scene);
-    scene->Restart();
+    auto scene = StartScene(state, FieldScript);
     for (int32_t pass = 0; pass < kStepFrame; ++pass) scene->RunFrame();
     for (auto _ : state) {
         step.draw(*scene);
