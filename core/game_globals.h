@@ -12,6 +12,22 @@ struct Track;
 struct PlayerCar;
 struct RivalField;
 
+// The numbers the HUD writes on its panel.
+inline constexpr int32_t kHudNumbers = 5;
+
+// What the HUD last left in the BackBuffer's panel rows (track/hud.cpp): the
+// BackBuffer, the panel picture and the part of it drawn (its Rect), and the
+// column after the last digit of each number.
+struct ShownPanel {
+    const uint16_t* buffer = nullptr;
+    const uint16_t* pixels = nullptr;
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    int32_t numberEnds[kHudNumbers] = {};
+};
+
 struct GameGlobals {
     // The key codes, from the display's default keys (shell/win_main.cpp).
     int32_t keySteerLeft = VK_LEFT;
@@ -61,6 +77,11 @@ struct GameGlobals {
     // Set by the first race frame once it has taken lastTick from the tick
     // count, so that the race clock starts when the race does (shell/race_frame.cpp).
     bool raceClockStarted = false;
+
+    // The topmost BackBuffer row drawn since the HUD finished its panel
+    // (gfx/drawn_rows.h); row 0 while the BackBuffer's contents are unknown.
+    int32_t topRowDrawn = 0;
+    ShownPanel shownPanel;
 };
 
 extern GameGlobals globals;

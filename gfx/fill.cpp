@@ -4,11 +4,13 @@
 #include <cstddef>
 
 #include "core/game_globals.h"
+#include "gfx/drawn_rows.h"
 #include "gfx/pixel_paths.h"
 
 void FillRect(const Rect& rect, uint16_t colour) {
     const int32_t columns = rect.right - rect.left;
-    if (columns <= 0) return;
+    if (columns <= 0 || rect.bottom <= rect.top) return;
+    NoteRowsDrawnFrom(rect.top);
     uint16_t* target = globals.backBuffer + static_cast<ptrdiff_t>(rect.top) * globals.bufferWidth + rect.left;
     const PixelPaths& paths = ChosenPixelPaths();
     for (int32_t row = rect.top; row < rect.bottom; ++row) {

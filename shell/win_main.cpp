@@ -106,6 +106,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     globals.backBuffer = static_cast<uint16_t*>(
         std::malloc(static_cast<size_t>(display.cxWidth) * display.cyHeight * sizeof(uint16_t)));
     if (globals.backBuffer == nullptr) return StartUpFailure(kEnvironmentCreationError);
+    globals.topRowDrawn = 0;  // new memory: nothing in it is known
 
     if (!CreateTrack()) return StartUpFailure(kEnvironmentCreationError);
     if (!CreatePlayerCar()) return StartUpFailure(kRacerCreationError);

@@ -1,8 +1,11 @@
 // The HUD panel with its numbers, the panorama and the bottom strip.
 #include "track/hud.h"
 
+#include <algorithm>
+
 #include "cars/player_car.h"
 #include "gfx/back_buffer.h"
+#include "gfx/drawn_rows.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
 #include "track/track.h"
@@ -45,30 +48,74 @@ void FormatNumber(char* text, int32_t value, int32_t digits) {
     text[count] = '\0';
 }
 
+// The numbers' places in the order DrawHud writes them.
+constexpr DigitsPlace kNumberPlaces[kHudNumbers] = {kMinutesPlace, kSecondsPlace, kFieldSizePlace, kPositionPlace,
+                                                    kSpeedPlace};
+
+// True while the BackBuffer holds what the last DrawHud left in the panel
+// rows: drawn into this BackBuffer from this picture, and nothing drawn
+// over those rows since.
+bool PanelStillShown(const Track& track) {
+    const ShownPanel& shown = globals.shownPanel;
+    const Rect& rect = track.hudPanelRect;
+    return globals.topRowDrawn >= rect.bottom - rect.top && shown.buffer == globals.backBuffer &&
+           shown.pixels == track.hudPanelImage.pixels && shown.left == rect.left && shown.top == rect.top &&
+           shown.right == rect.right && shown.bottom == rect.bottom;
+}
+
+// Puts the panel back where the last frame's numbers cover it, which leaves
+// the panel rows as a fresh copy of the panel would.
+void RestorePanelUnderNumbers(const Track& track) {
+    const Rect& panel = track.hudPanelRect;
+    for (int32_t i = 0; i < kHudNumbers; ++i) {
+        const int32_t left = std::max(kNumberPlaces[i].x, 0);
+        const int32_t top = std::max(kNumberPlaces[i].y, 0);
+        const int32_t right = std::min(globals.shownPanel.numberEnds[i], panel.right - panel.left);
+        const int32_t bottom = std::min(kNumberPlaces[i].y + kDigitHeight, panel.bottom - panel.top);
+        if (left >= right || top >= bottom) continue;
+        CopyBlit(track.hudPanelImage, Rect{panel.left + left, panel.top + top, panel.left + right, panel.top + bottom},
+                 left, top);
+    }
+}
+
 }  // namespace
 
+// The panel is copied whole only when something may have drawn over it
+// since the last frame; otherwise only the old numbers are painted out.
+// Either way the panel rows end up the same.
 void DrawHud(const Track& track) {
     const PlayerCar& car = *globals.playerCar;
-    CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
+    if (PanelStillShown(track)) {
+        RestorePanelUnderNumbers(track);
+    } else {
+        CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
+    }
 
-    char text[12] = {};
-    FormatNumber(text, track.minutes, 2);
-    DrawDigits(track, text, kMinutesPlace.x, kMinutesPlace.y);
-    FormatNumber(text, track.seconds, 2);
-    DrawDigits(track, text, kSecondsPlace.x, kSecondsPlace.y);
+    char texts[kHudNumbers][12] = {};
+    FormatNumber(texts[0], track.minutes, 2);
+    FormatNumber(texts[1], track.seconds, 2);
     // The field: the player and the 32 rivals.
-    DrawDigits(track, "33", kFieldSizePlace.x, kFieldSizePlace.y);
-    FormatNumber(text, car.carsAhead + 1, 2);
-    DrawDigits(track, text, kPositionPlace.x, kPositionPlace.y);
+    FormatNumber(texts[2], 33, 2);
+    FormatNumber(texts[3], car.carsAhead + 1, 2);
     // The car rolling back shows 000: the digit strip has no minus sign.
     const int32_t shownSpeed = car.speed >= 0 ? kShownSpeedPerUnit * car.speed : 0;
-    FormatNumber(text, shownSpeed, 3);
-    DrawDigits(track, text, kSpeedPlace.x, kSpeedPlace.y);
+    FormatNumber(texts[4], shownSpeed, 3);
+    ShownPanel& shown = globals.shownPanel;
+    for (int32_t i = 0; i < kHudNumbers; ++i) {
+        shown.numberEnds[i] = DrawDigits(track, texts[i], kNumberPlaces[i].x, kNumberPlaces[i].y);
+    }
+    shown.buffer = globals.backBuffer;
+    shown.pixels = track.hudPanelImage.pixels;
+    shown.left = track.hudPanelRect.left;
+    shown.top = track.hudPanelRect.top;
+    shown.right = track.hudPanelRect.right;
+    shown.bottom = track.hudPanelRect.bottom;
+    StartWatchingRows();
 
     DrawPanorama(track);
 }
 
-void DrawDigits(const Track& track, const char* text, int32_t x, int32_t y) {
+int32_t DrawDigits(const Track& track, const char* text, int32_t x, int32_t y) {
     for (const char* c = text; *c != '\0'; ++c) {
         const uint8_t d = static_cast<uint8_t>(*c - 48);
         if (d >= kDigits) continue;  // the digit strip holds only 0 to 9
@@ -77,6 +124,7 @@ void DrawDigits(const Track& track, const char* text, int32_t x, int32_t y) {
         CopyBlit(track.fontImage, Rect{left, 0, right, kDigitHeight}, x, y);
         x = x + right - left;
     }
+    return x;
 }
 
 void DrawDashboard(const Track& track) {

@@ -18,10 +18,13 @@ inline constexpr DigitsPlace kFieldSizePlace = {238, 34};
 inline constexpr DigitsPlace kSpeedPlace = {173, 8};
 
 // Panel (rows 0 to 61), clock, position and speed, then the panorama (rows
-// 62 to 171).
+// 62 to 171). The panel is copied whole when anything may have drawn over
+// its rows since the last DrawHud (gfx/drawn_rows.h); otherwise only the
+// last frame's numbers are painted out with it. The pixels are the same.
 void DrawHud(const Track& track);
 // Draws a zero-terminated text of the digits 0 to 9 with the digit strip,
-// the first digit's top-left corner at (x, y).
-void DrawDigits(const Track& track, const char* text, int32_t x, int32_t y);
+// the first digit's top-left corner at (x, y); returns the column after the
+// last digit.
+int32_t DrawDigits(const Track& track, const char* text, int32_t x, int32_t y);
 // The small keyed picture, then the bottom strip (rows 221 to 239).
 void DrawDashboard(const Track& track);

@@ -8,6 +8,7 @@
 #include "cars/player_car.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
+#include "gfx/drawn_rows.h"
 #include "gfx/pixel_paths.h"
 #include "track/projection.h"
 #include "track/tables.h"
@@ -52,6 +53,7 @@ void DrawRoadBand(const Track& track, int32_t bottom, int32_t top, bool marked) 
     const uint16_t* colours = marked ? globals.StripeColors.markedColors : globals.StripeColors.plainColors;
     const int32_t n = marked ? 10 : 4;
     if (top >= bottom) return;
+    NoteRowsDrawnFrom(top);
 
     const int32_t width = globals.bufferWidth;
     const PixelPaths& paths = ChosenPixelPaths();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfx/drawn_rows.h"
 #include "platform/gapi.h"
 #include "platform/resources.h"
 #include "shell/display_setup.h"
@@ -25,4 +26,5 @@ uint16_t GameFixture::Pixel(int32_t x, int32_t y) const {
 
 void GameFixture::ClearBuffer(uint16_t value) {
     std::fill(buffer.begin(), buffer.end(), value);
+    NoteRowsDrawnFrom(0);
 }

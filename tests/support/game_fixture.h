@@ -16,7 +16,8 @@ protected:
 
     // The BackBuffer pixel at (x, y).
     uint16_t Pixel(int32_t x, int32_t y) const;
-    // Fills the whole BackBuffer with one value.
+    // Fills the whole BackBuffer with one value, as a drawing would (every
+    // row noted as drawn).
     void ClearBuffer(uint16_t value);
 
     std::vector<uint16_t> buffer;

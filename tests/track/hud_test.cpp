@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/game_globals.h"
+#include "gfx/back_buffer.h"
+#include "gfx/drawn_rows.h"
 #include "tests/track/track_fixture.h"
 #include "track/hud.h"
 #include "track/road.h"
@@ -204,6 +207,89 @@ TEST_F(HudTest, HudRoadAndDashboardPaintEveryPixel) {
             EXPECT_EQ(unpainted, 0) << lateral << " " << bend;
         }
     }
+}
+
+// The panel is left in place from one frame to the next unless something
+// drew over its rows; either way the BackBuffer must end as a whole fresh
+// copy of the panel would leave it. The panel here is a patterned part of
+// a larger picture, so that a piece put back from the wrong place shows.
+TEST_F(HudTest, PanelLeftInPlaceEndsAsAFreshCopyWould) {
+    Image& panel = MakePicture(330, 70, 0);
+    for (int32_t i = 0; i < 330 * 70; ++i) panel.pixels[i] = static_cast<uint16_t>(0x8000 + i % 9973);
+    track->hudPanelImage = panel;
+    track->hudPanelRect = Rect{5, 3, 325, 65};
+    struct Numbers {
+        uint8_t minutes;
+        uint8_t seconds;
+        uint8_t carsAhead;
+        int8_t speed;
+    };
+    struct Case {
+        const char* between;  // what draws between the two frames
+        void (*draw)(const Track& track);
+    };
+    const Case cases[] = {
+        {"nothing", [](const Track&) {}},
+        {"the road and the bottom strip", [](const Track& t) {
+             DrawRoad(t);
+             DrawDashboard(t);
+         }},
+        {"a fill on the first row below the panel", [](const Track&) { FillRect(Rect{0, 62, 320, 63}, 0x1234); }},
+        {"a fill on the panel's last row", [](const Track&) { FillRect(Rect{0, 61, 320, 62}, 0x1234); }},
+        {"a keyed picture over a number", [](const Track& t) { KeyedBlit(t.gaugeImage, t.gaugeRect, 170, 10); }},
+        {"a copy at the top left", [](const Track& t) { CopyBlit(t.dashboardImage, Rect{0, 0, 3, 2}, 0, 0); }},
+    };
+    // Wide digits to narrow ones and back, and three-digit minutes to two.
+    const Numbers sequences[][2] = {
+        {{0, 0, 32, 0}, {11, 11, 10, 28}},
+        {{111, 11, 0, 28}, {0, 8, 31, 127}},
+        {{5, 59, 9, -15}, {6, 0, 8, 1}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& frames : sequences) {
+            std::vector<uint16_t> kept;
+            for (bool forceCopy : {false, true}) {
+                ClearBuffer(kUnpainted);
+                for (int32_t frame = 0; frame < 2; ++frame) {
+                    track->minutes = frames[frame].minutes;
+                    track->seconds = frames[frame].seconds;
+                    car.carsAhead = frames[frame].carsAhead;
+                    car.speed = frames[frame].speed;
+                    if (forceCopy) NoteRowsDrawnFrom(0);
+                    DrawHud(*track);
+                    if (frame == 0) c.draw(*track);
+                }
+                if (!forceCopy) {
+                    kept = buffer;
+                    continue;
+                }
+                int32_t differing = 0;
+                for (size_t i = 0; i < buffer.size(); ++i) differing += kept[i] != buffer[i];
+                EXPECT_EQ(differing, 0) << c.between << ", minutes " << int{frames[0].minutes} << " then "
+                                        << int{frames[1].minutes};
+            }
+        }
+    }
+}
+
+// Drawing that bypasses the primitives must say so: a pixel written straight
+// into the panel stays while no drawing is noted over it, and the panel
+// is copied whole again once one is, or once the BackBuffer changes.
+TEST_F(HudTest, PanelIsCopiedAgainOnlyWhenItsRowsMayHaveChanged) {
+    DrawHud(*track);
+    buffer[5 * 320 + 5] = kUnpainted;
+    NoteRowsDrawnFrom(62);
+    DrawHud(*track);
+    EXPECT_EQ(Pixel(5, 5), kUnpainted);
+    NoteRowsDrawnFrom(61);
+    DrawHud(*track);
+    EXPECT_EQ(Pixel(5, 5), kPanel);
+
+    std::vector<uint16_t> other(buffer.size(), kUnpainted);
+    globals.backBuffer = other.data();
+    DrawHud(*track);
+    EXPECT_EQ(other[5 * 320 + 5], kPanel);
+    globals.backBuffer = buffer.data();
 }
 
 }  // namespace
