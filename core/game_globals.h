@@ -15,10 +15,11 @@ struct RivalField;
 // The numbers the HUD writes on its panel.
 inline constexpr int32_t kHudNumbers = 5;
 
-// What the HUD last left in the BackBuffer's panel rows (track/hud.cpp): the
-// BackBuffer, the panel picture and the part of it drawn (its Rect), and the
-// column after the last digit of each number.
-struct ShownPanel {
+// What the HUD last left in the BackBuffer's top rows (track/hud.cpp): the
+// BackBuffer, the panel picture and the part of it drawn (its Rect), the
+// column after the last digit of each number, and the panorama picture with
+// the column of it shown at the frame's left edge.
+struct ShownHud {
     const uint16_t* buffer = nullptr;
     const uint16_t* pixels = nullptr;
     int32_t left = 0;
@@ -26,6 +27,8 @@ struct ShownPanel {
     int32_t right = 0;
     int32_t bottom = 0;
     int32_t numberEnds[kHudNumbers] = {};
+    const uint16_t* panorama = nullptr;
+    int32_t panoramaLeft = 0;
 };
 
 struct GameGlobals {
@@ -78,10 +81,10 @@ struct GameGlobals {
     // count, so that the race clock starts when the race does (shell/race_frame.cpp).
     bool raceClockStarted = false;
 
-    // The topmost BackBuffer row drawn since the HUD finished its panel
+    // The topmost BackBuffer row drawn since the HUD finished drawing
     // (gfx/drawn_rows.h); row 0 while the BackBuffer's contents are unknown.
     int32_t topRowDrawn = 0;
-    ShownPanel shownPanel;
+    ShownHud shownHud;
 };
 
 extern GameGlobals globals;

@@ -16,7 +16,9 @@ constexpr int32_t kShownSpeedPerUnit = 4;
 
 // The panorama scrolled by panoramaScroll, wrapping around: one copy when
 // the frame's width fits before the picture's right end, two otherwise.
-void DrawPanorama(const Track& track) {
+// Rows above `intactTop` that still show the same part of the same picture
+// are left as they are.
+void DrawPanorama(const Track& track, int32_t intactTop) {
     const Image& panorama = track.panoramaImage;
     const int32_t frameWidth = globals.bufferWidth;
     const int32_t pw = panorama.width;
@@ -26,11 +28,18 @@ void DrawPanorama(const Track& track) {
     const int32_t scroll = static_cast<int32_t>(track.panoramaScroll);
     int32_t a = scroll % pw;
     if (a < 0) a = a + pw;
+    ShownHud& shown = globals.shownHud;
+    int32_t first = 0;
+    if (shown.buffer == globals.backBuffer && shown.panorama == panorama.pixels && shown.panoramaLeft == a) {
+        first = std::clamp(intactTop - kPanoramaTop, 0, ph);
+    }
+    shown.panorama = panorama.pixels;
+    shown.panoramaLeft = a;
     if (a + frameWidth <= pw) {
-        CopyBlit(panorama, Rect{a, 0, a + frameWidth, ph}, 0, kPanoramaTop);
+        CopyBlit(panorama, Rect{a, first, a + frameWidth, ph}, 0, kPanoramaTop + first);
     } else {
-        CopyBlit(panorama, Rect{a, 0, pw, ph}, 0, kPanoramaTop);
-        CopyBlit(panorama, Rect{0, 0, frameWidth - (pw - a), ph}, pw - a, kPanoramaTop);
+        CopyBlit(panorama, Rect{a, first, pw, ph}, 0, kPanoramaTop + first);
+        CopyBlit(panorama, Rect{0, first, frameWidth - (pw - a), ph}, pw - a, kPanoramaTop + first);
     }
 }
 
@@ -55,10 +64,10 @@ constexpr DigitsPlace kNumberPlaces[kHudNumbers] = {kMinutesPlace, kSecondsPlace
 // True while the BackBuffer holds what the last DrawHud left in the panel
 // rows: drawn into this BackBuffer from this picture, and nothing drawn
 // over those rows since.
-bool PanelStillShown(const Track& track) {
-    const ShownPanel& shown = globals.shownPanel;
+bool PanelStillShown(const Track& track, int32_t intactTop) {
+    const ShownHud& shown = globals.shownHud;
     const Rect& rect = track.hudPanelRect;
-    return globals.topRowDrawn >= rect.bottom - rect.top && shown.buffer == globals.backBuffer &&
+    return intactTop >= rect.bottom - rect.top && shown.buffer == globals.backBuffer &&
            shown.pixels == track.hudPanelImage.pixels && shown.left == rect.left && shown.top == rect.top &&
            shown.right == rect.right && shown.bottom == rect.bottom;
 }
@@ -70,7 +79,7 @@ void RestorePanelUnderNumbers(const Track& track) {
     for (int32_t i = 0; i < kHudNumbers; ++i) {
         const int32_t left = std::max(kNumberPlaces[i].x, 0);
         const int32_t top = std::max(kNumberPlaces[i].y, 0);
-        const int32_t right = std::min(globals.shownPanel.numberEnds[i], panel.right - panel.left);
+        const int32_t right = std::min(globals.shownHud.numberEnds[i], panel.right - panel.left);
         const int32_t bottom = std::min(kNumberPlaces[i].y + kDigitHeight, panel.bottom - panel.top);
         if (left >= right || top >= bottom) continue;
         CopyBlit(track.hudPanelImage, Rect{panel.left + left, panel.top + top, panel.left + right, panel.top + bottom},
@@ -81,11 +90,15 @@ void RestorePanelUnderNumbers(const Track& track) {
 }  // namespace
 
 // The panel is copied whole only when something may have drawn over it
-// since the last frame; otherwise only the old numbers are painted out.
-// Either way the panel rows end up the same.
+// since the last frame; otherwise only the old numbers are painted out. The
+// panorama's rows are copied from the first one something may have drawn
+// over, all of them when it has scrolled. Either way the rows end up the
+// same.
 void DrawHud(const Track& track) {
     const PlayerCar& car = *globals.playerCar;
-    if (PanelStillShown(track)) {
+    // Rows above this one are as the last DrawHud left them.
+    const int32_t intactTop = globals.topRowDrawn;
+    if (PanelStillShown(track, intactTop)) {
         RestorePanelUnderNumbers(track);
     } else {
         CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
@@ -100,19 +113,19 @@ void DrawHud(const Track& track) {
     // The car rolling back shows 000: the digit strip has no minus sign.
     const int32_t shownSpeed = car.speed >= 0 ? kShownSpeedPerUnit * car.speed : 0;
     FormatNumber(texts[4], shownSpeed, 3);
-    ShownPanel& shown = globals.shownPanel;
+    ShownHud& shown = globals.shownHud;
     for (int32_t i = 0; i < kHudNumbers; ++i) {
         shown.numberEnds[i] = DrawDigits(track, texts[i], kNumberPlaces[i].x, kNumberPlaces[i].y);
     }
-    shown.buffer = globals.backBuffer;
     shown.pixels = track.hudPanelImage.pixels;
     shown.left = track.hudPanelRect.left;
     shown.top = track.hudPanelRect.top;
     shown.right = track.hudPanelRect.right;
     shown.bottom = track.hudPanelRect.bottom;
-    StartWatchingRows();
 
-    DrawPanorama(track);
+    DrawPanorama(track, intactTop);
+    shown.buffer = globals.backBuffer;
+    StartWatchingRows();
 }
 
 int32_t DrawDigits(const Track& track, const char* text, int32_t x, int32_t y) {

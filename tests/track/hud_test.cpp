@@ -209,11 +209,12 @@ TEST_F(HudTest, HudRoadAndDashboardPaintEveryPixel) {
     }
 }
 
-// The panel is left in place from one frame to the next unless something
-// drew over its rows; either way the BackBuffer must end as a whole fresh
-// copy of the panel would leave it. The panel here is a patterned part of
-// a larger picture, so that a piece put back from the wrong place shows.
-TEST_F(HudTest, PanelLeftInPlaceEndsAsAFreshCopyWould) {
+// The panel, and the panorama's rows above anything drawn over them, are
+// left in place from one frame to the next; either way the BackBuffer must
+// end as whole fresh copies would leave it. The panel here is a patterned
+// part of a larger picture, so that a piece put back from the wrong place
+// shows.
+TEST_F(HudTest, PanelAndPanoramaLeftInPlaceEndAsFreshCopiesWould) {
     Image& panel = MakePicture(330, 70, 0);
     for (int32_t i = 0; i < 330 * 70; ++i) panel.pixels[i] = static_cast<uint16_t>(0x8000 + i % 9973);
     track->hudPanelImage = panel;
@@ -223,6 +224,7 @@ TEST_F(HudTest, PanelLeftInPlaceEndsAsAFreshCopyWould) {
         uint8_t seconds;
         uint8_t carsAhead;
         int8_t speed;
+        float scroll;
     };
     struct Case {
         const char* between;  // what draws between the two frames
@@ -236,14 +238,19 @@ TEST_F(HudTest, PanelLeftInPlaceEndsAsAFreshCopyWould) {
          }},
         {"a fill on the first row below the panel", [](const Track&) { FillRect(Rect{0, 62, 320, 63}, 0x1234); }},
         {"a fill on the panel's last row", [](const Track&) { FillRect(Rect{0, 61, 320, 62}, 0x1234); }},
+        {"a fill across the panorama", [](const Track&) { FillRect(Rect{10, 100, 20, 101}, 0x1234); }},
+        {"a fill on the panorama's last row", [](const Track&) { FillRect(Rect{0, 171, 1, 172}, 0x1234); }},
         {"a keyed picture over a number", [](const Track& t) { KeyedBlit(t.gaugeImage, t.gaugeRect, 170, 10); }},
         {"a copy at the top left", [](const Track& t) { CopyBlit(t.dashboardImage, Rect{0, 0, 3, 2}, 0, 0); }},
     };
-    // Wide digits to narrow ones and back, and three-digit minutes to two.
+    // Wide digits to narrow ones and back, three-digit minutes to two; the
+    // panorama still, scrolled by less than a column, by one, and across
+    // its wrap.
     const Numbers sequences[][2] = {
-        {{0, 0, 32, 0}, {11, 11, 10, 28}},
-        {{111, 11, 0, 28}, {0, 8, 31, 127}},
-        {{5, 59, 9, -15}, {6, 0, 8, 1}},
+        {{0, 0, 32, 0, 0.0f}, {11, 11, 10, 28, 0.0f}},
+        {{111, 11, 0, 28, 5.2f}, {0, 8, 31, 127, 5.9f}},
+        {{5, 59, 9, -15, 5.0f}, {6, 0, 8, 1, 6.0f}},
+        {{5, 59, 9, -15, 639.5f}, {6, 0, 8, 1, -0.5f}},
     };
     for (const Case& c : cases) {
         for (const auto& frames : sequences) {
@@ -255,6 +262,7 @@ TEST_F(HudTest, PanelLeftInPlaceEndsAsAFreshCopyWould) {
                     track->seconds = frames[frame].seconds;
                     car.carsAhead = frames[frame].carsAhead;
                     car.speed = frames[frame].speed;
+                    track->panoramaScroll = frames[frame].scroll;
                     if (forceCopy) NoteRowsDrawnFrom(0);
                     DrawHud(*track);
                     if (frame == 0) c.draw(*track);
