@@ -24,6 +24,7 @@
 #include "cars/rival_drawing.h"
 #include "cars/rival_field.h"
 #include "gfx/back_buffer.h"
+#include "gfx/drawn_rows.h"
 #include "platform/headless/headless_host.h"
 #include "platform/host.h"
 #include "platform/key_assignment.h"
@@ -267,7 +268,15 @@ struct DrawStep {
 };
 
 const DrawStep kDrawSteps[] = {
+    // Repeated on one frame, the HUD leaves its panel and panorama in place;
+    // after a drawing noted over the whole BackBuffer it copies them whole,
+    // as on a frame where scenery reached over the panel.
     {"BM_RaceStep/DrawHud", [](RaceScene& scene) { DrawHud(*scene.track); }},
+    {"BM_RaceStep/DrawHudCopyingAll",
+     [](RaceScene& scene) {
+         NoteRowsDrawnFrom(0);
+         DrawHud(*scene.track);
+     }},
     {"BM_RaceStep/DrawRoad", [](RaceScene& scene) { DrawRoad(*scene.track); }},
     {"BM_RaceStep/DrawSceneryLists", DrawSceneryLists},
     {"BM_RaceStep/DrawRivalLists", DrawRivalLists},
