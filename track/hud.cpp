@@ -30,7 +30,7 @@ void DrawPanorama(const Track& track, int32_t intactTop) {
     if (a < 0) a = a + pw;
     ShownHud& shown = globals.shownHud;
     int32_t first = 0;
-    if (shown.buffer == globals.backBuffer && shown.panorama == panorama.pixels && shown.panoramaLeft == a) {
+    if (shown.panorama == panorama.pixels && shown.panoramaLeft == a) {
         first = std::clamp(intactTop - kPanoramaTop, 0, ph);
     }
     shown.panorama = panorama.pixels;
@@ -62,14 +62,12 @@ constexpr DigitsPlace kNumberPlaces[kHudNumbers] = {kMinutesPlace, kSecondsPlace
                                                     kSpeedPlace};
 
 // True while the BackBuffer holds what the last DrawHud left in the panel
-// rows: drawn into this BackBuffer from this picture, and nothing drawn
-// over those rows since.
+// rows: drawn from this picture, and nothing drawn over those rows since.
 bool PanelStillShown(const Track& track, int32_t intactTop) {
     const ShownHud& shown = globals.shownHud;
     const Rect& rect = track.hudPanelRect;
-    return intactTop >= rect.bottom - rect.top && shown.buffer == globals.backBuffer &&
-           shown.pixels == track.hudPanelImage.pixels && shown.left == rect.left && shown.top == rect.top &&
-           shown.right == rect.right && shown.bottom == rect.bottom;
+    return intactTop >= rect.bottom - rect.top && shown.pixels == track.hudPanelImage.pixels &&
+           shown.left == rect.left && shown.top == rect.top && shown.right == rect.right && shown.bottom == rect.bottom;
 }
 
 // Puts the panel back where the last frame's numbers cover it, which leaves
@@ -77,10 +75,10 @@ bool PanelStillShown(const Track& track, int32_t intactTop) {
 void RestorePanelUnderNumbers(const Track& track) {
     const Rect& panel = track.hudPanelRect;
     for (int32_t i = 0; i < kHudNumbers; ++i) {
-        const int32_t left = std::max(kNumberPlaces[i].x, 0);
-        const int32_t top = std::max(kNumberPlaces[i].y, 0);
+        const int32_t left = kNumberPlaces[i].x;
+        const int32_t top = kNumberPlaces[i].y;
         const int32_t right = std::min(globals.shownHud.numberEnds[i], panel.right - panel.left);
-        const int32_t bottom = std::min(kNumberPlaces[i].y + kDigitHeight, panel.bottom - panel.top);
+        const int32_t bottom = std::min(top + kDigitHeight, panel.bottom - panel.top);
         if (left >= right || top >= bottom) continue;
         CopyBlit(track.hudPanelImage, Rect{panel.left + left, panel.top + top, panel.left + right, panel.top + bottom},
                  left, top);
@@ -96,27 +94,32 @@ void RestorePanelUnderNumbers(const Track& track) {
 // same.
 void DrawHud(const Track& track) {
     const PlayerCar& car = *globals.playerCar;
-    // Rows above this one are as the last DrawHud left them.
-    const int32_t intactTop = globals.topRowDrawn;
+    // Rows above this one are as the last DrawHud left them; none are in a
+    // BackBuffer it did not draw.
+    ShownHud& shown = globals.shownHud;
+    const int32_t intactTop = shown.buffer == globals.backBuffer ? globals.topRowDrawn : 0;
     if (PanelStillShown(track, intactTop)) {
         RestorePanelUnderNumbers(track);
     } else {
         CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
     }
 
-    char texts[kHudNumbers][12] = {};
-    FormatNumber(texts[0], track.minutes, 2);
-    FormatNumber(texts[1], track.seconds, 2);
-    // The field: the player and the 32 rivals.
-    FormatNumber(texts[2], 33, 2);
-    FormatNumber(texts[3], car.carsAhead + 1, 2);
+    char minutes[12] = {};
+    char seconds[12] = {};
+    char position[12] = {};
+    char speed[12] = {};
+    FormatNumber(minutes, track.minutes, 2);
+    FormatNumber(seconds, track.seconds, 2);
+    FormatNumber(position, car.carsAhead + 1, 2);
     // The car rolling back shows 000: the digit strip has no minus sign.
     const int32_t shownSpeed = car.speed >= 0 ? kShownSpeedPerUnit * car.speed : 0;
-    FormatNumber(texts[4], shownSpeed, 3);
-    ShownHud& shown = globals.shownHud;
+    FormatNumber(speed, shownSpeed, 3);
+    // "33": the field, the player and the 32 rivals.
+    const char* const texts[kHudNumbers] = {minutes, seconds, "33", position, speed};
     for (int32_t i = 0; i < kHudNumbers; ++i) {
         shown.numberEnds[i] = DrawDigits(track, texts[i], kNumberPlaces[i].x, kNumberPlaces[i].y);
     }
+    shown.buffer = globals.backBuffer;
     shown.pixels = track.hudPanelImage.pixels;
     shown.left = track.hudPanelRect.left;
     shown.top = track.hudPanelRect.top;
@@ -124,7 +127,6 @@ void DrawHud(const Track& track) {
     shown.bottom = track.hudPanelRect.bottom;
 
     DrawPanorama(track, intactTop);
-    shown.buffer = globals.backBuffer;
     StartWatchingRows();
 }
 
