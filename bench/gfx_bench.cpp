@@ -8,6 +8,7 @@
 
 #include "bench/bench_display.h"
 #include "gfx/back_buffer.h"
+#include "gfx/drawn_rows.h"
 #include "platform/headless/headless_host.h"
 #include "core/game_globals.h"
 
@@ -22,6 +23,7 @@ void BM_PresentFrame(benchmark::State& state) {
     for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
     UseHeadlessDisplay(frame.data());
     for (auto _ : state) {
+        NoteRowsDrawn(0, globals.bufferHeight);  // the whole turn, as on a frame that changed every row
         PresentFrame();
         benchmark::ClobberMemory();
     }

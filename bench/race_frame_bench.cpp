@@ -274,7 +274,7 @@ const DrawStep kDrawSteps[] = {
     {"BM_RaceStep/DrawHud", [](RaceScene& scene) { DrawHud(*scene.track); }},
     {"BM_RaceStep/DrawHudCopyingAll",
      [](RaceScene& scene) {
-         NoteRowsDrawnFrom(0);
+         NoteRowsDrawn(0, globals.bufferHeight);
          DrawHud(*scene.track);
      }},
     {"BM_RaceStep/DrawRoad", [](RaceScene& scene) { DrawRoad(*scene.track); }},
@@ -282,7 +282,12 @@ const DrawStep kDrawSteps[] = {
     {"BM_RaceStep/DrawRivalLists", DrawRivalLists},
     {"BM_RaceStep/DrawPlayerCar", [](RaceScene& scene) { DrawPlayerCar(*scene.car); }},
     {"BM_RaceStep/DrawDashboard", [](RaceScene& scene) { DrawDashboard(*scene.track); }},
-    {"BM_RaceStep/PresentFrame", [](RaceScene&) { PresentFrame(); }},
+    // The whole turn; a race frame presents only the bands drawn on it.
+    {"BM_RaceStep/PresentFrame",
+     [](RaceScene&) {
+         NoteRowsDrawn(0, globals.bufferHeight);
+         PresentFrame();
+     }},
 };
 
 void TimeDrawStep(benchmark::State& state, const DrawStep& step) {

@@ -85,6 +85,10 @@ struct GameGlobals {
     // (gfx/drawn_rows.h); row 0 while the BackBuffer's contents are unknown.
     int32_t topRowDrawn = 0;
     ShownHud shownHud;
+    // One bit for each band of BackBuffer rows drawn since the last frame
+    // was presented (gfx/drawn_rows.h); all of them while what the display
+    // shows is unknown.
+    uint64_t rowBandsToPresent = ~uint64_t{0};
 };
 
 extern GameGlobals globals;

@@ -44,7 +44,7 @@ inline void CopyNarrowRow(uint8_t* target, const uint8_t* source, size_t bytes) 
 void CopyBlit(const Image& image, const Rect& rect, int32_t x, int32_t y) {
     const int32_t columns = rect.right - rect.left;
     if (columns <= 0 || rect.bottom <= rect.top) return;
-    NoteRowsDrawnFrom(y);
+    NoteRowsDrawn(y, y + rect.bottom - rect.top);
     const size_t rowBytes = static_cast<size_t>(columns) * sizeof(uint16_t);
     const uint16_t* source = SourceStart(image, rect);
     uint16_t* target = TargetStart(x, y);
@@ -70,7 +70,7 @@ void KeyedBlit(const Image& image, const Rect& rect, int32_t x, int32_t y) {
 void TintedKeyedBlit(const Image& image, const Rect& rect, int32_t x, int32_t y, uint16_t tint) {
     const int32_t columns = rect.right - rect.left;
     if (columns <= 0 || rect.bottom <= rect.top) return;
-    NoteRowsDrawnFrom(y);
+    NoteRowsDrawn(y, y + rect.bottom - rect.top);
     ChosenPixelPaths().keyedRows(SourceStart(image, rect), image.width, TargetStart(x, y), globals.bufferWidth,
                                  columns, rect.bottom - rect.top, tint);
 }

@@ -3,22 +3,31 @@
 // BackBuffer pixel (x, y) goes to display column y, display row
 // screenHeight - 1 - x, so the frame's top row runs up the display's left
 // edge. A display pixel is 2 bytes; display memory need not be aligned.
+//
+// The display still shows the last frame presented, so only the bands of
+// rows drawn since then are carried over (gfx/drawn_rows.h): the rest of the
+// display already holds the same pixels.
 #include "gfx/present.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "gfx/drawn_rows.h"
 #include "gfx/pixel_paths.h"
 #include "platform/gapi.h"
 #include "core/game_globals.h"
 
 namespace {
 
-void CopyRows(uint8_t* display) {
+// Rows top .. bottom - 1 of the BackBuffer, to the same display rows.
+void CopyRows(uint8_t* display, int32_t top, int32_t bottom) {
     const size_t rowBytes = static_cast<size_t>(globals.bufferWidth) * sizeof(uint16_t);
-    const uint16_t* source = globals.backBuffer;
-    for (int32_t y = 0; y < globals.bufferHeight; ++y) {
+    const uint16_t* source = globals.backBuffer + static_cast<ptrdiff_t>(top) * globals.bufferWidth;
+    display += static_cast<ptrdiff_t>(top) * globals.screenPitch;
+    for (int32_t y = top; y < bottom; ++y) {
         std::memcpy(display, source, rowBytes);
         source += globals.bufferWidth;
         display += globals.screenPitch;
@@ -26,25 +35,40 @@ void CopyRows(uint8_t* display) {
 }
 
 // Row y of the BackBuffer becomes display column y read from the bottom
-// display row up: the transpose of the BackBuffer onto the display with the
-// display's rows taken upwards.
-void CopyRotated(uint8_t* display) {
-    const uint8_t* source = reinterpret_cast<const uint8_t*>(globals.backBuffer);
+// display row up: the transpose of rows top .. bottom - 1 onto the display
+// with the display's rows taken upwards.
+void CopyRotated(uint8_t* display, int32_t top, int32_t bottom) {
+    const ptrdiff_t sourceStep = static_cast<ptrdiff_t>(globals.bufferWidth) * 2;
+    const uint8_t* source = reinterpret_cast<const uint8_t*>(globals.backBuffer) + top * sourceStep;
     const ptrdiff_t pitch = globals.screenPitch;
-    uint8_t* bottomRow = display + static_cast<ptrdiff_t>(globals.screenHeight - 1) * pitch;
-    ChosenPixelPaths().transpose(source, static_cast<ptrdiff_t>(globals.bufferWidth) * 2, bottomRow, -pitch,
-                                 globals.bufferHeight, globals.bufferWidth);
+    uint8_t* bottomRow = display + static_cast<ptrdiff_t>(globals.screenHeight - 1) * pitch + 2 * top;
+    ChosenPixelPaths().transpose(source, sourceStep, bottomRow, -pitch, bottom - top, globals.bufferWidth);
 }
 
 }  // namespace
 
+// Each run of bands drawn goes over in one piece, so that the turn works on
+// as many whole blocks as it can. A frame that cannot be drawn leaves its
+// bands for the next one.
 void PresentFrame() {
     uint8_t* display = static_cast<uint8_t*>(GXBeginDraw());
     if (display == nullptr) return;
-    if (globals.screenWidth == globals.bufferWidth) {
-        CopyRows(display);
-    } else {
-        CopyRotated(display);
+    const bool turned = globals.screenWidth != globals.bufferWidth;
+    uint64_t bands = globals.rowBandsToPresent;
+    globals.rowBandsToPresent = 0;
+    while (bands != 0) {
+        const int32_t first = std::countr_zero(bands);
+        const int32_t end = first + std::countr_one(bands >> first);
+        const int32_t top = first * kRowBandHeight;
+        const int32_t bottom = end > kLastRowBand ? globals.bufferHeight : std::min(end * kRowBandHeight, globals.bufferHeight);
+        if (top < bottom) {
+            if (turned) {
+                CopyRotated(display, top, bottom);
+            } else {
+                CopyRows(display, top, bottom);
+            }
+        }
+        bands = end > kLastRowBand ? 0 : bands & (~uint64_t{0} << end);
     }
     GXEndDraw();
 }

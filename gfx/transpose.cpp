@@ -134,9 +134,18 @@ __attribute__((target("avx2"))) void TransposeSixteen(const uint8_t* source, ptr
 }  // namespace
 
 // Whole 16 x 8 blocks in registers; the rows left over go to the SSE2
-// version, the columns left over a pixel at a time.
+// version, the columns left over a pixel at a time. Where the target starts
+// 16 bytes into a 32-byte boundary (a band of rows that begins half a block
+// in), the first 8 rows go to the SSE2 version too, so that no 32-byte store
+// straddles two cache lines.
 __attribute__((target("avx2"))) void TransposeAvx2(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target,
                                                    ptrdiff_t targetStep, int32_t rows, int32_t columns) {
+    if (rows >= 8 && reinterpret_cast<uintptr_t>(target) % 32 == 16) {
+        TransposeSse2(source, sourceStep, target, targetStep, 8, columns);
+        source += 8 * sourceStep;
+        target += 16;
+        rows -= 8;
+    }
     const int32_t blockRows = rows - rows % 16;
     const int32_t blockColumns = columns - columns % 8;
     for (int32_t i = 0; i < blockRows; i += 16) {

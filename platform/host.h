@@ -23,8 +23,12 @@ bool HostKeyDown(int32_t virtualKey);
 bool HostCreateWindow(int32_t width, int32_t height);
 void HostDestroyWindow();
 void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch);
-uint8_t* HostBeginFrame();  // display memory, or null when the frame cannot be drawn
-void HostEndFrame();        // the frame written since HostBeginFrame is shown
+// HostBeginFrame gives the display memory, or null when the frame cannot be
+// drawn. The memory must still hold the frame last written to it: the game
+// writes only what was drawn since then (gfx/present.cpp). HostEndFrame
+// shows the frame written since HostBeginFrame.
+uint8_t* HostBeginFrame();
+void HostEndFrame();
 
 // A modal error box; texts are UTF-8.
 void HostShowError(const char* caption, const char* text);

@@ -5,6 +5,7 @@
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "gfx/back_buffer.h"
+#include "gfx/drawn_rows.h"
 #include "gfx/pic_decoder.h"
 #include "platform/gapi.h"
 #include "core/game_globals.h"
@@ -106,7 +107,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     globals.backBuffer = static_cast<uint16_t*>(
         std::malloc(static_cast<size_t>(display.cxWidth) * display.cyHeight * sizeof(uint16_t)));
     if (globals.backBuffer == nullptr) return StartUpFailure(kEnvironmentCreationError);
-    globals.topRowDrawn = 0;  // new memory: nothing in it is known
+    ForgetRowsDrawn();  // new memory: nothing in it is known
 
     if (!CreateTrack()) return StartUpFailure(kEnvironmentCreationError);
     if (!CreatePlayerCar()) return StartUpFailure(kRacerCreationError);

@@ -53,7 +53,7 @@ void DrawRoadBand(const Track& track, int32_t bottom, int32_t top, bool marked) 
     const uint16_t* colours = marked ? globals.StripeColors.markedColors : globals.StripeColors.plainColors;
     const int32_t n = marked ? 10 : 4;
     if (top >= bottom) return;
-    NoteRowsDrawnFrom(top);
+    NoteRowsDrawn(top, bottom);
 
     const int32_t width = globals.bufferWidth;
     const PixelPaths& paths = ChosenPixelPaths();

@@ -22,7 +22,9 @@ int32_t pass = 0;
 bool passOver = true;  // a sleep has run since the last poll (or nothing has run yet)
 const HeadlessPass* line = nullptr;  // the current pass's script line; null outside the script
 int32_t framesShown = 0;
-uint8_t display[kHeadlessDisplayBytes];
+// On a 32-byte boundary, as are its rows (480 bytes apart): the turn's
+// 32-byte stores then never straddle two cache lines.
+alignas(32) uint8_t display[kHeadlessDisplayBytes];
 
 // The setup's faults and listener, as the platform calls see them.
 class HeadlessProbe : public PlatformProbe {

@@ -22,7 +22,9 @@ constexpr char kWindowTitle[] = "Kelvarin";
 // Room left on the desktop for the window's title bar.
 constexpr int32_t kDecorationAllowance = 32;
 
-uint8_t displayMemory[kDisplayHeight * kDisplayPitch];
+// On a 32-byte boundary, as are its rows (480 bytes apart): the turn's
+// 32-byte stores then never straddle two cache lines.
+alignas(32) uint8_t displayMemory[kDisplayHeight * kDisplayPitch];
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;

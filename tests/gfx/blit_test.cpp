@@ -167,4 +167,36 @@ TEST_F(BlitTest, FillRectFillsExactlyTheRectangle) {
     }
 }
 
+// Every primitive notes the rows it writes, so that presenting carries
+// them to the display (gfx/drawn_rows.h): each band holding a changed pixel
+// is noted, at the BackBuffer's edges too.
+TEST_F(BlitTest, PrimitivesNoteTheRowsTheyWrite) {
+    TestImage picture(40, 30);
+    for (int32_t y = 0; y < 30; ++y) {
+        for (int32_t x = 0; x < 40; ++x) picture.Set(x, y, Distinct(x, y));
+    }
+    struct Case {
+        const char* name;
+        void (*draw)(const Image& image);
+    };
+    const Case cases[] = {
+        {"copy", [](const Image& image) { CopyBlit(image, Rect{0, 0, 40, 30}, 7, 7); }},
+        {"copy of a band's last row", [](const Image& image) { CopyBlit(image, Rect{0, 0, 5, 1}, 0, 15); }},
+        {"copy to the last rows", [](const Image& image) { CopyBlit(image, Rect{0, 20, 40, 30}, 280, 230); }},
+        {"keyed", [](const Image& image) { KeyedBlit(image, Rect{3, 1, 20, 18}, 100, 9); }},
+        {"tinted", [](const Image& image) { TintedKeyedBlit(image, Rect{0, 0, 40, 30}, 200, 31, 0x7BEF); }},
+        {"fill", [](const Image&) { FillRect(Rect{10, 23, 50, 41}, 0xABCD); }},
+        {"fill of one row", [](const Image&) { FillRect(Rect{0, 239, 320, 240}, 0xABCD); }},
+    };
+    for (const Case& c : cases) {
+        ClearBuffer(0x1111);
+        const std::vector<uint16_t> before = buffer;
+        globals.rowBandsToPresent = 0;
+        c.draw(picture.image);
+        const uint64_t changed = RowBandsChangedSince(before);
+        EXPECT_NE(changed, 0u) << c.name;
+        EXPECT_EQ(changed & ~globals.rowBandsToPresent, 0u) << c.name;
+    }
+}
+
 }  // namespace

@@ -147,6 +147,7 @@ struct TransposeCase {
 TEST(PixelPathsTest, TransposeMovesWhatThePlainLoopMoves) {
     constexpr int32_t kSide = 43;  // room for a block of 40 at an offset of up to 3
     constexpr ptrdiff_t kStep = kSide * 2;
+    constexpr int32_t kSlack = 16;  // pixels of room to place the target's first pixel in 32 bytes
     const TransposeCase cases[] = {
         {"both downwards", false, false},
         {"target upwards, as PresentFrame", false, true},
@@ -154,24 +155,32 @@ TEST(PixelPathsTest, TransposeMovesWhatThePlainLoopMoves) {
         {"both upwards", true, true},
     };
     const std::vector<uint16_t> source = Picture(kSide * kSide, 21);
-    const std::vector<uint16_t> background = Picture(kSide * kSide, 22);
+    const std::vector<uint16_t> background = Picture(kSide * kSide + kSlack, 22);
     const uint8_t* sourceBytes = reinterpret_cast<const uint8_t*>(source.data());
     for (const PixelPaths& paths : VectorPaths()) {
         for (const TransposeCase& c : cases) {
             for (int32_t rows = 1; rows <= 40; ++rows) {
                 for (int32_t columns = 1; columns <= 40; ++columns) {
-                    const int32_t offset = (rows + columns) % 4;  // odd and even starting pixels
+                    // Odd and even starting pixels; the target's first pixel
+                    // that many pixels past a 32-byte boundary or past the
+                    // 16 bytes after one.
+                    const int32_t offset = (rows + columns) % 4;
                     const uint8_t* from = sourceBytes + (c.sourceUpwards ? (kSide - 1) * kStep : 0) + 2 * offset;
-                    std::vector<uint16_t> plain = background;
-                    std::vector<uint16_t> vector = background;
-                    const ptrdiff_t to = (c.targetUpwards ? (kSide - 1) * kStep : 0) + 2 * (3 - offset);
-                    const ptrdiff_t sourceStep = c.sourceUpwards ? -kStep : kStep;
-                    const ptrdiff_t targetStep = c.targetUpwards ? -kStep : kStep;
-                    PlainPaths().transpose(from, sourceStep, reinterpret_cast<uint8_t*>(plain.data()) + to,
-                                           targetStep, rows, columns);
-                    paths.transpose(from, sourceStep, reinterpret_cast<uint8_t*>(vector.data()) + to, targetStep,
-                                    rows, columns);
-                    ASSERT_EQ(vector, plain) << paths.name << ", " << c.name << ": " << rows << " x " << columns;
+                    for (const uintptr_t lead : {0u, 16u}) {
+                        std::vector<uint16_t> plain = background;
+                        std::vector<uint16_t> vector = background;
+                        ptrdiff_t to = c.targetUpwards ? (kSide - 1) * kStep : 0;
+                        const uintptr_t start = reinterpret_cast<uintptr_t>(vector.data()) + static_cast<uintptr_t>(to);
+                        to += static_cast<ptrdiff_t>((lead + 2 * static_cast<uintptr_t>(3 - offset) - start) % 32);
+                        const ptrdiff_t sourceStep = c.sourceUpwards ? -kStep : kStep;
+                        const ptrdiff_t targetStep = c.targetUpwards ? -kStep : kStep;
+                        PlainPaths().transpose(from, sourceStep, reinterpret_cast<uint8_t*>(plain.data()) + to,
+                                               targetStep, rows, columns);
+                        paths.transpose(from, sourceStep, reinterpret_cast<uint8_t*>(vector.data()) + to,
+                                        targetStep, rows, columns);
+                        ASSERT_EQ(vector, plain)
+                            << paths.name << ", " << c.name << ": " << rows << " x " << columns << ", lead " << lead;
+                    }
                 }
             }
         }

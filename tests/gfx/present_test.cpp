@@ -1,4 +1,5 @@
-// Presentation of the BackBuffer on the headless host's 240 x 320 display.
+// Presentation of the BackBuffer on the headless host's 240 x 320 display,
+// and of only the bands of rows drawn since the last frame.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "gfx/back_buffer.h"
+#include "gfx/drawn_rows.h"
 #include "platform/headless/headless_host.h"
 #include "tests/support/game_fixture.h"
 
@@ -65,15 +67,84 @@ TEST_F(PresentTest, CopiesRowsUnturnedOnASquareDisplay) {
 }
 
 // With no display memory the frame is dropped and GXEndDraw is not called:
-// the host shows no frame and its display stays as it was.
+// the host shows no frame and its display stays as it was. What was drawn
+// is still to be presented by the next frame.
 TEST_F(PresentTest, DropsTheFrameWhenTheDisplayCannotBeDrawn) {
     HeadlessSetup setup;
     setup.failingStages = {"gxbegindraw"};
     StartHeadlessRun(setup);
+    globals.rowBandsToPresent = 0;
+    NoteRowsDrawn(30, 50);
     PresentFrame();
     EXPECT_EQ(HeadlessFramesShown(), 0);
     const std::vector<uint8_t> blank(kHeadlessDisplayBytes, 0);
     EXPECT_EQ(std::memcmp(HeadlessDisplayMemory(), blank.data(), blank.size()), 0);
+    EXPECT_EQ(globals.rowBandsToPresent, 0b1111000u);
+}
+
+// After a whole frame, every BackBuffer pixel is changed but only some rows
+// are noted: their bands of 8 rows reach the display, turned or copied, and
+// the other rows keep the last frame. A frame with nothing noted leaves the
+// display as it is.
+TEST_F(PresentTest, CarriesOnlyTheBandsDrawnSinceTheLastFrame) {
+    for (const bool square : {false, true}) {
+        StartHeadlessRun(HeadlessSetup{});
+        ForgetRowsDrawn();
+        if (square) {
+            globals.screenWidth = 240;
+            globals.screenHeight = 240;
+            globals.bufferWidth = 240;
+            globals.bufferHeight = 240;
+        }
+        const int32_t width = globals.bufferWidth;
+        auto at = [&](int32_t x, int32_t y) { return static_cast<size_t>(y) * width + x; };
+        auto shown = [&](int32_t x, int32_t y) { return square ? DisplayPixel(x, y) : DisplayPixel(y, 319 - x); };
+        for (int32_t y = 0; y < 240; ++y) {
+            for (int32_t x = 0; x < width; ++x) buffer[at(x, y)] = Value(x, y);
+        }
+        PresentFrame();
+        for (uint16_t& pixel : buffer) pixel = static_cast<uint16_t>(pixel ^ 0xFFFF);
+        NoteRowsDrawn(15, 18);    // bands 1 and 2: rows 8 to 23
+        NoteRowsDrawn(100, 101);  // band 12: rows 96 to 103
+        NoteRowsDrawn(239, 240);  // the last band: rows 232 to 239
+        PresentFrame();
+        for (uint16_t& pixel : buffer) pixel = 0;
+        PresentFrame();
+        EXPECT_EQ(HeadlessFramesShown(), 3);
+
+        for (int32_t y = 0; y < 240; ++y) {
+            const bool carried = (y >= 8 && y < 24) || (y >= 96 && y < 104) || y >= 232;
+            for (int32_t x = 0; x < width; ++x) {
+                const uint16_t expected = carried ? static_cast<uint16_t>(Value(x, y) ^ 0xFFFF) : Value(x, y);
+                ASSERT_EQ(shown(x, y), expected) << (square ? "square " : "turned ") << x << "," << y;
+            }
+        }
+    }
+}
+
+// Rows are noted by their bands of 8; rows past the 64th band's first row
+// all fall in that band, however tall the BackBuffer.
+TEST(RowBands, NotesEveryBandTheRowsTouch) {
+    struct Case {
+        int32_t top, bottom;
+        uint64_t bands;
+    };
+    const Case cases[] = {
+        {0, 1, 0b1},
+        {7, 9, 0b11},
+        {8, 16, 0b10},
+        {5, 5, 0},
+        {0, 240, (uint64_t{1} << 30) - 1},
+        {503, 600, uint64_t{0b11} << 62},
+        {700, 701, uint64_t{1} << 63},
+    };
+    for (const Case& c : cases) {
+        ResetGameGlobals();
+        globals.rowBandsToPresent = 0;
+        NoteRowsDrawn(c.top, c.bottom);
+        EXPECT_EQ(globals.rowBandsToPresent, c.bands) << c.top << " to " << c.bottom;
+    }
+    ResetGameGlobals();
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/headless/headless_host.h"
 #include "core/game_globals.h"
+#include "track/track.h"
 #include "tests/support/native_pixel.h"
 #include "tests/support/test_script_run.h"
 
@@ -81,9 +83,19 @@ TEST(Race, RecordsCarryTheGameRecords) {
     EXPECT_EQ(frame->String("displayCrc32").size(), 8u);
 }
 
+// Each frame carries only the rows drawn on it to the display, which still
+// shows the last one: after every pass the display must hold the whole
+// BackBuffer turned, over a race that weaves through the field, with the
+// panorama both standing still and scrolling.
 TEST(Race, DisplayHoldsTheFrameTurnedOntoThePortraitScreen) {
+    std::string script = "33 -\n33 - tap\n";
+    const char* const steering[] = {"33 A\n", "33 LA\n", "33 A\n", "33 RA\n"};
+    for (int32_t i = 0; i < 800; ++i) script += steering[i / 60 % 4];
     int32_t mismatches = 0;
     int32_t checked = 0;
+    int32_t stillFrames = 0;
+    int32_t scrollingFrames = 0;
+    float lastScroll = 0;
     ReplayOptions options;
     options.passEnded = [&](int32_t) {
         // BackBuffer pixel (x, y) is display column y, row 319 - x; rows are
@@ -97,10 +109,16 @@ TEST(Race, DisplayHoldsTheFrameTurnedOntoThePortraitScreen) {
             }
         }
         ++checked;
+        if (globals.titleMode) return;
+        const float scroll = globals.trackObject->panoramaScroll;
+        ++(static_cast<int32_t>(scroll) == static_cast<int32_t>(lastScroll) ? stillFrames : scrollingFrames);
+        lastScroll = scroll;
     };
-    RunTestScript("33 -\n33 - tap\n33 A\n", options);
-    EXPECT_EQ(checked, 3);
+    RunTestScript(script, options);
+    EXPECT_EQ(checked, 802);
     EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(stillFrames, 100);
+    EXPECT_GT(scrollingFrames, 100);
 }
 
 // Long enough to run into a rival: the collision step draws from rand().

@@ -26,5 +26,13 @@ uint16_t GameFixture::Pixel(int32_t x, int32_t y) const {
 
 void GameFixture::ClearBuffer(uint16_t value) {
     std::fill(buffer.begin(), buffer.end(), value);
-    NoteRowsDrawnFrom(0);
+    NoteRowsDrawn(0, globals.bufferHeight);
+}
+
+uint64_t GameFixture::RowBandsChangedSince(const std::vector<uint16_t>& before) const {
+    uint64_t bands = 0;
+    for (size_t i = 0; i < buffer.size(); ++i) {
+        if (buffer[i] != before[i]) bands |= uint64_t{1} << RowBand(static_cast<int32_t>(i / globals.bufferWidth));
+    }
+    return bands;
 }

@@ -19,6 +19,9 @@ protected:
     // Fills the whole BackBuffer with one value, as a drawing would (every
     // row noted as drawn).
     void ClearBuffer(uint16_t value);
+    // The bands of 8 rows (gfx/drawn_rows.h) holding a pixel that differs
+    // from `before`: what a drawing since then must have noted.
+    uint64_t RowBandsChangedSince(const std::vector<uint16_t>& before) const;
 
     std::vector<uint16_t> buffer;
 };

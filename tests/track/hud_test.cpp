@@ -263,7 +263,7 @@ TEST_F(HudTest, PanelAndPanoramaLeftInPlaceEndAsFreshCopiesWould) {
                     car.carsAhead = frames[frame].carsAhead;
                     car.speed = frames[frame].speed;
                     track->panoramaScroll = frames[frame].scroll;
-                    if (forceCopy) NoteRowsDrawnFrom(0);
+                    if (forceCopy) NoteRowsDrawn(0, 240);
                     DrawHud(*track);
                     if (frame == 0) c.draw(*track);
                 }
@@ -286,10 +286,10 @@ TEST_F(HudTest, PanelAndPanoramaLeftInPlaceEndAsFreshCopiesWould) {
 TEST_F(HudTest, PanelIsCopiedAgainOnlyWhenItsRowsMayHaveChanged) {
     DrawHud(*track);
     buffer[5 * 320 + 5] = kUnpainted;
-    NoteRowsDrawnFrom(62);
+    NoteRowsDrawn(62, 63);
     DrawHud(*track);
     EXPECT_EQ(Pixel(5, 5), kUnpainted);
-    NoteRowsDrawnFrom(61);
+    NoteRowsDrawn(61, 62);
     DrawHud(*track);
     EXPECT_EQ(Pixel(5, 5), kPanel);
 

@@ -169,10 +169,13 @@ TEST_F(RoadTest, PaintsExactlyRows172To226WhateverTheOffsetAndBend) {
         for (int32_t bend : bends) {
             for (uint32_t position : positions) {
                 ClearBuffer(kUnpainted);
+                const std::vector<uint16_t> before = buffer;
+                globals.rowBandsToPresent = 0;
                 car.lateral = lateral;
                 car.position = position;
                 track->curveTotal = bend;
                 DrawRoad(*track);
+                EXPECT_EQ(RowBandsChangedSince(before) & ~globals.rowBandsToPresent, 0u) << "rows drawn, not noted";
                 int32_t unpainted = 0;
                 for (int32_t y = 172; y <= 226; ++y) {
                     for (int32_t x = 0; x < 320; ++x) unpainted += Pixel(x, y) == kUnpainted;
