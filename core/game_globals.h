@@ -15,10 +15,14 @@ struct RivalField;
 // The numbers the HUD writes on its panel.
 inline constexpr int32_t kHudNumbers = 5;
 
+// The longest text of a HUD number, with its terminating zero.
+inline constexpr int32_t kHudNumberText = 12;
+
 // What the HUD last left in the BackBuffer's top rows (track/hud.cpp): the
 // BackBuffer, the panel picture and the part of it drawn (its Rect), the
-// column after the last digit of each number, and the panorama picture with
-// the column of it shown at the frame's left edge.
+// digit strip, the text of each number and the column after its last digit,
+// and the panorama picture with the column of it shown at the frame's left
+// edge.
 struct ShownHud {
     const uint16_t* buffer = nullptr;
     const uint16_t* pixels = nullptr;
@@ -26,6 +30,8 @@ struct ShownHud {
     int32_t top = 0;
     int32_t right = 0;
     int32_t bottom = 0;
+    const uint16_t* font = nullptr;
+    char numberTexts[kHudNumbers][kHudNumberText] = {};
     int32_t numberEnds[kHudNumbers] = {};
     const uint16_t* panorama = nullptr;
     int32_t panoramaLeft = 0;

@@ -2,6 +2,7 @@
 #include "track/hud.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "cars/player_car.h"
 #include "gfx/back_buffer.h"
@@ -70,44 +71,39 @@ bool PanelStillShown(const Track& track, int32_t intactTop) {
            shown.left == rect.left && shown.top == rect.top && shown.right == rect.right && shown.bottom == rect.bottom;
 }
 
-// Puts the panel back where the last frame's numbers cover it, which leaves
-// the panel rows as a fresh copy of the panel would.
-void RestorePanelUnderNumbers(const Track& track) {
+// Puts the panel back where the last frame's number `i` covers it, which
+// leaves those pixels as a fresh copy of the panel would.
+void RestorePanelUnderNumber(const Track& track, int32_t i) {
     const Rect& panel = track.hudPanelRect;
-    for (int32_t i = 0; i < kHudNumbers; ++i) {
-        const int32_t left = kNumberPlaces[i].x;
-        const int32_t top = kNumberPlaces[i].y;
-        const int32_t right = std::min(globals.shownHud.numberEnds[i], panel.right - panel.left);
-        const int32_t bottom = std::min(top + kDigitHeight, panel.bottom - panel.top);
-        if (left >= right || top >= bottom) continue;
-        CopyBlit(track.hudPanelImage, Rect{panel.left + left, panel.top + top, panel.left + right, panel.top + bottom},
-                 left, top);
-    }
+    const int32_t left = kNumberPlaces[i].x;
+    const int32_t top = kNumberPlaces[i].y;
+    const int32_t right = std::min(globals.shownHud.numberEnds[i], panel.right - panel.left);
+    const int32_t bottom = std::min(top + kDigitHeight, panel.bottom - panel.top);
+    if (left >= right || top >= bottom) return;
+    CopyBlit(track.hudPanelImage, Rect{panel.left + left, panel.top + top, panel.left + right, panel.top + bottom},
+             left, top);
 }
 
 }  // namespace
 
 // The panel is copied whole only when something may have drawn over it
-// since the last frame; otherwise only the old numbers are painted out. The
-// panorama's rows are copied from the first one something may have drawn
-// over, all of them when it has scrolled. Either way the rows end up the
-// same.
+// since the last frame; otherwise only the numbers whose text changed are
+// painted out and written again. The panorama's rows are copied from the
+// first one something may have drawn over, all of them when it has
+// scrolled. Either way the rows end up the same.
 void DrawHud(const Track& track) {
     const PlayerCar& car = *globals.playerCar;
     // Rows above this one are as the last DrawHud left them; none are in a
     // BackBuffer it did not draw.
     ShownHud& shown = globals.shownHud;
     const int32_t intactTop = shown.buffer == globals.backBuffer ? globals.topRowDrawn : 0;
-    if (PanelStillShown(track, intactTop)) {
-        RestorePanelUnderNumbers(track);
-    } else {
-        CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
-    }
+    const bool panelShown = PanelStillShown(track, intactTop) && shown.font == track.fontImage.pixels;
+    if (!panelShown) CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
 
-    char minutes[12] = {};
-    char seconds[12] = {};
-    char position[12] = {};
-    char speed[12] = {};
+    char minutes[kHudNumberText] = {};
+    char seconds[kHudNumberText] = {};
+    char position[kHudNumberText] = {};
+    char speed[kHudNumberText] = {};
     FormatNumber(minutes, track.minutes, 2);
     FormatNumber(seconds, track.seconds, 2);
     FormatNumber(position, car.carsAhead + 1, 2);
@@ -117,8 +113,14 @@ void DrawHud(const Track& track) {
     // "33": the field, the player and the 32 rivals.
     const char* const texts[kHudNumbers] = {minutes, seconds, "33", position, speed};
     for (int32_t i = 0; i < kHudNumbers; ++i) {
+        if (panelShown) {
+            if (std::strcmp(shown.numberTexts[i], texts[i]) == 0) continue;
+            RestorePanelUnderNumber(track, i);
+        }
         shown.numberEnds[i] = DrawDigits(track, texts[i], kNumberPlaces[i].x, kNumberPlaces[i].y);
+        std::strcpy(shown.numberTexts[i], texts[i]);
     }
+    shown.font = track.fontImage.pixels;
     shown.buffer = globals.backBuffer;
     shown.pixels = track.hudPanelImage.pixels;
     shown.left = track.hudPanelRect.left;

@@ -243,14 +243,18 @@ TEST_F(HudTest, PanelAndPanoramaLeftInPlaceEndAsFreshCopiesWould) {
         {"a keyed picture over a number", [](const Track& t) { KeyedBlit(t.gaugeImage, t.gaugeRect, 170, 10); }},
         {"a copy at the top left", [](const Track& t) { CopyBlit(t.dashboardImage, Rect{0, 0, 3, 2}, 0, 0); }},
     };
-    // Wide digits to narrow ones and back, three-digit minutes to two; the
-    // panorama still, scrolled by less than a column, by one, and across
-    // its wrap.
+    // Wide digits to narrow ones and back, three-digit minutes to two; only
+    // the speed changing, no number changing, and two speeds both shown as
+    // 000; the panorama still, scrolled by less than a column, by one, and
+    // across its wrap.
     const Numbers sequences[][2] = {
         {{0, 0, 32, 0, 0.0f}, {11, 11, 10, 28, 0.0f}},
         {{111, 11, 0, 28, 5.2f}, {0, 8, 31, 127, 5.9f}},
         {{5, 59, 9, -15, 5.0f}, {6, 0, 8, 1, 6.0f}},
         {{5, 59, 9, -15, 639.5f}, {6, 0, 8, 1, -0.5f}},
+        {{7, 30, 5, 40, 2.0f}, {7, 30, 5, 2, 2.0f}},
+        {{7, 30, 5, 40, 2.0f}, {7, 30, 5, 40, 2.0f}},
+        {{7, 30, 5, -15, 2.0f}, {7, 30, 5, 0, 2.0f}},
     };
     for (const Case& c : cases) {
         for (const auto& frames : sequences) {
@@ -298,6 +302,30 @@ TEST_F(HudTest, PanelIsCopiedAgainOnlyWhenItsRowsMayHaveChanged) {
     DrawHud(*track);
     EXPECT_EQ(other[5 * 320 + 5], kPanel);
     globals.backBuffer = buffer.data();
+}
+
+// A number whose text is the same as on the last frame is left as it is: a
+// pixel written into it without noting survives until its text changes. A
+// number is written again when its text changes, and every number when the
+// digit strip does.
+TEST_F(HudTest, NumbersAreWrittenAgainOnlyWhenTheirTextChanges) {
+    track->minutes = 3;
+    car.speed = 10;
+    DrawHud(*track);
+    buffer[kMinutesPlace.y * 320 + kMinutesPlace.x] = kUnpainted;
+    car.speed = 20;
+    DrawHud(*track);
+    EXPECT_EQ(Pixel(kMinutesPlace.x, kMinutesPlace.y), kUnpainted);
+    EXPECT_EQ(ReadDigits(kSpeedPlace.x, kSpeedPlace.y), "080");
+    track->minutes = 13;
+    DrawHud(*track);
+    EXPECT_NE(Pixel(kMinutesPlace.x, kMinutesPlace.y), kUnpainted);
+    EXPECT_EQ(ReadDigits(kMinutesPlace.x, kMinutesPlace.y, 2), "13");
+
+    track->fontImage = MakePicture(98, 14, 0x2222);
+    DrawHud(*track);
+    EXPECT_EQ(Pixel(kMinutesPlace.x, kMinutesPlace.y), 0x2222);
+    EXPECT_EQ(Pixel(kSpeedPlace.x, kSpeedPlace.y), 0x2222);
 }
 
 }  // namespace
