@@ -24,10 +24,16 @@ inline int32_t RowBand(int32_t row) {
     return band < kLastRowBand ? band : kLastRowBand;
 }
 
+// The row after bands 0 .. endBand - 1, held to the BackBuffer's height.
+inline int32_t RowAfterBands(int32_t endBand) {
+    const int32_t row = endBand > kLastRowBand ? globals.bufferHeight : endBand * kRowBandHeight;
+    return row < globals.bufferHeight ? row : globals.bufferHeight;
+}
+
 // Rows top .. bottom - 1, which lie in the BackBuffer.
 inline void NoteRowsDrawn(int32_t top, int32_t bottom) {
-    if (top < globals.topRowDrawn) globals.topRowDrawn = top;
     if (top >= bottom) return;
+    if (top < globals.topRowDrawn) globals.topRowDrawn = top;
     const uint64_t fromFirst = ~uint64_t{0} << RowBand(top);
     const uint64_t toLast = ~uint64_t{0} >> (kLastRowBand - RowBand(bottom - 1));
     globals.rowBandsToPresent |= fromFirst & toLast;

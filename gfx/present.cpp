@@ -9,7 +9,6 @@
 // display already holds the same pixels.
 #include "gfx/present.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -60,7 +59,7 @@ void PresentFrame() {
         const int32_t first = std::countr_zero(bands);
         const int32_t end = first + std::countr_one(bands >> first);
         const int32_t top = first * kRowBandHeight;
-        const int32_t bottom = end > kLastRowBand ? globals.bufferHeight : std::min(end * kRowBandHeight, globals.bufferHeight);
+        const int32_t bottom = RowAfterBands(end);
         if (top < bottom) {
             if (turned) {
                 CopyRotated(display, top, bottom);

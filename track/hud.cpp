@@ -63,12 +63,14 @@ constexpr DigitsPlace kNumberPlaces[kHudNumbers] = {kMinutesPlace, kSecondsPlace
                                                     kSpeedPlace};
 
 // True while the BackBuffer holds what the last DrawHud left in the panel
-// rows: drawn from this picture, and nothing drawn over those rows since.
+// rows: drawn from this picture and digit strip, and nothing drawn over
+// those rows since.
 bool PanelStillShown(const Track& track, int32_t intactTop) {
     const ShownHud& shown = globals.shownHud;
     const Rect& rect = track.hudPanelRect;
     return intactTop >= rect.bottom - rect.top && shown.pixels == track.hudPanelImage.pixels &&
-           shown.left == rect.left && shown.top == rect.top && shown.right == rect.right && shown.bottom == rect.bottom;
+           shown.left == rect.left && shown.top == rect.top && shown.right == rect.right &&
+           shown.bottom == rect.bottom && shown.font == track.fontImage.pixels;
 }
 
 // Puts the panel back where the last frame's number `i` covers it, which
@@ -97,7 +99,7 @@ void DrawHud(const Track& track) {
     // BackBuffer it did not draw.
     ShownHud& shown = globals.shownHud;
     const int32_t intactTop = shown.buffer == globals.backBuffer ? globals.topRowDrawn : 0;
-    const bool panelShown = PanelStillShown(track, intactTop) && shown.font == track.fontImage.pixels;
+    const bool panelShown = PanelStillShown(track, intactTop);
     if (!panelShown) CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
 
     char minutes[kHudNumberText] = {};

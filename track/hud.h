@@ -20,7 +20,8 @@ inline constexpr DigitsPlace kSpeedPlace = {173, 8};
 // Panel (rows 0 to 61), clock, position and speed, then the panorama (rows
 // 62 to 171). The panel is copied whole when anything may have drawn over
 // its rows since the last DrawHud (gfx/drawn_rows.h); otherwise only the
-// last frame's numbers are painted out with it. The pixels are the same.
+// numbers whose text changed are painted out with it and written again.
+// The pixels are the same.
 void DrawHud(const Track& track);
 // Draws a zero-terminated text of the digits 0 to 9 with the digit strip,
 // the first digit's top-left corner at (x, y); returns the column after the
