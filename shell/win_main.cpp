@@ -1,4 +1,7 @@
-// The entry point: start-up in its fixed order, then the main loop.
+// The entry point: start-up in its fixed order, then the main loop, one
+// pass at a time.
+#include "shell/win_main.h"
+
 #include <cstdlib>
 #include <new>
 
@@ -22,11 +25,11 @@ namespace {
 constexpr int32_t kTitlePictureId = 201;
 constexpr DWORD kPassSleep = 33;
 
-// Every start-up failure ends the same way: one error box, exit code -1,
-// nothing released.
-int StartUpFailure(LPCWSTR message) {
+// Every start-up failure ends the same way: one error box, nothing
+// released (WinMain then returns kStartUpFailureExit).
+bool StartUpFailed(LPCWSTR message) {
     MessageBoxW(nullptr, message, kErrorCaption, MB_ICONERROR);
-    return -1;
+    return false;
 }
 
 bool CreateTrack() {
@@ -63,30 +66,9 @@ void DrawTitle() {
     PresentFrame();
 }
 
-// Runs until the quit message is fetched; then shuts down.
-int RunMainLoop() {
-    MSG msg;
-    for (;;) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (GetMessageW(&msg, nullptr, 0, 0) == 0) {
-                ShutdownGame();
-                return 0;
-            }
-            DispatchMessageW(&msg);
-        }
-        Sleep(kPassSleep);
-        if (globals.titleMode) {
-            DrawTitle();
-        } else {
-            RestartMusicIfFinished();
-            RunRaceFrame();
-        }
-    }
-}
-
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+bool StartProgram(HINSTANCE instance) {
     globals.instance = nullptr;
     globals.window = nullptr;
     globals.screenWidth = 0;
@@ -106,25 +88,50 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
 
     globals.backBuffer = static_cast<uint16_t*>(
         std::malloc(static_cast<size_t>(display.cxWidth) * display.cyHeight * sizeof(uint16_t)));
-    if (globals.backBuffer == nullptr) return StartUpFailure(kEnvironmentCreationError);
+    if (globals.backBuffer == nullptr) return StartUpFailed(kEnvironmentCreationError);
     ForgetRowsDrawn();  // new memory: nothing in it is known
 
-    if (!CreateTrack()) return StartUpFailure(kEnvironmentCreationError);
-    if (!CreatePlayerCar()) return StartUpFailure(kRacerCreationError);
-    if (!CreateRivalField()) return StartUpFailure(kRivalsCreationError);
-    if (!CreateGameWindow()) return StartUpFailure(kGameCreationError);
+    if (!CreateTrack()) return StartUpFailed(kEnvironmentCreationError);
+    if (!CreatePlayerCar()) return StartUpFailed(kRacerCreationError);
+    if (!CreateRivalField()) return StartUpFailed(kRivalsCreationError);
+    if (!CreateGameWindow()) return StartUpFailed(kGameCreationError);
     LoadTitlePicture();
     // Without even an empty title Image the title passes cannot run; that
     // is reported like the window it belongs to.
-    if (globals.titleImage == nullptr) return StartUpFailure(kGameCreationError);
+    if (globals.titleImage == nullptr) return StartUpFailed(kGameCreationError);
 
-    if (GXOpenInput() == 0) return StartUpFailure(kGameInputError);
+    if (GXOpenInput() == 0) return StartUpFailed(kGameInputError);
     const GXKeyList keys = GXGetDefaultKeys(GX_LANDSCAPEKEYS);
     globals.keySteerLeft = static_cast<int32_t>(keys.vkLeft);
     globals.keySteerRight = static_cast<int32_t>(keys.vkRight);
     globals.keyAccelerate = VK_LWIN;
 
-    if (GXOpenDisplay(globals.window, GX_FULLSCREEN) == 0) return StartUpFailure(kGameGfxError);
+    if (GXOpenDisplay(globals.window, GX_FULLSCREEN) == 0) return StartUpFailed(kGameGfxError);
+    return true;
+}
 
-    return RunMainLoop();
+bool RunProgramPass() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (GetMessageW(&msg, nullptr, 0, 0) == 0) {
+            ShutdownGame();
+            return false;
+        }
+        DispatchMessageW(&msg);
+    }
+    Sleep(kPassSleep);
+    if (globals.titleMode) {
+        DrawTitle();
+    } else {
+        RestartMusicIfFinished();
+        RunRaceFrame();
+    }
+    return true;
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+    if (!StartProgram(instance)) return kStartUpFailureExit;
+    while (RunProgramPass()) {
+    }
+    return 0;
 }
