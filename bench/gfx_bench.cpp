@@ -11,13 +11,14 @@
 #include "gfx/drawn_rows.h"
 #include "platform/headless/headless_host.h"
 #include "core/game_globals.h"
+#include "shell/fresh_start.h"
 
 namespace {
 
 constexpr size_t kFrameBytes = 320 * 240 * 2;
 
 void BM_PresentFrame(benchmark::State& state) {
-    ResetGameGlobals();
+    FreshProgramStart();
     StartHeadlessRun(HeadlessSetup{});
     std::vector<uint16_t> frame(320 * 240);
     for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint16_t>(i * 2654435761u >> 16);

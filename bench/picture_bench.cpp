@@ -12,6 +12,7 @@
 #include "gfx/pic_decoder.h"
 #include "platform/resources.h"
 #include "core/game_globals.h"
+#include "shell/fresh_start.h"
 
 // stb_image, PIC loader only, compiled here; its own warnings are not ours.
 #pragma GCC diagnostic push
@@ -42,7 +43,7 @@ std::vector<ResourceEntry> EmbeddedPictures(int64_t& bytes) {
 }
 
 void BM_LoadAllPictures(benchmark::State& state) {
-    ResetGameGlobals();
+    FreshProgramStart();
     UseResourceTable(EmbeddedResources());
     int64_t bytes = 0;
     const std::vector<ResourceEntry> pictures = EmbeddedPictures(bytes);

@@ -30,6 +30,8 @@
 #include "platform/key_assignment.h"
 #include "platform/resources.h"
 #include "core/game_globals.h"
+#include "core/game_random.h"
+#include "shell/fresh_start.h"
 #include "shell/race_frame.h"
 #include "track/curve.h"
 #include "track/hud.h"
@@ -46,7 +48,7 @@ constexpr size_t kRaceFrameBytes = kBufferBytes + kHeadlessDisplayBytes;
 // race state at the start to go back to.
 struct RaceScene {
     RaceScene() {
-        ResetGameGlobals();
+        FreshProgramStart();
         UseResourceTable(EmbeddedResources());
         UseHeadlessDisplay(frame.data());
         globals.keySteerLeft = kLandscapeLeftKey;
@@ -69,7 +71,7 @@ struct RaceScene {
         ReleaseTrack(*track);
         ReleasePlayerCar(*car);
         ReleaseRivalField(*field);
-        ResetGameGlobals();
+        FreshProgramStart();
     }
     void Restart() {
         *track = startTrack;
@@ -77,17 +79,17 @@ struct RaceScene {
         *field = startField;
         globals.raceClockStarted = false;
         globals.msAccumulator = 0;
-        // A collision kicks the car to a side drawn by rand(): every round
-        // of the script draws the same sides.
-        std::srand(1);
+        // A collision kicks the car to a side drawn from the game's random
+        // numbers: every round of the script draws the same sides.
+        ResetGameRandom();
         StartHeadlessRun(script);
         framesLeft = static_cast<int32_t>(script.script.size());
     }
     // One pass of the race as the main loop makes it: the sleep ends the
-    // previous pass, the input poll begins the next with its keys.
+    // previous pass, the host begins the next with its keys.
     void RunFrame() {
         Sleep(33);
-        HostPollInput();
+        BeginHeadlessPass();
         RunRaceFrame();
         --framesLeft;
     }
@@ -125,7 +127,7 @@ HeadlessSetup WeavingScript(RaceScene&) {
 // on them, so that they drive the car the replay will see.
 HeadlessSetup FieldScript(RaceScene& scene) {
     HeadlessSetup setup;
-    std::srand(1);
+    ResetGameRandom();
     for (int32_t frame = 0; frame < 240; ++frame) {
         const PlayerCar& car = *scene.car;
         int32_t line = 0;
@@ -147,7 +149,7 @@ HeadlessSetup FieldScript(RaceScene& scene) {
         setup.script.push_back(pass);
         UpdatePlayerCar(*scene.car, steer, 1);
         UpdateRivals(*scene.field);
-        UpdateCurve(*scene.track);
+        UpdateCurve(*scene.track, ViewOfPlayer(*scene.car));
     }
     return setup;
 }
@@ -232,16 +234,15 @@ BENCHMARK(BM_CopyRaceFrameBytes);
 void BM_DrawRoadAcrossFrames(benchmark::State& state) {
     auto scene = StartScene(state, FieldScript);
     std::vector<Track> tracks;
-    std::vector<PlayerCar> cars;
+    std::vector<PlayerView> players;
     while (scene->framesLeft > 0) {
         scene->RunFrame();
         tracks.push_back(*scene->track);
-        cars.push_back(*scene->car);
+        players.push_back(ViewOfPlayer(*scene->car));
     }
     size_t frame = 0;
     for (auto _ : state) {
-        *scene->car = cars[frame];
-        DrawRoad(tracks[frame]);
+        DrawRoad(tracks[frame], players[frame]);
         benchmark::ClobberMemory();
         frame = (frame + 1) % tracks.size();
     }
@@ -258,8 +259,8 @@ void DrawRivalLists(RaceScene& scene) {
     DrawRivals(*scene.field, scene.field->alongsideList);
 }
 void DrawSceneryLists(RaceScene& scene) {
-    DrawSceneryList(*scene.track, scene.track->aheadList);
-    DrawSceneryList(*scene.track, scene.track->passingList);
+    DrawSceneryList(*scene.track, ViewOfPlayer(*scene.car), scene.track->aheadList);
+    DrawSceneryList(*scene.track, ViewOfPlayer(*scene.car), scene.track->passingList);
 }
 
 struct DrawStep {
@@ -271,13 +272,13 @@ const DrawStep kDrawSteps[] = {
     // Repeated on one frame, the HUD leaves its panel and panorama in place;
     // after a drawing noted over the whole BackBuffer it copies them whole,
     // as on a frame where scenery reached over the panel.
-    {"BM_RaceStep/DrawHud", [](RaceScene& scene) { DrawHud(*scene.track); }},
+    {"BM_RaceStep/DrawHud", [](RaceScene& scene) { DrawHud(*scene.track, ViewOfPlayer(*scene.car)); }},
     {"BM_RaceStep/DrawHudCopyingAll",
      [](RaceScene& scene) {
          NoteRowsDrawn(0, globals.bufferHeight);
-         DrawHud(*scene.track);
+         DrawHud(*scene.track, ViewOfPlayer(*scene.car));
      }},
-    {"BM_RaceStep/DrawRoad", [](RaceScene& scene) { DrawRoad(*scene.track); }},
+    {"BM_RaceStep/DrawRoad", [](RaceScene& scene) { DrawRoad(*scene.track, ViewOfPlayer(*scene.car)); }},
     {"BM_RaceStep/DrawSceneryLists", DrawSceneryLists},
     {"BM_RaceStep/DrawRivalLists", DrawRivalLists},
     {"BM_RaceStep/DrawPlayerCar", [](RaceScene& scene) { DrawPlayerCar(*scene.car); }},

@@ -1,4 +1,4 @@
-// Start-up on the headless host, from the entry of WinMain to the first
+// Start-up on the headless host, from the start-up's entry to the first
 // title frame presented, and the whole run around it.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include "platform/resources.h"
 #include "platform/wince.h"
 #include "core/game_globals.h"
+#include "shell/fresh_start.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ public:
 };
 
 // One run of the program: start-up, one title pass, shutdown. Returns the
-// seconds from WinMain's entry to the end of the first title pass, and
+// seconds from the start-up's entry to the end of the first title pass, and
 // those of the whole run.
 void RunOnce(double& toFirstFrame, double& whole) {
     FirstFrameClock clock;
@@ -38,12 +39,11 @@ void RunOnce(double& toFirstFrame, double& whole) {
     title.dt = 33;
     setup.script.push_back(title);
     setup.listener = &clock;
-    ResetGameGlobals();
-    ResetPlatformWindow();
+    FreshProgramStart();
     UseResourceTable(EmbeddedResources());
     StartHeadlessRun(setup);
     const Clock::time_point start = Clock::now();
-    const int32_t exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
+    const int32_t exitCode = RunHeadlessProgram();
     const Clock::time_point end = Clock::now();
     EndHeadlessRun();
     benchmark::DoNotOptimize(exitCode);

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "bench/bench_display.h"
-#include "cars/player_car.h"
+#include "track/player_view.h"
 #include "platform/resources.h"
 #include "core/game_globals.h"
+#include "shell/fresh_start.h"
 #include "track/hud.h"
 #include "track/road.h"
 #include "track/track.h"
@@ -20,17 +21,16 @@ namespace {
 // A loaded Track and a player on a bend, with a 320 x 240 BackBuffer.
 struct TrackScene {
     TrackScene() {
-        ResetGameGlobals();
+        FreshProgramStart();
         UseResourceTable(EmbeddedResources());
         UseHeadlessDisplay(frame.data());
         globals.trackObject = &track;
-        globals.playerCar = &car;
         ConstructTrack(track);
         loaded = LoadTrackAssets(track);
-        car.position = 14200;
-        car.lateral = -40;
-        car.speed = 38;
-        car.carsAhead = 17;
+        player.position = 14200;
+        player.lateral = -40;
+        player.speed = 38;
+        player.carsAhead = 17;
         track.curveTotal = 60;
         track.panoramaScroll = 500.5f;
         track.minutes = 1;
@@ -38,12 +38,12 @@ struct TrackScene {
     }
     ~TrackScene() {
         ReleaseTrack(track);
-        ResetGameGlobals();
+        FreshProgramStart();
     }
 
     std::vector<uint16_t> frame = std::vector<uint16_t>(320 * 240);
     Track track;
-    PlayerCar car{};
+    PlayerView player{};
     bool loaded = false;
 };
 
@@ -51,8 +51,8 @@ void BM_DrawTrackFrame(benchmark::State& state) {
     TrackScene scene;
     if (!scene.loaded) state.SkipWithError("the track's pictures did not load");
     for (auto _ : state) {
-        DrawHud(scene.track);
-        DrawRoad(scene.track);
+        DrawHud(scene.track, scene.player);
+        DrawRoad(scene.track, scene.player);
         DrawDashboard(scene.track);
         benchmark::ClobberMemory();
     }
@@ -62,7 +62,7 @@ BENCHMARK(BM_DrawTrackFrame);
 void BM_DrawRoad(benchmark::State& state) {
     TrackScene scene;
     for (auto _ : state) {
-        DrawRoad(scene.track);
+        DrawRoad(scene.track, scene.player);
         benchmark::ClobberMemory();
     }
 }

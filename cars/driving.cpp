@@ -8,6 +8,7 @@
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "core/game_globals.h"
+#include "core/game_random.h"
 #include "track/road.h"
 #include "track/track.h"
 
@@ -72,9 +73,8 @@ void UpdateSlide(PlayerCar& car, int8_t steerAmount) {
 void HandleCollision(PlayerCar& car) {
     if (FindCollidingRival(car) != -1) {
         car.speed = static_cast<int8_t>(car.speed - kCollisionSpeedLoss);
-        // The side of the kick comes from the C library's generator, which
-        // the program never seeds.
-        if (std::rand() % 2 == 0) {
+        // The side of the kick comes from the game's random numbers.
+        if (GameRandom() % 2 == 0) {
             car.bounce = static_cast<int8_t>(kCollisionKick);
             car.slide = static_cast<int8_t>(car.slide - kCollisionKick);
         } else {

@@ -11,6 +11,10 @@ constexpr int32_t kBottomMargin = 20;
 
 }  // namespace
 
+PlayerView ViewOfPlayer(const PlayerCar& car) {
+    return PlayerView{car.position, car.lateral, car.speed, car.carsAhead};
+}
+
 void ConstructPlayerCar(PlayerCar& car) {
     car = PlayerCar{};
 }

@@ -2,16 +2,12 @@
 // The player's car: its pictures, where it is drawn and its driving state.
 #include <cstdint>
 
+#include "core/resource_ids.h"
 #include "gfx/back_buffer.h"
 #include "gfx/image.h"
+#include "track/player_view.h"
 
-// Two animation sets of five steering frames each: slot 5 x set + frame,
-// the frame from 0 (hard left) to 4 (hard right).
-inline constexpr int32_t kSteeringFrames = 5;
-inline constexpr int32_t kAnimationSets = 2;
-inline constexpr int32_t kPlayerFrames = kAnimationSets * kSteeringFrames;
-// Picture ids in slot order.
-inline constexpr int32_t kPlayerPictureIds[kPlayerFrames] = {110, 108, 105, 112, 114, 111, 109, 106, 113, 107};
+// The frames in slot order (kPlayerPictureIds, core/resource_ids.h).
 
 struct PlayerCar {
     Image frames[kPlayerFrames];
@@ -25,6 +21,9 @@ struct PlayerCar {
     int8_t bounce;
     uint8_t carsAhead;
 };
+
+// What the track reads of the car.
+PlayerView ViewOfPlayer(const PlayerCar& car);
 
 void ConstructPlayerCar(PlayerCar& car);
 bool LoadPlayerCar(PlayerCar& car);

@@ -42,7 +42,7 @@ void DrawRivals(const RivalField& field, const uint8_t* list) {
     const Track& track = *globals.trackObject;
     for (int32_t entry = 0; entry < kListLength && list[entry] != kRivalListEnd; ++entry) {
         const Rival& rival = field.rivals[list[entry]];
-        const ScreenPoint point = ProjectToScreen(track, car.position, rival.position, rival.lateral);
+        const ScreenPoint point = ProjectToScreen(track, car.lateral, car.position, rival.position, rival.lateral);
         const int32_t scaleIndex = RivalScaleIndex(static_cast<int32_t>(rival.position - car.position));
         const Image& picture = RivalPicture(field, scaleIndex, rival.lateral - car.lateral);
 

@@ -12,31 +12,6 @@ struct Track;
 struct PlayerCar;
 struct RivalField;
 
-// The numbers the HUD writes on its panel.
-inline constexpr int32_t kHudNumbers = 5;
-
-// The longest text of a HUD number, with its terminating zero.
-inline constexpr int32_t kHudNumberText = 12;
-
-// What the HUD last left in the BackBuffer's top rows (track/hud.cpp): the
-// BackBuffer, the panel picture and the part of it drawn (its Rect), the
-// digit strip, the text of each number and the column after its last digit,
-// and the panorama picture with the column of it shown at the frame's left
-// edge.
-struct ShownHud {
-    const uint16_t* buffer = nullptr;
-    const uint16_t* pixels = nullptr;
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    const uint16_t* font = nullptr;
-    char numberTexts[kHudNumbers][kHudNumberText] = {};
-    int32_t numberEnds[kHudNumbers] = {};
-    const uint16_t* panorama = nullptr;
-    int32_t panoramaLeft = 0;
-};
-
 struct GameGlobals {
     // The key codes, from the display's default keys (shell/win_main.cpp).
     int32_t keySteerLeft = VK_LEFT;
@@ -57,6 +32,7 @@ struct GameGlobals {
     int32_t bufferHeight = 0;
     // The BackBuffer and the three game objects, made at start-up
     // (shell/win_main.cpp) and freed at shutdown (shell/shutdown.cpp).
+    // Drawing takes the BackBuffer's rows from RowsToDraw (gfx/drawn_rows.h).
     uint16_t* backBuffer = nullptr;
     Track* trackObject = nullptr;
     PlayerCar* playerCar = nullptr;
@@ -86,15 +62,6 @@ struct GameGlobals {
     // Set by the first race frame once it has taken lastTick from the tick
     // count, so that the race clock starts when the race does (shell/race_frame.cpp).
     bool raceClockStarted = false;
-
-    // The topmost BackBuffer row drawn since the HUD finished drawing
-    // (gfx/drawn_rows.h); row 0 while the BackBuffer's contents are unknown.
-    int32_t topRowDrawn = 0;
-    ShownHud shownHud;
-    // One bit for each band of BackBuffer rows drawn since the last frame
-    // was presented (gfx/drawn_rows.h); all of them while what the display
-    // shows is unknown.
-    uint64_t rowBandsToPresent = ~uint64_t{0};
 };
 
 extern GameGlobals globals;

@@ -15,8 +15,10 @@ const uint16_t* SourceStart(const Image& image, const Rect& rect) {
     return image.pixels + static_cast<ptrdiff_t>(rect.top) * image.width + rect.left;
 }
 
-uint16_t* TargetStart(int32_t x, int32_t y) {
-    return globals.backBuffer + static_cast<ptrdiff_t>(y) * globals.bufferWidth + x;
+// The BackBuffer rows a blit of `rows` rows at (x, y) writes, noted as
+// drawn, from the blit's first pixel.
+uint16_t* TargetRows(int32_t x, int32_t y, int32_t rows) {
+    return RowsToDraw(y, y + rows) + x;
 }
 
 // A row of 2 to 32 bytes as two copies of a fixed size that overlap in the
@@ -44,10 +46,9 @@ inline void CopyNarrowRow(uint8_t* target, const uint8_t* source, size_t bytes) 
 void CopyBlit(const Image& image, const Rect& rect, int32_t x, int32_t y) {
     const int32_t columns = rect.right - rect.left;
     if (columns <= 0 || rect.bottom <= rect.top) return;
-    NoteRowsDrawn(y, y + rect.bottom - rect.top);
     const size_t rowBytes = static_cast<size_t>(columns) * sizeof(uint16_t);
     const uint16_t* source = SourceStart(image, rect);
-    uint16_t* target = TargetStart(x, y);
+    uint16_t* target = TargetRows(x, y, rect.bottom - rect.top);
     if (columns == image.width && columns == globals.bufferWidth) {
         std::memcpy(target, source, rowBytes * static_cast<size_t>(rect.bottom - rect.top));
         return;
@@ -70,7 +71,7 @@ void KeyedBlit(const Image& image, const Rect& rect, int32_t x, int32_t y) {
 void TintedKeyedBlit(const Image& image, const Rect& rect, int32_t x, int32_t y, uint16_t tint) {
     const int32_t columns = rect.right - rect.left;
     if (columns <= 0 || rect.bottom <= rect.top) return;
-    NoteRowsDrawn(y, y + rect.bottom - rect.top);
-    ChosenPixelPaths().keyedRows(SourceStart(image, rect), image.width, TargetStart(x, y), globals.bufferWidth,
+    ChosenPixelPaths().keyedRows(SourceStart(image, rect), image.width, TargetRows(x, y, rect.bottom - rect.top),
+                                 globals.bufferWidth,
                                  columns, rect.bottom - rect.top, tint);
 }

@@ -10,8 +10,7 @@
 void FillRect(const Rect& rect, uint16_t colour) {
     const int32_t columns = rect.right - rect.left;
     if (columns <= 0 || rect.bottom <= rect.top) return;
-    NoteRowsDrawn(rect.top, rect.bottom);
-    uint16_t* target = globals.backBuffer + static_cast<ptrdiff_t>(rect.top) * globals.bufferWidth + rect.left;
+    uint16_t* target = RowsToDraw(rect.top, rect.bottom) + rect.left;
     const PixelPaths& paths = ChosenPixelPaths();
     for (int32_t row = rect.top; row < rect.bottom; ++row) {
         paths.fillRuns(target, &columns, &colour, 1);

@@ -53,8 +53,7 @@ void PresentFrame() {
     uint8_t* display = static_cast<uint8_t*>(GXBeginDraw());
     if (display == nullptr) return;
     const bool turned = globals.screenWidth != globals.bufferWidth;
-    uint64_t bands = globals.rowBandsToPresent;
-    globals.rowBandsToPresent = 0;
+    uint64_t bands = TakeBandsToPresent();
     while (bands != 0) {
         const int32_t first = std::countr_zero(bands);
         const int32_t end = first + std::countr_one(bands >> first);

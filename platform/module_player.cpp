@@ -54,6 +54,12 @@ int32_t RenderSong(int16_t* frames, int32_t frameCount) {
 
 }  // namespace
 
+void ResetModulePlayer() {
+    CloseModuleOutput();
+    playingSong = nullptr;
+    outputRate = 0;
+}
+
 bool OpenModuleOutput(int32_t rate) {
     if (outputOpen) CloseModuleOutput();
     if (rate <= 0) return false;

@@ -9,6 +9,10 @@
 
 #include "platform/modmusic.h"
 
+// No song and no output, as at a program start. An output left open is
+// closed first.
+void ResetModulePlayer();
+
 // Opens the host's sound output at `rate` frames a second (16-bit stereo);
 // an output already open is closed first.
 bool OpenModuleOutput(int32_t rate);

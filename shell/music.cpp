@@ -1,4 +1,4 @@
-// The background music: the song is resource "MOD" 200, played through the
+// The background music: the song (resource "MOD" kMusicResource), played through the
 // module-music library from the first tap on, started again from its first
 // position whenever it has finished, and stopped and freed at shutdown.
 #include "shell/music.h"
@@ -7,10 +7,10 @@
 #include "platform/wince.h"
 #include "core/game_globals.h"
 #include "core/game_texts.h"
+#include "core/resource_ids.h"
 
 namespace {
 
-constexpr int32_t kMusicResourceId = 200;
 constexpr int32_t kMixRate = 22050;
 constexpr int32_t kSoftwareChannels = 8;
 constexpr uint32_t kInitFlags = 0;
@@ -25,7 +25,7 @@ bool StartMusic() {
     FSOUND_SetMixer(0);
     if (!FSOUND_Init(kMixRate, kSoftwareChannels, kInitFlags)) return false;
 
-    const HRSRC resource = FindResourceW(globals.instance, MAKEINTRESOURCEW(kMusicResourceId), kMusicType);
+    const HRSRC resource = FindResourceW(globals.instance, MAKEINTRESOURCEW(kMusicResource), kMusicType);
     if (resource == nullptr) return false;
     const DWORD size = SizeofResource(globals.instance, resource);
     const HGLOBAL bytes = LoadResource(globals.instance, resource);

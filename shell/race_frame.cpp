@@ -14,6 +14,7 @@
 #include "core/game_globals.h"
 #include "track/curve.h"
 #include "track/hud.h"
+#include "track/player_view.h"
 #include "track/road.h"
 #include "track/scenery.h"
 #include "track/track.h"
@@ -76,18 +77,20 @@ void RunRaceFrame() {
 
     const RaceKeys keys = SampleRaceKeys();
     UpdatePlayerCar(car, keys.steer, keys.accelerate);
+    // Nothing moves the player's car again in this frame.
+    const PlayerView player = ViewOfPlayer(car);
     UpdateRivals(field);
-    UpdateCurve(track);
-    UpdateSceneryVisibility(track);
+    UpdateCurve(track, player);
+    UpdateSceneryVisibility(track, player);
     RunRaceClock();
 
-    DrawHud(track);
-    DrawRoad(track);
-    DrawSceneryList(track, track.aheadList);
+    DrawHud(track, player);
+    DrawRoad(track, player);
+    DrawSceneryList(track, player, track.aheadList);
     DrawRivals(field, field.aheadList);
     DrawPlayerCar(car);
     DrawRivals(field, field.alongsideList);
-    DrawSceneryList(track, track.passingList);
+    DrawSceneryList(track, player, track.passingList);
     DrawDashboard(track);
     PresentFrame();
 }

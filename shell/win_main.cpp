@@ -13,6 +13,7 @@
 #include "platform/gapi.h"
 #include "core/game_globals.h"
 #include "core/game_texts.h"
+#include "core/resource_ids.h"
 #include "shell/display_setup.h"
 #include "shell/game_window.h"
 #include "shell/music.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kTitlePictureId = 201;
 constexpr DWORD kPassSleep = 33;
 
 // Every start-up failure ends the same way: one error box, nothing
@@ -57,7 +57,7 @@ bool CreateRivalField() {
 // empty and the title passes present the BackBuffer as it is.
 void LoadTitlePicture() {
     globals.titleImage = new (std::nothrow) Image;
-    if (globals.titleImage != nullptr) LoadPicture(*globals.titleImage, kTitlePictureId);
+    if (globals.titleImage != nullptr) LoadPicture(*globals.titleImage, kTitlePicture);
 }
 
 void DrawTitle() {

@@ -1,8 +1,8 @@
 // Curve progression along the lap and the panorama scroll.
 #include "track/curve.h"
 
-#include "cars/player_car.h"
 #include "core/game_globals.h"
+#include "track/player_view.h"
 #include "track/tables.h"
 #include "track/track.h"
 
@@ -17,15 +17,13 @@ constexpr uint32_t kLapEndBias = LapLength - 1;
 
 }  // namespace
 
-void UpdateCurve(Track& track) {
-    const PlayerCar& car = *globals.playerCar;
-
-    const float bySpeed = static_cast<float>(car.speed) * kScrollPerSpeed;
+void UpdateCurve(Track& track, const PlayerView& player) {
+    const float bySpeed = static_cast<float>(player.speed) * kScrollPerSpeed;
     const float byBend = static_cast<float>(track.curveTotal) * kScrollPerBend;
     const float shift = bySpeed * byBend;
     track.panoramaScroll = track.panoramaScroll + shift;
 
-    const uint32_t lapPosition = car.position % LapLength;
+    const uint32_t lapPosition = player.position % LapLength;
     uint32_t next = track.curveIndex + 1;
     uint32_t bias = 0;
     if (next >= globals.curveCount) {

@@ -4,16 +4,38 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cars/player_car.h"
 #include "gfx/back_buffer.h"
 #include "gfx/drawn_rows.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
+#include "track/player_view.h"
 #include "track/track.h"
 
 namespace {
 
 constexpr int32_t kShownSpeedPerUnit = 4;
+
+// The numbers the HUD writes on its panel, and the longest text of one with
+// its terminating zero.
+constexpr int32_t kHudNumbers = 5;
+constexpr int32_t kHudNumberText = 12;
+
+// What the HUD last left in the BackBuffer's top rows: the BackBuffer, the
+// panel picture and the part of it drawn, the digit strip, the text of each
+// number and the column after its last digit, and the panorama picture with
+// the column of it shown at the frame's left edge.
+struct ShownHud {
+    const uint16_t* buffer = nullptr;
+    const uint16_t* pixels = nullptr;
+    Rect panelRect;
+    const uint16_t* font = nullptr;
+    char numberTexts[kHudNumbers][kHudNumberText] = {};
+    int32_t numberEnds[kHudNumbers] = {};
+    const uint16_t* panorama = nullptr;
+    int32_t panoramaLeft = 0;
+};
+
+ShownHud shownHud;
 
 // The panorama scrolled by panoramaScroll, wrapping around: one copy when
 // the frame's width fits before the picture's right end, two otherwise.
@@ -29,7 +51,7 @@ void DrawPanorama(const Track& track, int32_t intactTop) {
     const int32_t scroll = static_cast<int32_t>(track.panoramaScroll);
     int32_t a = scroll % pw;
     if (a < 0) a = a + pw;
-    ShownHud& shown = globals.shownHud;
+    ShownHud& shown = shownHud;
     int32_t first = 0;
     if (shown.panorama == panorama.pixels && shown.panoramaLeft == a) {
         first = std::clamp(intactTop - kPanoramaTop, 0, ph);
@@ -66,11 +88,12 @@ constexpr DigitsPlace kNumberPlaces[kHudNumbers] = {kMinutesPlace, kSecondsPlace
 // rows: drawn from this picture and digit strip, and nothing drawn over
 // those rows since.
 bool PanelStillShown(const Track& track, int32_t intactTop) {
-    const ShownHud& shown = globals.shownHud;
+    const ShownHud& shown = shownHud;
     const Rect& rect = track.hudPanelRect;
     return intactTop >= rect.bottom - rect.top && shown.pixels == track.hudPanelImage.pixels &&
-           shown.left == rect.left && shown.top == rect.top && shown.right == rect.right &&
-           shown.bottom == rect.bottom && shown.font == track.fontImage.pixels;
+           shown.panelRect.left == rect.left && shown.panelRect.top == rect.top &&
+           shown.panelRect.right == rect.right && shown.panelRect.bottom == rect.bottom &&
+           shown.font == track.fontImage.pixels;
 }
 
 // Puts the panel back where the last frame's number `i` covers it, which
@@ -79,7 +102,7 @@ void RestorePanelUnderNumber(const Track& track, int32_t i) {
     const Rect& panel = track.hudPanelRect;
     const int32_t left = kNumberPlaces[i].x;
     const int32_t top = kNumberPlaces[i].y;
-    const int32_t right = std::min(globals.shownHud.numberEnds[i], panel.right - panel.left);
+    const int32_t right = std::min(shownHud.numberEnds[i], panel.right - panel.left);
     const int32_t bottom = std::min(top + kDigitHeight, panel.bottom - panel.top);
     if (left >= right || top >= bottom) return;
     CopyBlit(track.hudPanelImage, Rect{panel.left + left, panel.top + top, panel.left + right, panel.top + bottom},
@@ -93,12 +116,11 @@ void RestorePanelUnderNumber(const Track& track, int32_t i) {
 // painted out and written again. The panorama's rows are copied from the
 // first one something may have drawn over, all of them when it has
 // scrolled. Either way the rows end up the same.
-void DrawHud(const Track& track) {
-    const PlayerCar& car = *globals.playerCar;
+void DrawHud(const Track& track, const PlayerView& player) {
     // Rows above this one are as the last DrawHud left them; none are in a
     // BackBuffer it did not draw.
-    ShownHud& shown = globals.shownHud;
-    const int32_t intactTop = shown.buffer == globals.backBuffer ? globals.topRowDrawn : 0;
+    ShownHud& shown = shownHud;
+    const int32_t intactTop = shown.buffer == globals.backBuffer ? drawnRows.topRowDrawn : 0;
     const bool panelShown = PanelStillShown(track, intactTop);
     if (!panelShown) CopyBlit(track.hudPanelImage, track.hudPanelRect, 0, 0);
 
@@ -108,9 +130,9 @@ void DrawHud(const Track& track) {
     char speed[kHudNumberText] = {};
     FormatNumber(minutes, track.minutes, 2);
     FormatNumber(seconds, track.seconds, 2);
-    FormatNumber(position, car.carsAhead + 1, 2);
+    FormatNumber(position, player.carsAhead + 1, 2);
     // The car rolling back shows 000: the digit strip has no minus sign.
-    const int32_t shownSpeed = car.speed >= 0 ? kShownSpeedPerUnit * car.speed : 0;
+    const int32_t shownSpeed = player.speed >= 0 ? kShownSpeedPerUnit * player.speed : 0;
     FormatNumber(speed, shownSpeed, 3);
     // "33": the field, the player and the 32 rivals.
     const char* const texts[kHudNumbers] = {minutes, seconds, "33", position, speed};
@@ -125,10 +147,7 @@ void DrawHud(const Track& track) {
     shown.font = track.fontImage.pixels;
     shown.buffer = globals.backBuffer;
     shown.pixels = track.hudPanelImage.pixels;
-    shown.left = track.hudPanelRect.left;
-    shown.top = track.hudPanelRect.top;
-    shown.right = track.hudPanelRect.right;
-    shown.bottom = track.hudPanelRect.bottom;
+    shown.panelRect = track.hudPanelRect;
 
     DrawPanorama(track, intactTop);
     StartWatchingRows();
@@ -144,6 +163,10 @@ int32_t DrawDigits(const Track& track, const char* text, int32_t x, int32_t y) {
         x = x + right - left;
     }
     return x;
+}
+
+void ForgetShownHud() {
+    shownHud = ShownHud{};
 }
 
 void DrawDashboard(const Track& track) {

@@ -24,7 +24,7 @@ struct RowBend {
 float RowBendFactor(int32_t row);
 // Bend and scale of road row 0..56 for the track's curveTotal and the
 // player's lateral.
-RowBend BendOfRow(const Track& track, int32_t row);
+RowBend BendOfRow(const Track& track, int16_t playerLateral, int32_t row);
 // Screen column of the sideways offset `lateral` (low 16 bits, signed) on a
 // row whose bend is already known. Inline: the road works it out for ten
 // edges on each of its rows.
@@ -35,8 +35,8 @@ inline int32_t BentLateralToScreen(const RowBend& bend, int32_t lateral) {
     return bend.shift + v;
 }
 // Screen column of the sideways offset `lateral` on road row `row`.
-int32_t LateralToScreen(const Track& track, int32_t row, int32_t lateral);
+int32_t LateralToScreen(const Track& track, int16_t playerLateral, int32_t row, int32_t lateral);
 // Column and road row of a point `objectPosition - playerPosition` ahead of
 // the player at sideways offset `lateral`.
-ScreenPoint ProjectToScreen(const Track& track, uint32_t playerPosition, uint32_t objectPosition,
-                            int32_t lateral);
+ScreenPoint ProjectToScreen(const Track& track, int16_t playerLateral, uint32_t playerPosition,
+                            uint32_t objectPosition, int32_t lateral);

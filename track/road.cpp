@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "cars/player_car.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
 #include "gfx/drawn_rows.h"
 #include "gfx/pixel_paths.h"
 #include "track/projection.h"
 #include "track/tables.h"
+#include "track/player_view.h"
 #include "track/track.h"
 
 namespace {
@@ -22,8 +22,8 @@ constexpr uint32_t kDeepestIndex = kDeepestDistance;
 
 }  // namespace
 
-void DrawRoad(const Track& track) {
-    const uint32_t lapPosition = globals.playerCar->position % LapLength;
+void DrawRoad(const Track& track, const PlayerView& player) {
+    const uint32_t lapPosition = player.position % LapLength;
     // The complement runs backwards with the position: off is how far ahead
     // the nearest stretch ends, and its look alternates every 40 units.
     const uint32_t ahead = ~lapPosition;
@@ -39,7 +39,7 @@ void DrawRoad(const Track& track) {
         const uint32_t index = off <= kDeepestIndex ? off : kDeepestIndex;
         int32_t top = kRoadEnd - globals.DepthTable[index];
         if (top < kHorizonRow) top = kHorizonRow;
-        DrawRoadBand(track, bottom, top, marked);
+        DrawRoadBand(track, player, bottom, top, marked);
         covered = covered + bottom - top;
         marked = !marked;
         off = off + kStretchLength;
@@ -48,18 +48,17 @@ void DrawRoad(const Track& track) {
     }
 }
 
-void DrawRoadBand(const Track& track, int32_t bottom, int32_t top, bool marked) {
+void DrawRoadBand(const Track& track, const PlayerView& player, int32_t bottom, int32_t top, bool marked) {
     const int16_t* edges = marked ? StripeEdges.markedEdges : StripeEdges.plainEdges;
     const uint16_t* colours = marked ? globals.StripeColors.markedColors : globals.StripeColors.plainColors;
     const int32_t n = marked ? 10 : 4;
     if (top >= bottom) return;
-    NoteRowsDrawn(top, bottom);
 
     const int32_t width = globals.bufferWidth;
     const PixelPaths& paths = ChosenPixelPaths();
-    uint16_t* row = globals.backBuffer + static_cast<ptrdiff_t>(top) * width;
+    uint16_t* row = RowsToDraw(top, bottom);
     for (int32_t y = top; y < bottom; ++y) {
-        const RowBend bend = BendOfRow(track, y - kHorizonRow);
+        const RowBend bend = BendOfRow(track, player.lateral, y - kHorizonRow);
         // Run i ends at edge i held to the row, the last at the row's end:
         // every run is the part of its segment that lies on the screen.
         int32_t ends[11];

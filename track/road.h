@@ -4,6 +4,7 @@
 // between the marked and the plain look.
 #include <cstdint>
 
+struct PlayerView;
 struct Track;
 
 // The road's five colours (RGB565): the marked stretches have the dark verge
@@ -31,7 +32,7 @@ inline constexpr StripeEdgeSet StripeEdges = {
 };
 
 // Paints screen rows 172 to 226 for the player's position and the bend.
-void DrawRoad(const Track& track);
+void DrawRoad(const Track& track, const PlayerView& player);
 // Paints screen rows top .. bottom - 1 with the marked or the plain set;
 // nothing when top >= bottom.
-void DrawRoadBand(const Track& track, int32_t bottom, int32_t top, bool marked);
+void DrawRoadBand(const Track& track, const PlayerView& player, int32_t bottom, int32_t top, bool marked);

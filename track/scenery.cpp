@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "cars/player_car.h"
 #include "gfx/back_buffer.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
 #include "track/projection.h"
 #include "track/tables.h"
+#include "track/player_view.h"
 #include "track/track.h"
 
 namespace {
@@ -34,8 +34,8 @@ void SortByDepth(uint16_t* list, int32_t count) {
 
 }  // namespace
 
-void UpdateSceneryVisibility(Track& track) {
-    const uint32_t lapPosition = globals.playerCar->position % LapLength;
+void UpdateSceneryVisibility(Track& track, const PlayerView& player) {
+    const uint32_t lapPosition = player.position % LapLength;
     // A new lap has begun: scan again from the first item.
     if (globals.sceneryCount > 0 && lapPosition < track.scenery[0].position) track.firstScenery = 0;
 
@@ -69,8 +69,8 @@ int CompareSceneryDepth(const void* a, const void* b) {
     return static_cast<int32_t>(first) - static_cast<int32_t>(second);
 }
 
-void DrawSceneryList(const Track& track, const uint16_t* list) {
-    const uint32_t lapPosition = globals.playerCar->position % LapLength;
+void DrawSceneryList(const Track& track, const PlayerView& player, const uint16_t* list) {
+    const uint32_t lapPosition = player.position % LapLength;
     for (const uint16_t* entry = list; *entry != kSceneryListEnd; ++entry) {
         const SceneryItem& item = track.scenery[*entry];
         const SpriteStrip& strip = track.sceneryStrips[item.kind];
@@ -89,13 +89,13 @@ void DrawSceneryList(const Track& track, const uint16_t* list) {
         // The picture's inner edge sits on the projected point and its
         // bottom edge on the projected road row.
         if (item.side != 0) {
-            const ScreenPoint point = ProjectToScreen(track, lapPosition, item.position, item.side * kRoadsideOffset);
+            const ScreenPoint point = ProjectToScreen(track, player.lateral, lapPosition, item.position, item.side * kRoadsideOffset);
             const int32_t top = kHorizonRow + point.row - picture.height;
             const int32_t left = item.side > 0 ? point.column : point.column - picture.width;
             DrawCopy(picture, left, top);
         } else {
-            const ScreenPoint right = ProjectToScreen(track, lapPosition, item.position, kRoadsideOffset);
-            const ScreenPoint left = ProjectToScreen(track, lapPosition, item.position, -kRoadsideOffset);
+            const ScreenPoint right = ProjectToScreen(track, player.lateral, lapPosition, item.position, kRoadsideOffset);
+            const ScreenPoint left = ProjectToScreen(track, player.lateral, lapPosition, item.position, -kRoadsideOffset);
             const int32_t top = kHorizonRow + right.row - picture.height;
             DrawCopy(picture, right.column, top);
             DrawCopy(picture, left.column - picture.width, top);

@@ -3,12 +3,13 @@
 // the curve state at the player's position.
 #include <cstdint>
 
+#include "core/resource_ids.h"
 #include "gfx/back_buffer.h"
 #include "gfx/image.h"
 
-// The scenery kinds 0 to 4: wind warning board, billboard, tree, chevron
-// pointing right, chevron pointing left.
-inline constexpr int32_t kSceneryKinds = 5;
+// Room for the roadside objects, and for each visibility list with its end
+// mark (so no index of an object can equal the end mark).
+inline constexpr int32_t kSceneryCapacity = 600;
 
 // The digit strip (fontImage): digit d occupies columns kDigitEdges[d] to
 // kDigitEdges[d + 1] - 1 of its kDigitHeight rows.
@@ -17,7 +18,7 @@ inline constexpr int32_t kDigitHeight = 14;
 inline constexpr int32_t kDigitEdges[kDigits + 1] = {0, 10, 18, 27, 37, 48, 58, 68, 78, 88, 98};
 
 struct SceneryItem {
-    uint8_t kind;     // 0 to 4, selects sceneryStrips[kind]
+    uint8_t kind;     // a SceneryKind, selects sceneryStrips[kind]
     int8_t side;      // -1 left, +1 right, 0 one copy on each side
     uint32_t position;  // lap position
 };
@@ -26,9 +27,9 @@ constexpr uint16_t kSceneryListEnd = 0xFFFF;
 
 struct Track {
     SpriteStrip sceneryStrips[kSceneryKinds];
-    SceneryItem scenery[600];
-    uint16_t passingList[600];
-    uint16_t aheadList[600];
+    SceneryItem scenery[kSceneryCapacity];
+    uint16_t passingList[kSceneryCapacity];
+    uint16_t aheadList[kSceneryCapacity];
     int32_t firstScenery;
     Image fontImage;
     Image hudPanelImage;

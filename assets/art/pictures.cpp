@@ -7,9 +7,7 @@
 #include "assets/art/rivals.h"
 #include "assets/art/scenery.h"
 #include "assets/art/title.h"
-#include "cars/player_car.h"
-#include "cars/rival_field.h"
-#include "track/scenery_layout.h"
+#include "core/resource_ids.h"
 
 namespace {
 
@@ -28,7 +26,9 @@ int32_t MirroredFrom(int32_t id) {
     for (int32_t size = 0; size < kNearScales; ++size) {
         if (kNearPictureIds[kNearViews * size + 2] == id) return kNearPictureIds[kNearViews * size];
     }
-    if (SceneryKindOf(id) == 4) return id - kSceneryStripPictures[4].firstId + kSceneryStripPictures[3].firstId;
+    if (SceneryKindOf(id) == kChevronLeft) {
+        return id - kSceneryStripPictures[kChevronLeft].firstId + kSceneryStripPictures[kChevronRight].firstId;
+    }
     return 0;
 }
 
@@ -65,11 +65,11 @@ void DrawById(cairo_t* cr, const PictureEntry& entry) {
         }
     }
     const int32_t kind = SceneryKindOf(id);
-    if (kind == 0) DrawWindBoard(cr, w, h);
-    else if (kind == 1) DrawBillboard(cr, w, h);
-    else if (kind == 2) DrawTree(cr, w, h);
-    else if (kind == 3) DrawChevronSign(cr, w, h);
-    else if (id == 201) DrawTitle(cr);
+    if (kind == kWindBoard) DrawWindBoard(cr, w, h);
+    else if (kind == kBillboard) DrawBillboard(cr, w, h);
+    else if (kind == kTree) DrawTree(cr, w, h);
+    else if (kind == kChevronRight) DrawChevronSign(cr, w, h);
+    else if (id == kTitlePicture) DrawTitle(cr);
     else if (id == kPanoramaPicture) DrawPanorama(cr);
     else if (id == kHudPanelPicture) DrawHudPanel(cr);
     else if (id == kFontPicture) DrawDigitStrip(cr);

@@ -9,6 +9,8 @@
 #include "platform/key_assignment.h"
 #include "platform/message_queue.h"
 #include "platform/probe.h"
+#include "platform/resources.h"
+#include "shell/win_main.h"
 
 namespace {
 
@@ -19,7 +21,6 @@ constexpr int32_t kTapY = kHeadlessDisplayHeight / 2;
 HeadlessSetup setup;
 uint32_t tick = 0;
 int32_t pass = 0;
-bool passOver = true;  // a sleep has run since the last poll (or nothing has run yet)
 const HeadlessPass* line = nullptr;  // the current pass's script line; null outside the script
 int32_t framesShown = 0;
 // On a 32-byte boundary, as are its rows (480 bytes apart): the turn's
@@ -51,7 +52,9 @@ public:
 };
 HeadlessProbe probe;
 
-void BeginNextPass() {
+}  // namespace
+
+void BeginHeadlessPass() {
     if (pass > 0 && setup.listener != nullptr) setup.listener->PassEnded(pass);
     ++pass;
     if (static_cast<size_t>(pass) <= setup.script.size()) {
@@ -64,13 +67,18 @@ void BeginNextPass() {
     }
 }
 
-}  // namespace
+int32_t RunHeadlessProgram() {
+    if (!StartProgram(ProgramInstance())) return kStartUpFailureExit;
+    do {
+        BeginHeadlessPass();
+    } while (RunProgramPass());
+    return 0;
+}
 
 void StartHeadlessRun(const HeadlessSetup& newSetup) {
     setup = newSetup;
     tick = setup.tick0;
     pass = 0;
-    passOver = true;
     line = nullptr;
     framesShown = 0;
     std::memset(display, 0, sizeof display);
@@ -106,14 +114,10 @@ void HostSleep(uint32_t milliseconds) {
     const uint32_t elapsed = line != nullptr ? line->dt : milliseconds;
     RenderHeadlessAudio(elapsed, setup.listener);
     tick += elapsed;
-    passOver = true;
 }
 
-void HostPollInput() {
-    if (!passOver) return;
-    passOver = false;
-    BeginNextPass();
-}
+// The script's input arrives as each pass begins (BeginHeadlessPass).
+void HostPollInput() {}
 
 bool HostKeyDown(int32_t virtualKey) {
     if (line == nullptr) return false;

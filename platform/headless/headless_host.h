@@ -3,12 +3,13 @@
 // display in memory, faults on request, and a listener that is told about
 // every pass, platform call and block of rendered sound.
 //
-// A pass of the main loop begins at the first input poll after a sleep (or
-// at the very first poll). At that moment the host reports the pass that has
-// just ended, takes the next script line, whose keys then hold for the whole
-// pass and whose tap is queued at once, and after the last line queues the
-// quit message. The sleep of a pass advances the tick count by the line's DT
-// instead of the milliseconds asked for, and renders that much sound.
+// The host runs the program itself (RunHeadlessProgram): start-up, then one
+// pass of the main loop after another, each begun by the host. As a pass
+// begins the host reports the pass that has just ended, takes the next
+// script line, whose keys then hold for the whole pass and whose tap is
+// queued at once, and after the last line queues the quit message. The
+// sleep of a pass advances the tick count by the line's DT instead of the
+// milliseconds asked for, and renders that much sound.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,8 +61,18 @@ void StartHeadlessRun(const HeadlessSetup& setup);
 // Ends a run: the listener is detached, faults and the script are dropped.
 void EndHeadlessRun();
 
+// Runs the program over the started run, as WinMain would: start-up, then
+// a pass for each script line and the pass that fetches the quit message.
+// Returns what WinMain would return.
+int32_t RunHeadlessProgram();
+
+// Begins the next pass (as RunHeadlessProgram does before each): reports
+// the one that has ended, takes the next script line and queues its tap, or
+// the quit message after the last line.
+void BeginHeadlessPass();
+
 // The current pass: 0 during start-up, then 1, 2, ... (the pass in whose
-// drain the quit message was fetched, once WinMain has returned).
+// drain the quit message was fetched, once the program has ended).
 int32_t HeadlessPassNumber();
 // The display memory, kHeadlessDisplayBytes bytes, rows kHeadlessDisplayPitch apart.
 const uint8_t* HeadlessDisplayMemory();

@@ -1,6 +1,6 @@
 #include "tests/cars/cars_fixture.h"
 
-#include <cstdlib>
+#include "core/game_random.h"
 
 void CarsFixture::SetUp() {
     GameFixture::SetUp();
@@ -44,12 +44,10 @@ Image CarsFixture::SolidImage(int32_t width, int32_t height, uint16_t colour) {
     return image;
 }
 
-void SeedNextRandParity(int32_t parity) {
-    for (unsigned seed = 1;; ++seed) {
-        std::srand(seed);
-        if (std::rand() % 2 == parity) {
-            std::srand(seed);
-            return;
-        }
-    }
+void SetNextRandomParity(int32_t parity) {
+    ResetGameRandom();
+    int32_t before = 0;
+    while (GameRandom() % 2 != parity) ++before;
+    ResetGameRandom();
+    for (int32_t i = 0; i < before; ++i) GameRandom();
 }

@@ -36,6 +36,6 @@ private:
     std::vector<std::vector<uint16_t>> pixelStore;
 };
 
-// Seeds the C library's generator so that the game's next rand() has the
-// given parity (0 even, 1 odd). The game itself never seeds it.
-void SeedNextRandParity(int32_t parity);
+// Moves the game's random numbers along from their start so that the next
+// one has the given parity (0 even, 1 odd).
+void SetNextRandomParity(int32_t parity);

@@ -233,7 +233,7 @@ TEST_F(DrivingTest, CollisionCostsTwentyAndKicksBySideOfTheRandomParity) {
         car->bounce = 0;
         ParkRivals(car->position);
         PlaceRival(0, 25, 10);
-        SeedNextRandParity(c.parity);
+        SetNextRandomParity(c.parity);
         UpdatePlayerCar(*car, c.steer, 1);
         EXPECT_EQ(car->speed, 18);
         EXPECT_EQ(car->bounce, c.bounce);
@@ -252,7 +252,7 @@ TEST_F(DrivingTest, BounceCountsBackOverThirtyFiveFramesPushingAgainstTheKick) {
         car->lateral = 0;
         ParkRivals(car->position);
         PlaceRival(3, 10, 0);
-        SeedNextRandParity(parity);
+        SetNextRandomParity(parity);
         UpdatePlayerCar(*car, 0, 0);
         EXPECT_EQ(car->bounce, 35 * sign);
         EXPECT_EQ(car->slide, -35 * sign);

@@ -145,7 +145,7 @@ TEST_F(RaceClockTest, KeySamplingReadsBit15OfTheThreeKeysAndRightWins) {
         pass.accelerate = c.accelerate;
         setup.script.push_back(pass);
         StartHeadlessRun(setup);
-        HostPollInput();  // the pass begins: its keys hold
+        BeginHeadlessPass();  // its keys hold
         const RaceKeys keys = SampleRaceKeys();
         EXPECT_EQ(keys.steer, c.steer);
         EXPECT_EQ(keys.accelerate, c.accelerateAmount);
@@ -159,7 +159,7 @@ TEST_F(RaceClockTest, KeySamplingReadsTheAssignedCodes) {
     pass.accelerate = true;
     setup.script.push_back(pass);
     StartHeadlessRun(setup);
-    HostPollInput();
+    BeginHeadlessPass();
     // Before start-up assigns the device's keys the codes are the arrow keys,
     // which the scripted keys are not.
     EXPECT_EQ(SampleRaceKeys().steer, 0);

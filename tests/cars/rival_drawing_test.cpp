@@ -42,7 +42,7 @@ protected:
     }
     ScreenPoint Projected(int32_t index) const {
         const Rival& rival = field->rivals[index];
-        return ProjectToScreen(*track, car->position, rival.position, rival.lateral);
+        return ProjectToScreen(*track, car->lateral, car->position, rival.position, rival.lateral);
     }
     bool BufferIs(uint16_t value) const {
         for (const uint16_t pixel : buffer) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gfx/back_buffer.h"
+#include "gfx/drawn_rows.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -191,11 +192,11 @@ TEST_F(BlitTest, PrimitivesNoteTheRowsTheyWrite) {
     for (const Case& c : cases) {
         ClearBuffer(0x1111);
         const std::vector<uint16_t> before = buffer;
-        globals.rowBandsToPresent = 0;
+        TakeBandsToPresent();
         c.draw(picture.image);
         const uint64_t changed = RowBandsChangedSince(before);
         EXPECT_NE(changed, 0u) << c.name;
-        EXPECT_EQ(changed & ~globals.rowBandsToPresent, 0u) << c.name;
+        EXPECT_EQ(changed & ~drawnRows.bandsToPresent, 0u) << c.name;
     }
 }
 

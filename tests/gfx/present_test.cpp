@@ -9,6 +9,7 @@
 #include "gfx/back_buffer.h"
 #include "gfx/drawn_rows.h"
 #include "platform/headless/headless_host.h"
+#include "shell/fresh_start.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -73,13 +74,13 @@ TEST_F(PresentTest, DropsTheFrameWhenTheDisplayCannotBeDrawn) {
     HeadlessSetup setup;
     setup.failingStages = {"gxbegindraw"};
     StartHeadlessRun(setup);
-    globals.rowBandsToPresent = 0;
+    TakeBandsToPresent();
     NoteRowsDrawn(30, 50);
     PresentFrame();
     EXPECT_EQ(HeadlessFramesShown(), 0);
     const std::vector<uint8_t> blank(kHeadlessDisplayBytes, 0);
     EXPECT_EQ(std::memcmp(HeadlessDisplayMemory(), blank.data(), blank.size()), 0);
-    EXPECT_EQ(globals.rowBandsToPresent, 0b1111000u);
+    EXPECT_EQ(drawnRows.bandsToPresent, 0b1111000u);
 }
 
 // After a whole frame, every BackBuffer pixel is changed but only some rows
@@ -139,12 +140,12 @@ TEST(RowBands, NotesEveryBandTheRowsTouch) {
         {700, 701, uint64_t{1} << 63},
     };
     for (const Case& c : cases) {
-        ResetGameGlobals();
-        globals.rowBandsToPresent = 0;
+        FreshProgramStart();
+        TakeBandsToPresent();
         NoteRowsDrawn(c.top, c.bottom);
-        EXPECT_EQ(globals.rowBandsToPresent, c.bands) << c.top << " to " << c.bottom;
+        EXPECT_EQ(drawnRows.bandsToPresent, c.bands) << c.top << " to " << c.bottom;
     }
-    ResetGameGlobals();
+    FreshProgramStart();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/message_queue.h"
 #include "platform/probe.h"
 #include "platform/wince.h"
+#include "shell/fresh_start.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ HeadlessPass Line(uint32_t dt, bool left, bool right, bool accelerate) {
 class HeadlessHostTest : public ::testing::Test {
 protected:
     void Start(std::vector<HeadlessPass> script, uint32_t tick0 = 0) {
-        ResetPlatformWindow();
+        FreshProgramStart();
         HeadlessSetup setup;
         setup.script = std::move(script);
         setup.tick0 = tick0;
@@ -68,19 +69,19 @@ protected:
     void TearDown() override {
         HostCloseAudio();
         EndHeadlessRun();
-        ResetPlatformWindow();
+        FreshProgramStart();
     }
 
     Listener listener;
 };
 
-TEST_F(HeadlessHostTest, PassesBeginAtThePollAfterASleep) {
+TEST_F(HeadlessHostTest, PassesBeginWhereTheHostBeginsThem) {
     Start({Line(33, true, false, false), Line(40, false, true, true)}, 1000);
     EXPECT_EQ(HeadlessPassNumber(), 0);
     EXPECT_FALSE(HostKeyDown(kLandscapeLeftKey));
 
-    HostPollInput();
-    HostPollInput();  // still the same pass
+    BeginHeadlessPass();
+    HostPollInput();  // polls within a pass begin nothing
     EXPECT_EQ(HeadlessPassNumber(), 1);
     EXPECT_TRUE(listener.ended.empty());
     EXPECT_TRUE(HostKeyDown(kLandscapeLeftKey));
@@ -90,7 +91,7 @@ TEST_F(HeadlessHostTest, PassesBeginAtThePollAfterASleep) {
     EXPECT_EQ(HostTickCount(), 1033u);
     EXPECT_TRUE(HostKeyDown(kLandscapeLeftKey));  // the keys hold for the whole pass
 
-    HostPollInput();
+    BeginHeadlessPass();
     EXPECT_EQ(HeadlessPassNumber(), 2);
     EXPECT_EQ(listener.ended, std::vector<int32_t>{1});
     EXPECT_FALSE(HostKeyDown(kLandscapeLeftKey));
@@ -101,6 +102,7 @@ TEST_F(HeadlessHostTest, PassesBeginAtThePollAfterASleep) {
     EXPECT_EQ(HostTickCount(), 1073u);
 
     // After the last line the quit message waits, and no keys are down.
+    BeginHeadlessPass();
     MSG msg;
     EXPECT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
     EXPECT_EQ(HeadlessPassNumber(), 3);
@@ -114,13 +116,13 @@ TEST_F(HeadlessHostTest, TickCountWraps) {
     Start({Line(20, false, false, false)}, 0xFFFFFFF0u);
     HostSleep(33);  // start-up: outside the script the sleep lasts what is asked
     EXPECT_EQ(HostTickCount(), 0x11u);
-    HostPollInput();
+    BeginHeadlessPass();
     HostSleep(33);
     EXPECT_EQ(HostTickCount(), 0x25u);
 }
 
 TEST_F(HeadlessHostTest, FaultsFollowTheSetup) {
-    ResetPlatformWindow();
+    FreshProgramStart();
     HeadlessSetup setup;
     setup.failingStages = {"gxopeninput"};
     setup.removedResources = {{"PIC", 117}};
@@ -140,14 +142,14 @@ TEST_F(HeadlessHostTest, SoundFollowsVirtualTimeExactly) {
     script.push_back(Line(10000, false, false, false));
     Start(script);
     sourceFrames = 0;
-    HostPollInput();
+    BeginHeadlessPass();
     HostSleep(33);  // nothing is rendered before the output is opened
     EXPECT_EQ(listener.total, 0);
 
     ASSERT_TRUE(HostOpenAudio(22050, SquareSource));
     uint64_t milliseconds = 0;
     for (int32_t pass = 2; pass <= 30; ++pass) {
-        HostPollInput();
+        BeginHeadlessPass();
         HostSleep(33);
         milliseconds += 33;
         // Every pass renders its share; the fractions add up, none is lost.
@@ -155,7 +157,7 @@ TEST_F(HeadlessHostTest, SoundFollowsVirtualTimeExactly) {
     }
     // A long pass is rendered in blocks of the host's fixed buffer.
     listener.blocks.clear();
-    HostPollInput();
+    BeginHeadlessPass();
     HostSleep(33);
     milliseconds += 10000;
     EXPECT_EQ(listener.total, static_cast<int64_t>(milliseconds * 22050 / 1000));

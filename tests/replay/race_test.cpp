@@ -121,7 +121,7 @@ TEST(Race, DisplayHoldsTheFrameTurnedOntoThePortraitScreen) {
     EXPECT_GT(scrollingFrames, 100);
 }
 
-// Long enough to run into a rival: the collision step draws from rand().
+// Long enough to run into a rival: the collision step draws a random number.
 std::string CollisionScript() {
     std::string script = "33 - tap\n";
     for (int32_t i = 0; i < 200; ++i) script += "33 A\n";

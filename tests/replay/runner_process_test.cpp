@@ -73,7 +73,7 @@ TEST_F(RunnerProcessTest, ExitStatusIsWhatWinMainReturned) {
 }
 
 TEST_F(RunnerProcessTest, InProcessRunsMatchAFreshProcess) {
-    // Past the first collision, which draws from rand().
+    // Past the first collision, which draws a random number.
     std::string text = "33 - tap\n";
     for (int32_t i = 0; i < 200; ++i) text += "33 A\n";
     const std::string script = Write("s.txt", text);

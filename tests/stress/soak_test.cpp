@@ -21,6 +21,7 @@
 #include "cars/rival_behaviour.h"
 #include "cars/rival_field.h"
 #include "core/game_globals.h"
+#include "core/game_random.h"
 #include "tests/support/child_process.h"
 #include "tests/support/game_fixture.h"
 #include "track/curve.h"
@@ -45,7 +46,7 @@ constexpr int32_t kPasses = 100000;
 class SoakDriver {
 public:
     SoakDriver() {
-        std::srand(1);  // the sequence of an unseeded process, as in the replay
+        ResetGameRandom();  // the sequence of a program start, as in the replay
         ConstructTrack(track_);
         LoadTrackAssets(track_);
         ConstructPlayerCar(car_);
@@ -130,7 +131,7 @@ private:
         script << dt << ' ' << (keys.empty() ? "-" : keys) << (tap ? " tap" : "") << '\n';
         UpdatePlayerCar(car_, steer, accelerate);
         UpdateRivals(field_);
-        UpdateCurve(track_);
+        UpdateCurve(track_, ViewOfPlayer(car_));
     }
 
     // The closest rival less than 3,000 ahead or behind, or null: a rival

@@ -6,9 +6,10 @@
 #include "platform/gapi.h"
 #include "platform/resources.h"
 #include "shell/display_setup.h"
+#include "shell/fresh_start.h"
 
 void GameFixture::SetUp() {
-    ResetGameGlobals();
+    FreshProgramStart();
     UseResourceTable(EmbeddedResources());
     TakeDisplayProperties(GXGetDisplayProperties());
     buffer.assign(static_cast<size_t>(globals.bufferWidth) * static_cast<size_t>(globals.bufferHeight), 0);
@@ -17,7 +18,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
     globals.backBuffer = nullptr;
-    ResetGameGlobals();
+    FreshProgramStart();
 }
 
 uint16_t GameFixture::Pixel(int32_t x, int32_t y) const {

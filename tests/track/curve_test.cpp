@@ -24,8 +24,8 @@ TEST_F(CurveTest, EveryPointTakesEffectWhereItLiesOverAWholeLap) {
     uint32_t lastIndex = track->curveIndex;
     // One unit per frame over one lap and into the next.
     for (uint32_t position = 0; position <= LapLength + 2600; ++position) {
-        car.position = position;
-        UpdateCurve(*track);
+        player.position = position;
+        UpdateCurve(*track, player);
         if (track->curveIndex != lastIndex) {
             reached.push_back({track->curveIndex, position, track->curveTotal});
             lastIndex = track->curveIndex;
@@ -51,12 +51,12 @@ TEST_F(CurveTest, EveryPointTakesEffectWhereItLiesOverAWholeLap) {
 }
 
 TEST_F(CurveTest, FirstPointAt2500) {
-    car.position = 2499;
-    UpdateCurve(*track);
+    player.position = 2499;
+    UpdateCurve(*track, player);
     EXPECT_EQ(track->curveIndex, 0u);
     EXPECT_EQ(track->curveTotal, 0);
-    car.position = 2500;
-    UpdateCurve(*track);
+    player.position = 2500;
+    UpdateCurve(*track, player);
     EXPECT_EQ(track->curveIndex, 1u);
     EXPECT_EQ(track->curveTotal, 10);
 }
@@ -79,35 +79,35 @@ TEST_F(CurveTest, LapEndFromTheLastPoint) {
     for (const Case& c : cases) {
         track->curveIndex = 46;
         track->curveTotal = 7;
-        car.position = c.position;
-        UpdateCurve(*track);
+        player.position = c.position;
+        UpdateCurve(*track, player);
         EXPECT_EQ(track->curveIndex, c.index) << "position " << c.position;
         EXPECT_EQ(track->curveTotal, c.total) << "position " << c.position;
     }
 }
 
 TEST_F(CurveTest, MovingBackwardsDoesNotUndoAPoint) {
-    car.position = 2500;
-    UpdateCurve(*track);
-    car.position = 2400;
-    car.speed = -5;
-    UpdateCurve(*track);
+    player.position = 2500;
+    UpdateCurve(*track, player);
+    player.position = 2400;
+    player.speed = -5;
+    UpdateCurve(*track, player);
     EXPECT_EQ(track->curveIndex, 1u);
     EXPECT_EQ(track->curveTotal, 10);
-    car.position = 2550;
-    UpdateCurve(*track);
+    player.position = 2550;
+    UpdateCurve(*track, player);
     EXPECT_EQ(track->curveIndex, 2u);
     EXPECT_EQ(track->curveTotal, 20);
 }
 
 TEST_F(CurveTest, TwoPointsJumpedTogetherTakeTwoFrames) {
-    car.position = 2560;
-    UpdateCurve(*track);
+    player.position = 2560;
+    UpdateCurve(*track, player);
     EXPECT_EQ(track->curveIndex, 1u);
-    UpdateCurve(*track);
+    UpdateCurve(*track, player);
     EXPECT_EQ(track->curveIndex, 2u);
     EXPECT_EQ(track->curveTotal, 20);
-    UpdateCurve(*track);
+    UpdateCurve(*track, player);
     EXPECT_EQ(track->curveIndex, 2u);
 }
 
@@ -125,10 +125,10 @@ TEST_F(CurveTest, PanoramaScrollsWithSpeedAndTheBendBeforeThisFrame) {
         track->panoramaScroll = 0.0f;
         track->curveTotal = c.curveTotal;
         track->curveIndex = 0;
-        car.speed = c.speed;
+        player.speed = c.speed;
         // 2500 reaches point 1, which must not affect this frame's scroll.
-        car.position = 2500;
-        UpdateCurve(*track);
+        player.position = 2500;
+        UpdateCurve(*track, player);
         EXPECT_EQ(track->panoramaScroll, c.shift) << int(c.speed) << " " << c.curveTotal;
     }
 }
@@ -136,9 +136,9 @@ TEST_F(CurveTest, PanoramaScrollsWithSpeedAndTheBendBeforeThisFrame) {
 TEST_F(CurveTest, PanoramaScrollAccumulatesUnwrapped) {
     track->curveTotal = 50;
     track->curveIndex = 5;  // waiting for 4600, never reached below
-    car.speed = 23;
-    car.position = 3000;
-    for (int32_t frame = 0; frame < 100; ++frame) UpdateCurve(*track);
+    player.speed = 23;
+    player.position = 3000;
+    for (int32_t frame = 0; frame < 100; ++frame) UpdateCurve(*track, player);
     EXPECT_EQ(track->panoramaScroll, 378.289734f);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/resources.h"
 #include "core/game_globals.h"
+#include "shell/fresh_start.h"
 #include "tests/support/test_script_run.h"
 #include "track/tables.h"
 #include "track/track.h"
@@ -32,7 +33,7 @@ struct Layout {
 };
 
 Layout BuildLayout() {
-    ResetGameGlobals();
+    FreshProgramStart();
     UseResourceTable(EmbeddedResources());
     auto track = std::make_unique<Track>();
     globals.trackObject = track.get();
@@ -42,7 +43,7 @@ Layout BuildLayout() {
     layout.curve.assign(globals.CurveList, globals.CurveList + globals.curveCount);
     layout.scenery.assign(track->scenery, track->scenery + globals.sceneryCount);
     ReleaseTrack(*track);
-    ResetGameGlobals();
+    FreshProgramStart();
     return layout;
 }
 

@@ -109,7 +109,7 @@ TEST_F(HudTest, CharactersOtherThanDigitsAreSkipped) {
 TEST_F(HudTest, PanoramaThatNeverLoadedIsNotWrapped) {
     track->panoramaImage = Image{};
     track->panoramaScroll = 12.0f;
-    DrawHud(*track);
+    DrawHud(*track, player);
     EXPECT_EQ(Pixel(0, 0), kPanel);
     EXPECT_EQ(Pixel(100, 100), kUnpainted);
 }
@@ -136,10 +136,10 @@ TEST_F(HudTest, NumbersAtTheirPlaces) {
     for (const Case& c : cases) {
         track->minutes = c.minutes;
         track->seconds = c.seconds;
-        car.carsAhead = c.carsAhead;
-        car.speed = c.speed;
+        player.carsAhead = c.carsAhead;
+        player.speed = c.speed;
         ClearBuffer(kUnpainted);
-        DrawHud(*track);
+        DrawHud(*track, player);
         EXPECT_EQ(ReadDigits(56, 9), c.time[0]);
         EXPECT_EQ(ReadDigits(84, 9), c.time[1]);
         EXPECT_EQ(ReadDigits(210, 34), c.position);
@@ -163,7 +163,7 @@ TEST_F(HudTest, PanoramaWrapsWithTwoCopies) {
     for (const Case& c : cases) {
         track->panoramaScroll = c.scroll;
         ClearBuffer(kUnpainted);
-        DrawHud(*track);
+        DrawHud(*track, player);
         for (int32_t y : {62, 120, 171}) {
             for (int32_t x = 0; x < 320; ++x) {
                 const int32_t expected = x < c.wrapX ? c.firstColumn + x : x - c.wrapX;
@@ -193,12 +193,12 @@ TEST_F(HudTest, HudRoadAndDashboardPaintEveryPixel) {
     for (int32_t lateral : {-5000, 0, 140}) {
         for (int32_t bend : {-40, 0, 60}) {
             ClearBuffer(kUnpainted);
-            car.lateral = static_cast<int16_t>(lateral);
-            car.position = 12345;
+            player.lateral = static_cast<int16_t>(lateral);
+            player.position = 12345;
             track->curveTotal = bend;
             track->panoramaScroll = static_cast<float>(bend) * 7.5f;
-            DrawHud(*track);
-            DrawRoad(*track);
+            DrawHud(*track, player);
+            DrawRoad(*track, player);
             DrawDashboard(*track);
             int32_t unpainted = 0;
             for (int32_t y = 0; y < 240; ++y) {
@@ -233,7 +233,7 @@ TEST_F(HudTest, PanelAndPanoramaLeftInPlaceEndAsFreshCopiesWould) {
     const Case cases[] = {
         {"nothing", [](const Track&) {}},
         {"the road and the bottom strip", [](const Track& t) {
-             DrawRoad(t);
+             DrawRoad(t, PlayerView{});
              DrawDashboard(t);
          }},
         {"a fill on the first row below the panel", [](const Track&) { FillRect(Rect{0, 62, 320, 63}, 0x1234); }},
@@ -264,11 +264,11 @@ TEST_F(HudTest, PanelAndPanoramaLeftInPlaceEndAsFreshCopiesWould) {
                 for (int32_t frame = 0; frame < 2; ++frame) {
                     track->minutes = frames[frame].minutes;
                     track->seconds = frames[frame].seconds;
-                    car.carsAhead = frames[frame].carsAhead;
-                    car.speed = frames[frame].speed;
+                    player.carsAhead = frames[frame].carsAhead;
+                    player.speed = frames[frame].speed;
                     track->panoramaScroll = frames[frame].scroll;
                     if (forceCopy) NoteRowsDrawn(0, 240);
-                    DrawHud(*track);
+                    DrawHud(*track, player);
                     if (frame == 0) c.draw(*track);
                 }
                 if (!forceCopy) {
@@ -288,18 +288,18 @@ TEST_F(HudTest, PanelAndPanoramaLeftInPlaceEndAsFreshCopiesWould) {
 // into the panel stays while no drawing is noted over it, and the panel
 // is copied whole again once one is, or once the BackBuffer changes.
 TEST_F(HudTest, PanelIsCopiedAgainOnlyWhenItsRowsMayHaveChanged) {
-    DrawHud(*track);
+    DrawHud(*track, player);
     buffer[5 * 320 + 5] = kUnpainted;
     NoteRowsDrawn(62, 63);
-    DrawHud(*track);
+    DrawHud(*track, player);
     EXPECT_EQ(Pixel(5, 5), kUnpainted);
     NoteRowsDrawn(61, 62);
-    DrawHud(*track);
+    DrawHud(*track, player);
     EXPECT_EQ(Pixel(5, 5), kPanel);
 
     std::vector<uint16_t> other(buffer.size(), kUnpainted);
     globals.backBuffer = other.data();
-    DrawHud(*track);
+    DrawHud(*track, player);
     EXPECT_EQ(other[5 * 320 + 5], kPanel);
     globals.backBuffer = buffer.data();
 }
@@ -310,20 +310,20 @@ TEST_F(HudTest, PanelIsCopiedAgainOnlyWhenItsRowsMayHaveChanged) {
 // digit strip does.
 TEST_F(HudTest, NumbersAreWrittenAgainOnlyWhenTheirTextChanges) {
     track->minutes = 3;
-    car.speed = 10;
-    DrawHud(*track);
+    player.speed = 10;
+    DrawHud(*track, player);
     buffer[kMinutesPlace.y * 320 + kMinutesPlace.x] = kUnpainted;
-    car.speed = 20;
-    DrawHud(*track);
+    player.speed = 20;
+    DrawHud(*track, player);
     EXPECT_EQ(Pixel(kMinutesPlace.x, kMinutesPlace.y), kUnpainted);
     EXPECT_EQ(ReadDigits(kSpeedPlace.x, kSpeedPlace.y), "080");
     track->minutes = 13;
-    DrawHud(*track);
+    DrawHud(*track, player);
     EXPECT_NE(Pixel(kMinutesPlace.x, kMinutesPlace.y), kUnpainted);
     EXPECT_EQ(ReadDigits(kMinutesPlace.x, kMinutesPlace.y, 2), "13");
 
     track->fontImage = MakePicture(98, 14, 0x2222);
-    DrawHud(*track);
+    DrawHud(*track, player);
     EXPECT_EQ(Pixel(kMinutesPlace.x, kMinutesPlace.y), 0x2222);
     EXPECT_EQ(Pixel(kSpeedPlace.x, kSpeedPlace.y), 0x2222);
 }

@@ -26,11 +26,11 @@ TEST_F(ProjectionTest, BendFactorPerRowInSinglePrecision) {
 TEST_F(ProjectionTest, BendShiftTruncates) {
     // curveTotal 40 shifts row 42 by 9 columns (f just below 0.25), not 10.
     track->curveTotal = 40;
-    EXPECT_EQ(BendOfRow(*track, 42).centre, 9);
+    EXPECT_EQ(BendOfRow(*track, 0, 42).centre, 9);
     // The centre of row 42: 160 + 9 + 191 * (0 - 9) / 255 = 160 + 9 - 6.
-    EXPECT_EQ(LateralToScreen(*track, 42, 0), 163);
+    EXPECT_EQ(LateralToScreen(*track, 0, 42, 0), 163);
     track->curveTotal = -40;
-    EXPECT_EQ(BendOfRow(*track, 42).centre, -9);
+    EXPECT_EQ(BendOfRow(*track, 0, 42).centre, -9);
 }
 
 TEST_F(ProjectionTest, ExamplesOfTheRule) {
@@ -53,11 +53,10 @@ TEST_F(ProjectionTest, ExamplesOfTheRule) {
         {0, 0, 100, 65536 + 230, 22, 251},
     };
     for (const Case& c : cases) {
-        car.lateral = c.player;
         track->curveTotal = c.curveTotal;
-        const uint32_t player = 1000;
-        const ScreenPoint point =
-            ProjectToScreen(*track, player, static_cast<uint32_t>(static_cast<int32_t>(player) + c.distance), c.lateral);
+        const uint32_t position = 1000;
+        const ScreenPoint point = ProjectToScreen(
+            *track, c.player, position, static_cast<uint32_t>(static_cast<int32_t>(position) + c.distance), c.lateral);
         EXPECT_EQ(point.row, c.row) << "d " << c.distance << " L " << c.lateral << " P " << c.player;
         EXPECT_EQ(point.column, c.column) << "d " << c.distance << " L " << c.lateral << " P " << c.player;
     }
@@ -65,26 +64,25 @@ TEST_F(ProjectionTest, ExamplesOfTheRule) {
 
 TEST_F(ProjectionTest, DistanceIsASignedDifferenceOfWholePositions) {
     // A rival just past the player's lap boundary is still 110 ahead.
-    const ScreenPoint ahead = ProjectToScreen(*track, 54990, 55100, 0);
+    const ScreenPoint ahead = ProjectToScreen(*track, 0, 54990, 55100, 0);
     EXPECT_EQ(ahead.row, 56 - globals.DepthTable[110]);
     // An object behind, across the unsigned wrap, counts as behind.
-    const ScreenPoint behind = ProjectToScreen(*track, 5, 0xFFFFFFF0u, 0);
+    const ScreenPoint behind = ProjectToScreen(*track, 0, 5, 0xFFFFFFF0u, 0);
     EXPECT_EQ(behind.row, 56);
 }
 
 TEST_F(ProjectionTest, NearestRowIsOnePixelPerUnit) {
     for (int32_t lateral : {-300, -226, -1, 0, 1, 226, 300}) {
-        car.lateral = 17;
         track->curveTotal = -40;
-        EXPECT_EQ(LateralToScreen(*track, 56, lateral), 160 + lateral - 17) << lateral;
+        EXPECT_EQ(LateralToScreen(*track, 17, 56, lateral), 160 + lateral - 17) << lateral;
     }
 }
 
 TEST_F(ProjectionTest, QuotientTruncatesTowardZero) {
     // Row 55 (scale 250): -93 * 250 / 255 = -91.18 gives -91, so the column
     // is 160 - 91 = 69.
-    EXPECT_EQ(LateralToScreen(*track, 55, -93), 69);
-    EXPECT_EQ(LateralToScreen(*track, 55, 93), 251);
+    EXPECT_EQ(LateralToScreen(*track, 0, 55, -93), 69);
+    EXPECT_EQ(LateralToScreen(*track, 0, 55, 93), 251);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_globals.h"
+#include "gfx/drawn_rows.h"
 #include "tests/track/track_fixture.h"
 #include "track/tables.h"
 #include "track/projection.h"
@@ -83,8 +84,8 @@ TEST_F(RoadTest, StretchesByLapPosition) {
     };
     for (const Case& c : cases) {
         ClearBuffer(kUnpainted);
-        car.position = c.position;
-        DrawRoad(*track);
+        player.position = c.position;
+        DrawRoad(*track, player);
         EXPECT_EQ(BandLooks(), c.looks) << "position " << c.position;
     }
 }
@@ -92,11 +93,11 @@ TEST_F(RoadTest, StretchesByLapPosition) {
 TEST_F(RoadTest, LapEndTurnsTheNearestStretchFromMarkedToPlain) {
     // At 54999 the nearest stretch ends 16 ahead and is marked; at 0 it ends
     // 15 ahead and is plain, because 55000 is not a multiple of 80.
-    car.position = 54999;
-    DrawRoad(*track);
+    player.position = 54999;
+    DrawRoad(*track, player);
     const std::string before = BandLooks();
-    car.position = 55000;
-    DrawRoad(*track);
+    player.position = 55000;
+    DrawRoad(*track, player);
     const std::string after = BandLooks();
     EXPECT_EQ(before.back(), 'M');
     EXPECT_EQ(after.back(), 'P');
@@ -131,8 +132,8 @@ TEST_F(RoadTest, BoundaryColumnsAndPaintedRuns) {
     };
     for (const Case& c : cases) {
         track->curveTotal = c.curveTotal;
-        car.lateral = c.lateral;
-        const RowBend bend = BendOfRow(*track, c.y - 171);
+        player.lateral = c.lateral;
+        const RowBend bend = BendOfRow(*track, player.lateral, c.y - 171);
         const int16_t* edges = c.marked ? StripeEdges.markedEdges : StripeEdges.plainEdges;
         for (size_t i = 0; i < c.boundaries.size(); ++i) {
             EXPECT_EQ(BentLateralToScreen(bend, edges[i]), c.boundaries[i]) << "row " << c.y << " edge " << i;
@@ -145,7 +146,7 @@ TEST_F(RoadTest, BoundaryColumnsAndPaintedRuns) {
             }
         }
         ClearBuffer(kUnpainted);
-        DrawRoadBand(*track, c.y + 1, c.y, c.marked);
+        DrawRoadBand(*track, player, c.y + 1, c.y, c.marked);
         EXPECT_EQ(RunsOfRow(c.y), c.runs) << "row " << c.y << " marked " << c.marked;
         EXPECT_EQ(Pixel(0, c.y - 1), kUnpainted);
         EXPECT_EQ(Pixel(0, c.y + 1), kUnpainted);
@@ -154,8 +155,8 @@ TEST_F(RoadTest, BoundaryColumnsAndPaintedRuns) {
 
 TEST_F(RoadTest, EmptyBandPaintsNothing) {
     ClearBuffer(kUnpainted);
-    DrawRoadBand(*track, 200, 200, true);
-    DrawRoadBand(*track, 199, 200, false);
+    DrawRoadBand(*track, player, 200, 200, true);
+    DrawRoadBand(*track, player, 199, 200, false);
     for (int32_t y = 0; y < 240; ++y) {
         for (int32_t x = 0; x < 320; ++x) ASSERT_EQ(Pixel(x, y), kUnpainted) << x << "," << y;
     }
@@ -170,12 +171,12 @@ TEST_F(RoadTest, PaintsExactlyRows172To226WhateverTheOffsetAndBend) {
             for (uint32_t position : positions) {
                 ClearBuffer(kUnpainted);
                 const std::vector<uint16_t> before = buffer;
-                globals.rowBandsToPresent = 0;
-                car.lateral = lateral;
-                car.position = position;
+                TakeBandsToPresent();
+                player.lateral = lateral;
+                player.position = position;
                 track->curveTotal = bend;
-                DrawRoad(*track);
-                EXPECT_EQ(RowBandsChangedSince(before) & ~globals.rowBandsToPresent, 0u) << "rows drawn, not noted";
+                DrawRoad(*track, player);
+                EXPECT_EQ(RowBandsChangedSince(before) & ~drawnRows.bandsToPresent, 0u) << "rows drawn, not noted";
                 int32_t unpainted = 0;
                 for (int32_t y = 172; y <= 226; ++y) {
                     for (int32_t x = 0; x < 320; ++x) unpainted += Pixel(x, y) == kUnpainted;

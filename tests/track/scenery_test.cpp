@@ -67,11 +67,11 @@ protected:
 
     void DrawOneItem(uint8_t kind, int8_t side, int32_t distance) {
         const uint32_t m = 1000;
-        car.position = m;
+        player.position = m;
         PlaceItems({static_cast<uint32_t>(static_cast<int32_t>(m) + distance)}, kind, side);
         const uint16_t list[2] = {0, kSceneryListEnd};
         ClearBuffer(kUnpainted);
-        DrawSceneryList(*track, list);
+        DrawSceneryList(*track, player, list);
     }
 };
 
@@ -87,10 +87,10 @@ TEST_F(SceneryTest, WindowEdges) {
         {0, false, true, 0},    {-25, false, true, 0}, {-26, false, false, 1},
     };
     for (const Case& c : cases) {
-        car.position = 5000;
+        player.position = 5000;
         PlaceItems({static_cast<uint32_t>(5000 + c.distance)});
         track->firstScenery = 0;
-        UpdateSceneryVisibility(*track);
+        UpdateSceneryVisibility(*track, player);
         EXPECT_EQ(Entries(track->aheadList).size(), c.ahead ? 1u : 0u) << "d " << c.distance;
         EXPECT_EQ(Entries(track->passingList).size(), c.passing ? 1u : 0u) << "d " << c.distance;
         EXPECT_EQ(track->firstScenery, c.firstScenery) << "d " << c.distance;
@@ -98,17 +98,17 @@ TEST_F(SceneryTest, WindowEdges) {
 }
 
 TEST_F(SceneryTest, ListsAreSortedFarthestFirst) {
-    car.position = 200;
+    player.position = 200;
     PlaceItems({150, 180, 200, 210, 300, 400, 500, 520, 521, 600});
-    UpdateSceneryVisibility(*track);
+    UpdateSceneryVisibility(*track, player);
     EXPECT_EQ(Entries(track->aheadList), (std::vector<uint16_t>{7, 6, 5, 4, 3}));
     EXPECT_EQ(Entries(track->passingList), (std::vector<uint16_t>{2, 1}));
     EXPECT_EQ(track->firstScenery, 1);
 
-    car.position = 200;
+    player.position = 200;
     PlaceItems({400, 500});
     track->firstScenery = 0;
-    UpdateSceneryVisibility(*track);
+    UpdateSceneryVisibility(*track, player);
     EXPECT_EQ(track->aheadList[0], 1);
     EXPECT_EQ(track->aheadList[1], 0);
     EXPECT_EQ(track->aheadList[2], kSceneryListEnd);
@@ -135,42 +135,42 @@ TEST_F(SceneryTest, ItemsAtEqualPositionsAreListedLowerIndexFirst) {
 
 TEST_F(SceneryTest, EmptyWindowDrawsNothing) {
     MakeSceneryStrips();
-    car.position = 1000;
+    player.position = 1000;
     PlaceItems({2000, 3000});
-    UpdateSceneryVisibility(*track);
+    UpdateSceneryVisibility(*track, player);
     EXPECT_EQ(track->aheadList[0], kSceneryListEnd);
     EXPECT_EQ(track->passingList[0], kSceneryListEnd);
     ClearBuffer(kUnpainted);
-    DrawSceneryList(*track, track->aheadList);
-    DrawSceneryList(*track, track->passingList);
+    DrawSceneryList(*track, player, track->aheadList);
+    DrawSceneryList(*track, player, track->passingList);
     EXPECT_EQ(FindValue(kUnpainted).count, 320 * 240);
 }
 
 TEST_F(SceneryTest, KindWithoutPicturesIsSkipped) {
     MakeSceneryStrips();
     track->sceneryStrips[2] = SpriteStrip{};
-    car.position = 1000;
+    player.position = 1000;
     PlaceItems({1100, 1150}, 2, 1);
     track->scenery[1].kind = 1;
-    UpdateSceneryVisibility(*track);
+    UpdateSceneryVisibility(*track, player);
     ClearBuffer(kUnpainted);
-    DrawSceneryList(*track, track->aheadList);
+    DrawSceneryList(*track, player, track->aheadList);
     // Only the billboard 150 ahead is drawn: picture 172, 49 x 51.
     EXPECT_EQ(FindValue(PictureValue(172)).count, 49 * 51);
 }
 
 TEST_F(SceneryTest, LapEndAndNewLapWithTheGameLayout) {
     LoadTrackAssets(*track);  // the layout; the pictures do not matter here
-    car.position = 54006;     // 26 past the last item at 53980
+    player.position = 54006;     // 26 past the last item at 53980
     track->firstScenery = 490;
-    UpdateSceneryVisibility(*track);
+    UpdateSceneryVisibility(*track, player);
     EXPECT_EQ(track->aheadList[0], kSceneryListEnd);
     EXPECT_EQ(track->passingList[0], kSceneryListEnd);
     EXPECT_EQ(track->firstScenery, 506);
 
     // The lap wraps: the scan starts again, the first item 50 - m ahead.
-    car.position = LapLength + 10;
-    UpdateSceneryVisibility(*track);
+    player.position = LapLength + 10;
+    UpdateSceneryVisibility(*track, player);
     ASSERT_FALSE(Entries(track->aheadList).empty());
     EXPECT_EQ(Entries(track->aheadList).back(), 0);
     EXPECT_EQ(track->firstScenery, 0);
@@ -178,14 +178,14 @@ TEST_F(SceneryTest, LapEndAndNewLapWithTheGameLayout) {
 }
 
 TEST_F(SceneryTest, RollingBackDoesNotRelistDroppedItems) {
-    car.position = 1000;
+    player.position = 1000;
     PlaceItems({900, 960, 1100});
-    UpdateSceneryVisibility(*track);
+    UpdateSceneryVisibility(*track, player);
     EXPECT_EQ(track->firstScenery, 2);
     EXPECT_EQ(Entries(track->aheadList), (std::vector<uint16_t>{2}));
     // Back at 900 the two dropped items lie 0 and 60 ahead, but stay unlisted.
-    car.position = 900;
-    UpdateSceneryVisibility(*track);
+    player.position = 900;
+    UpdateSceneryVisibility(*track, player);
     EXPECT_EQ(track->firstScenery, 2);
     EXPECT_EQ(Entries(track->aheadList), (std::vector<uint16_t>{2}));
     EXPECT_EQ(Entries(track->passingList), (std::vector<uint16_t>{}));
@@ -193,7 +193,7 @@ TEST_F(SceneryTest, RollingBackDoesNotRelistDroppedItems) {
 
 TEST_F(SceneryTest, PictureSizeByDistance) {
     MakeSceneryStrips();
-    car.lateral = 200;  // brings right-side items of every distance into the frame
+    player.lateral = 200;  // brings right-side items of every distance into the frame
     struct Case {
         uint8_t kind;
         int32_t distance;
@@ -247,7 +247,7 @@ TEST_F(SceneryTest, SecondCopyIsClippedFromTheWholePictureAgain) {
     // 60 ahead: road row 31 (scale 142), the 26 x 67 tree (picture 157).
     // With the player 20 to the left the right copy starts at column 299 and
     // is cut at the frame's edge; the left copy ends at column 44, whole.
-    car.lateral = -20;
+    player.lateral = -20;
     DrawOneItem(2, 0, 60);
     const uint16_t tree = PictureValue(157);
     int32_t rightColumns = 0, leftColumns = 0;

@@ -21,12 +21,10 @@ void TrackFixture::SetUp() {
     track = std::make_unique<Track>();
     ConstructTrack(*track);
     globals.trackObject = track.get();
-    globals.playerCar = &car;
 }
 
 void TrackFixture::TearDown() {
     globals.trackObject = nullptr;
-    globals.playerCar = nullptr;
     GameFixture::TearDown();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
-// A constructed Track stored in globals.trackObject, a PlayerCar at the
-// start in globals.playerCar, and pictures made in memory for the drawing
+// A constructed Track stored in globals.trackObject, the player as the
+// track sees it (at the start), and pictures made in memory for the drawing
 // tests (owned by the fixture, never by the Track).
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "cars/player_car.h"
 #include "gfx/image.h"
 #include "tests/support/game_fixture.h"
+#include "track/player_view.h"
 #include "track/track.h"
 
 // A picture whose pixels live in the test.
@@ -30,7 +30,7 @@ protected:
     static uint16_t PictureValue(int32_t id) { return static_cast<uint16_t>(0x1000 + id); }
 
     std::unique_ptr<Track> track;
-    PlayerCar car{};
+    PlayerView player{};
 
 private:
     std::vector<std::unique_ptr<TestPicture>> pictures;

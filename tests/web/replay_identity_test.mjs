@@ -36,9 +36,9 @@ function assertIdentical(name, outputs) {
     assert.ok(outputs.native.audio.equals(outputs.wasm.audio), `${name}: the WAVs differ`);
 }
 
-// The full lap; the race line, whose collisions take their side from rand()
-// and whose rivals stand level (equal depths in qsort()); a long random
-// script with irregular DTs.
+// The full lap; the race line, whose collisions take their side from the
+// game's random numbers and whose rivals stand level (equal depths in
+// qsort()); a long random script with irregular DTs.
 const cases = [
     ['the full lap', () => path.join(sourceRoot, 'tests/track/full_lap.txt')],
     ['the race line', () => path.join(sourceRoot, 'tests/cars/scripts/race_line.txt')],

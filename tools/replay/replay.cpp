@@ -1,15 +1,13 @@
-// The replay runner: a fresh program start, the game's WinMain over the
-// headless host, and a listener that turns what the host reports into the
+// The replay runner: a fresh program start, the game's start-up and passes
+// run by the headless host, and a listener that turns what the host reports into the
 // trace, the frame pictures and the WAV file.
 #include "tools/replay/replay.h"
 
-#include <cstdlib>
 #include <optional>
 
-#include "platform/message_queue.h"
-#include "platform/resources.h"
-#include "platform/wince.h"
 #include "core/game_globals.h"
+#include "platform/resources.h"
+#include "shell/fresh_start.h"
 #include "shell/shutdown.h"
 #include "tools/replay/frame_pictures.h"
 #include "tools/replay/trace_writer.h"
@@ -61,20 +59,6 @@ private:
     int32_t raceFrames_ = 0;
 };
 
-int32_t runsInProcess = 0;
-
-// The state a new process would start with.
-void FreshProgramStart() {
-    ResetGameGlobals();
-    ResetPlatformWindow();
-    UseResourceTable(EmbeddedResources());
-    // Nothing seeds rand(): a process's first run uses the unseeded sequence.
-    // A later run in the same process (the tests) starts that sequence again,
-    // which is what seed 1 gives, so every run sees the same collisions.
-    if (runsInProcess > 0) std::srand(1);
-    ++runsInProcess;
-}
-
 }  // namespace
 
 int32_t RunReplay(const ReplayOptions& options, std::ostream& trace) {
@@ -87,8 +71,9 @@ int32_t RunReplay(const ReplayOptions& options, std::ostream& trace) {
     setup.listener = &recorder;
 
     FreshProgramStart();
+    UseResourceTable(EmbeddedResources());
     StartHeadlessRun(setup);
-    const int32_t exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
+    const int32_t exitCode = RunHeadlessProgram();
     const int32_t passes = HeadlessPassNumber();
     EndHeadlessRun();
     // After a failed start-up the process would end and hand everything back

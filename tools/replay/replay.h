@@ -1,6 +1,7 @@
 #pragma once
-// The replay runner: the game's own WinMain and main loop, unchanged, over
-// the headless host, driven by a script and recorded as a trace of JSON
+// The replay runner: the game's own start-up and main-loop passes,
+// unchanged, run by the headless host as WinMain runs them,
+// driven by a script and recorded as a trace of JSON
 // lines (see docs/replay.md).
 #include <cstdint>
 #include <functional>

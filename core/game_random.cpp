@@ -1,21 +1,20 @@
-// The desktop C library's rand() and srand(), for builds whose own C library
-// has another generator (emscripten's musl). The game takes a collision's
-// kick side from rand() and never seeds it, so a replay matches the
-// desktop's only when the sequence does: GNU's additive feedback generator,
-// degree 31, separation 3, its 31 words filled from the seed by the
-// multiplier 16807 modulo 2^31 - 1 and the first 310 results dropped.
-#include <cstdint>
+// The game's random numbers (game_random.h): GNU's additive feedback
+// generator, degree 31, separation 3, its 31 words filled from the seed 1
+// by the multiplier 16807 modulo 2^31 - 1 and the first 310 results
+// dropped, as the desktop's C library seeds an unseeded rand().
+#include "core/game_random.h"
 
 namespace {
 
 constexpr int32_t kDegree = 31;
 constexpr int32_t kSeparation = 3;
 constexpr int32_t kDropped = 10 * kDegree;
+constexpr int32_t kStartSeed = 1;
 
 uint32_t words[kDegree];
 int32_t front = kSeparation;
 int32_t rear = 0;
-bool seeded = false;
+bool started = false;
 
 uint32_t NextResult() {
     words[front] += words[rear];
@@ -25,8 +24,10 @@ uint32_t NextResult() {
     return result;
 }
 
-void Seed(uint32_t seed) {
-    int32_t word = static_cast<int32_t>(seed == 0 ? 1 : seed);
+}  // namespace
+
+void ResetGameRandom() {
+    int32_t word = kStartSeed;
     words[0] = static_cast<uint32_t>(word);
     for (int32_t i = 1; i < kDegree; ++i) {
         // 16807 * word mod (2^31 - 1), without overflow (Schrage's method).
@@ -37,16 +38,10 @@ void Seed(uint32_t seed) {
     front = kSeparation;
     rear = 0;
     for (int32_t i = 0; i < kDropped; ++i) NextResult();
-    seeded = true;
+    started = true;
 }
 
-}  // namespace
-
-extern "C" void srand(unsigned int seed) {
-    Seed(seed);
-}
-
-extern "C" int rand() {
-    if (!seeded) Seed(1);
-    return static_cast<int>(NextResult());
+int32_t GameRandom() {
+    if (!started) ResetGameRandom();
+    return static_cast<int32_t>(NextResult());
 }
