@@ -4,8 +4,9 @@
 #   - shell/, gfx/, track/, cars/ and core/ see no SDL, emscripten, libopenmpt
 #     or cairo,
 #     and no host (platform/sdl/, platform/headless/, platform/web/);
-#   - gfx/, track/, cars/ and core/ include nothing from shell/;
-#   - core/ includes nothing from gfx/, track/ or cars/ either.
+#   - no layer includes a layer above it: core/ <- gfx/ <- track/ <- cars/
+#     <- shell/ (the build enforces it too: each layer's library sees only
+#     the headers of the layers below it).
 set -uo pipefail
 root="${1:?usage: check_includes.sh SOURCE_DIR}"
 cd "$root" || exit 2
@@ -26,6 +27,9 @@ forbid() {
 game="shell gfx track cars core"
 forbid "$game" 'SDL|emscripten|libopenmpt|cairo' "the game's code includes a host library"
 forbid "$game" 'platform/(sdl|headless|web)/' "the game's code includes a host"
-forbid "gfx track cars core" 'shell/' "a lower layer includes shell/"
-forbid "core" 'gfx/|track/|cars/' "core/ includes a layer above it"
+layers=(core gfx track cars shell)
+for ((i = 0; i < ${#layers[@]} - 1; ++i)); do
+    above="${layers[*]:i+1}"
+    forbid "${layers[i]}" "(${above// /|})/" "${layers[i]}/ includes a layer above it"
+done
 exit $status

@@ -21,6 +21,9 @@ cases=(
     'core/globals.h|  #  include "platform/headless/headless_host.h"'
     'gfx/image.cpp|#include "shell/game_window.h"'
     'core/globals.h|#include "track/track.h"'
+    'track/curve.cpp|#include "cars/player_car.h"'
+    'gfx/present.cpp|#include "track/hud.h"'
+    'cars/driving.cpp|#include "shell/race_frame.h"'
 )
 for entry in "${cases[@]}"; do
     file="${entry%%|*}"
