@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cars/driving.h"
-#include "tests/cars/cars_fixture.h"
+#include "tests/support/cars_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cars/player_drawing.h"
-#include "tests/cars/cars_fixture.h"
+#include "tests/support/cars_fixture.h"
 #include "tests/support/resources_without.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cars/rival_behaviour.h"
-#include "tests/cars/cars_fixture.h"
+#include "tests/support/cars_fixture.h"
 
 namespace {
 

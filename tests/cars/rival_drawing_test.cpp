@@ -8,7 +8,7 @@
 #include "cars/rival_behaviour.h"
 #include "cars/rival_drawing.h"
 #include "gfx/back_buffer.h"
-#include "tests/cars/cars_fixture.h"
+#include "tests/support/cars_fixture.h"
 #include "track/projection.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cars/rival_behaviour.h"
-#include "tests/cars/cars_fixture.h"
+#include "tests/support/cars_fixture.h"
 #include "tests/support/resources_without.h"
 
 namespace {

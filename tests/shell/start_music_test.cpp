@@ -10,7 +10,7 @@
 #include "platform/modmusic.h"
 #include "core/game_globals.h"
 #include "shell/music.h"
-#include "tests/music/music_support.h"
+#include "tests/support/music_support.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/resources_without.h"
 

@@ -1,4 +1,4 @@
-#include "tests/cars/cars_fixture.h"
+#include "tests/support/cars_fixture.h"
 
 #include "core/game_random.h"
 

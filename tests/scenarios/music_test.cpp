@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/music/music_support.h"
+#include "tests/support/music_support.h"
 #include "tests/support/test_script_run.h"
 
 namespace {

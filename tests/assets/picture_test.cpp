@@ -11,7 +11,7 @@
 #include "assets/art/picture_table.h"
 #include "cars/rival_field.h"
 #include "gfx/image.h"
-#include "tests/art/decoded_picture.h"
+#include "tests/support/decoded_picture.h"
 #include "tests/support/game_fixture.h"
 #include "track/road.h"
 

@@ -6,7 +6,7 @@
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "shell/race_frame.h"
-#include "tests/cars/cars_fixture.h"
+#include "tests/support/cars_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "assets/art/hud_layout.h"
 #include "assets/art/palette.h"
 #include "gfx/image.h"
-#include "tests/art/decoded_picture.h"
+#include "tests/support/decoded_picture.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

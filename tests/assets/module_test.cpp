@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "tests/music/music_support.h"
+#include "tests/support/music_support.h"
 #include "tests/support/child_process.h"
 
 namespace {

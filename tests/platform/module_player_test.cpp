@@ -12,7 +12,7 @@
 
 #include "platform/headless/headless_audio.h"
 #include "platform/modmusic.h"
-#include "tests/music/music_support.h"
+#include "tests/support/music_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/music/music_support.h"
+#include "tests/support/music_support.h"
 
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.h>
