@@ -14,6 +14,7 @@
 
 #include "tests/support/music_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -148,14 +149,14 @@ TEST(Module, ComposerWritesTheEmbeddedSongOnEveryRun) {
     if (!kChildProcessesRun) GTEST_SKIP() << kNoChildProcesses;
     const ResourceEntry& song = MusicResource();
     const std::string embedded(reinterpret_cast<const char*>(song.bytes), song.size);
-    const std::string path = ::testing::TempDir() + "kelvarin-compose-test.mod";
+    const TempFolder folder;
+    const std::string path = folder.Path("song.mod");
     for (int run = 0; run < 2; ++run) {
         std::remove(path.c_str());
         const std::string command = std::string("\"") + KELVARIN_COMPOSE_PROGRAM + "\" \"" + path + "\"";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_TRUE(ReadFile(path) == embedded) << "run " << run << " differs from the embedded module";
     }
-    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/temp_folder.h"
 #include "tools/replay/command_line.h"
 #include "tools/replay/script.h"
 
@@ -86,7 +87,8 @@ TEST(Script, ErrorShowsLongAndControlWordsShortened) {
 }
 
 TEST(CommandLine, OptionsFillTheReplayOptions) {
-    const std::string path = ::testing::TempDir() + "/kelvarin-command-line.txt";
+    const TempFolder folder;
+    const std::string path = folder.Path("script.txt");
     {
         std::ofstream(path) << "33 - tap\n";
     }

@@ -1,11 +1,10 @@
 // kelvarin-pic sheet: one PNG with every picture of the game.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tools/common/png_io.h"
 #include "tools/pic/contact_sheet.h"
 
@@ -14,12 +13,12 @@ namespace {
 class ContactSheetTest : public GameFixture {};
 
 TEST_F(ContactSheetTest, HoldsEveryPictureDoubled) {
-    const std::string path = (std::filesystem::temp_directory_path() / "kelvarin-art-sheet-test.png").string();
+    const TempFolder folder;
+    const std::string path = folder.Path("sheet.png");
     std::string error;
     ASSERT_TRUE(WriteContactSheet(path, error)) << error;
     PngPixels sheet;
     ASSERT_TRUE(ReadPng(path, sheet, error)) << error;
-    std::remove(path.c_str());
     // The panorama doubled is the widest picture; the title doubled the tallest.
     EXPECT_GE(sheet.width, 1280u);
     EXPECT_GE(sheet.height, 480u);

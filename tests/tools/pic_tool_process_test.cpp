@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "assets/pic/pic_writer.h"
 #include "tests/support/pic_fixture.h"
 #include "tests/support/process_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -42,21 +42,12 @@ std::vector<uint8_t> PlainPicture(uint16_t width, uint16_t height) {
 class PicProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '-';
-        }
-        // The process id keeps runs of other checkouts on this machine apart.
-        dir = fs::path(::testing::TempDir()) / ("kelvarin-pic-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = folder.Path();
         // Inputs every command can use: a PIC, a PNG, both large enough
         // that their outputs pass a few kilobytes.
         WriteBytes(dir / "in.pic", EncodePic(PatternPicture(300, 200, false), PicCompression::MixedRunLength));
         ASSERT_EQ(Run("decode in.pic in.png").status, 0);
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Runs kelvarin-pic in `dir` with `arguments`, after `limits` (shell
     // commands such as ulimit) in the same subshell.
@@ -75,6 +66,8 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+
+    TempFolder folder;
 
     fs::path dir;
 };

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "gfx/pic_header.h"
 #include "gfx/rgb565.h"
 #include "tests/support/native_pixel.h"
 #include "tests/support/pic_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "tools/pic/pic_commands.h"
 #include "tools/common/png_io.h"
 
@@ -22,15 +22,7 @@ namespace {
 
 class PicToolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("kelvarin-pic-test-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    std::string Path(const std::string& name) const { return folder.Path(name); }
 
     static int Run(const std::vector<std::string>& args) {
         std::vector<const char*> argv = {"kelvarin-pic"};
@@ -43,7 +35,7 @@ protected:
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::filesystem::path dir;
+    TempFolder folder;
 };
 
 // A 150 x 5 PNG with every kind of run, some pixels fully transparent and

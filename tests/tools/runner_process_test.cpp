@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "platform/resources.h"
 #include "tests/support/child_process.h"
 #include "tests/support/process_run.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_script_run.h"
 
 namespace {
@@ -25,14 +25,8 @@ class RunnerProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!kChildProcessesRun) GTEST_SKIP() << kNoChildProcesses;
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps runs of other checkouts on this machine apart.
-        dir = fs::path(::testing::TempDir()) /
-              ("kelvarin-replay-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = folder.Path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::string Write(const std::string& name, const std::string& text) {
         const fs::path path = dir / name;
@@ -52,6 +46,8 @@ protected:
         err = run.err;
         return run.status;
     }
+
+    TempFolder folder;
 
     fs::path dir;
     std::string out;
