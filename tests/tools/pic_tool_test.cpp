@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-
 #include "gfx/pic_header.h"
 #include "gfx/rgb565.h"
 #include "tests/support/native_pixel.h"
