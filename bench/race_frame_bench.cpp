@@ -140,7 +140,7 @@ HeadlessSetup FieldScript(RaceScene& scene) {
             }
         }
         const int32_t wanted = std::clamp((line - car.lateral) / 8 + scene.track->curveTotal / 4, -20, 20);
-        const int8_t steer = car.slide < wanted - 2 ? 2 : car.slide > wanted + 2 ? -2 : 0;
+        const int8_t steer = static_cast<int8_t>(car.slide < wanted - 2 ? 2 : car.slide > wanted + 2 ? -2 : 0);
         HeadlessPass pass;
         pass.dt = 33;
         pass.accelerate = true;

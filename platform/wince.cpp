@@ -31,6 +31,8 @@ bool quitPosted = false;
 
 bool SameText(LPCWSTR wide, const char* narrow) {
     for (;; ++wide, ++narrow) {
+        // A wide character against a byte (the check takes wchar_t for a char).
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse)
         if (static_cast<uint32_t>(*wide) != static_cast<unsigned char>(*narrow)) return false;
         if (*narrow == '\0') return true;
     }
@@ -40,7 +42,7 @@ bool SameText(LPCWSTR wide, const char* narrow) {
 void ToUtf8(LPCWSTR text, char* out, size_t capacity) {
     size_t n = 0;
     for (; text != nullptr && *text != 0; ++text) {
-        const uint32_t c = static_cast<uint32_t>(*text);
+        const uint32_t c = static_cast<uint32_t>(*text);  // NOLINT(bugprone-signed-char-misuse): a wide character
         char bytes[4];
         size_t length;
         if (c < 0x80) {

@@ -21,7 +21,7 @@ PixelGrid EmptyGrid(int32_t width, int32_t height) {
 }
 
 void Put(PixelGrid& grid, int32_t x, int32_t y, char colour) {
-    if (x >= 0 && x < grid.width && y >= 0 && y < grid.height) grid.cells[static_cast<size_t>(y * grid.width + x)] = colour;
+    if (x >= 0 && x < grid.width && y >= 0 && y < grid.height) grid.cells[static_cast<size_t>(y) * grid.width + x] = colour;
 }
 
 void PutRect(PixelGrid& grid, int32_t x, int32_t y, int32_t width, int32_t height, char colour) {
@@ -51,7 +51,7 @@ void Paint(cairo_t* cr, const PixelGrid& grid) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (int32_t y = 0; y < grid.height; ++y) {
         for (int32_t x = 0; x < grid.width; ++x) {
-            const char letter = grid.cells[static_cast<size_t>(y * grid.width + x)];
+            const char letter = grid.cells[static_cast<size_t>(y) * grid.width + x];
             if (letter == '.') continue;
             cairo_rectangle(cr, x, y, 1, 1);
             SetColour(cr, ColourOf(letter));

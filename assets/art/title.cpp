@@ -163,7 +163,8 @@ void DrawSceneItem(cairo_t* cr, const SceneItem& item) {
             break;
         }
         case Item::kRival: {
-            const Rgb tint = FromBytes(item.tint >> 16, (item.tint >> 8) & 0xFF, item.tint & 0xFF);
+            const Rgb tint = FromBytes(static_cast<int32_t>(item.tint >> 16), static_cast<int32_t>((item.tint >> 8) & 0xFF),
+                                       static_cast<int32_t>(item.tint & 0xFF));
             Rival(cr, kVanishX + item.lane * half, y, static_cast<int32_t>(std::round(half)), tint);
             break;
         }

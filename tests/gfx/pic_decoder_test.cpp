@@ -135,7 +135,7 @@ TEST_F(PicDecoderTest, RunsOfEveryLengthDecodeToTheirOwnPixels) {
         PicPicture picture;
         picture.width = width;
         picture.height = static_cast<uint16_t>(pixelCount / width);
-        picture.rgb.assign(stream.begin(), stream.begin() + static_cast<ptrdiff_t>(width * picture.height * 3));
+        picture.rgb.assign(stream.begin(), stream.begin() + static_cast<ptrdiff_t>(width) * picture.height * 3);
         for (const PicCompression compression : {PicCompression::Uncompressed, PicCompression::MixedRunLength}) {
             SCOPED_TRACE(testing::Message() << "width " << width << " compression " << static_cast<int>(compression));
             ASSERT_TRUE(Load(EncodePic(picture, compression)));

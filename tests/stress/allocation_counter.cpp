@@ -56,12 +56,15 @@ void FreeHook(const volatile void* block) { CountRelease(block); }
 
 #else
 
+// glibc's own allocator, under the names glibc gives it.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
 void* __libc_realloc(void* block, size_t size);
 void* __libc_memalign(size_t alignment, size_t size);
 void __libc_free(void* block);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(size_t size) {
     void* block = __libc_malloc(size);

@@ -113,13 +113,13 @@ private:
     int8_t ChooseSteer() {
         if (wild_ || Percent() < 10) {
             const int32_t roll = Percent();
-            return roll < 33 ? -2 : roll < 66 ? 2 : 0;
+            return static_cast<int8_t>(roll < 33 ? -2 : roll < 66 ? 2 : 0);
         }
         const int32_t drift = track_.curveTotal / 4;
         const Rival* rival = chase_ ? NearestRival() : nullptr;
         const int32_t line = rival != nullptr ? rival->lateral : target_;
         const int32_t wanted = std::clamp((line - car_.lateral) / 8 + drift, -20, 20);
-        int8_t steer = car_.slide < wanted - 2 ? 2 : car_.slide > wanted + 2 ? -2 : 0;
+        int8_t steer = static_cast<int8_t>(car_.slide < wanted - 2 ? 2 : car_.slide > wanted + 2 ? -2 : 0);
         if (car_.speed < 0) steer = static_cast<int8_t>(-steer);  // reversing turns the other way
         return steer;
     }

@@ -114,8 +114,8 @@ private:
             if (at_ >= text_.size() || text_[at_] != '"') return false;
             std::string key;
             if (!ParseString(key) || !Take(':')) return false;
-            value.members.emplace_back(key, TraceValue{});
-            if (!ParseValue(value.members.back().second)) return false;
+            value.members.push_back(TraceMember{key, TraceValue{}});
+            if (!ParseValue(value.members.back().value)) return false;
         } while (Take(','));
         return Take('}');
     }
@@ -154,8 +154,8 @@ const TraceValue* TraceRecord::Find(const std::string& path) const {
         if (node->kind != TraceValue::Kind::Object) return nullptr;
         const TraceValue* next = nullptr;
         for (const auto& member : node->members) {
-            if (member.first == key) {
-                next = &member.second;
+            if (member.name == key) {
+                next = &member.value;
                 break;
             }
         }

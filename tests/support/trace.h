@@ -5,15 +5,21 @@
 // A malformed line or a missing field is reported as a test failure.
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
+
+struct TraceMember;
 
 struct TraceValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
     Kind kind = Kind::Null;
     std::string text;  // a string's content, a number's digits, "true" / "false"
-    std::vector<TraceValue> items;                           // an array's items
-    std::vector<std::pair<std::string, TraceValue>> members;  // an object's members, in order
+    std::vector<TraceValue> items;     // an array's items
+    std::vector<TraceMember> members;  // an object's members, in order
+};
+
+struct TraceMember {
+    std::string name;
+    TraceValue value;
 };
 
 class TraceRecord {

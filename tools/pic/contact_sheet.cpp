@@ -43,7 +43,7 @@ public:
     void Put(int32_t x, int32_t y, uint16_t pixel) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
         const std::vector<uint8_t> rgb = WidenRgb565(&pixel, 1);
-        std::copy(rgb.begin(), rgb.end(), rgb_.begin() + (static_cast<size_t>(y) * width_ + x) * 3);
+        std::copy(rgb.begin(), rgb.end(), rgb_.begin() + (static_cast<ptrdiff_t>(y) * width_ + x) * 3);
     }
 
     // The picture doubled at (x, y); key pixels show the checkerboard.
