@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/resources.h"
-#include "platform/sdl/audio.h"
-#include "platform/sdl/command_line.h"
-#include "platform/sdl/run_settings.h"
+#include "platform/sdl/audio/audio.h"
+#include "platform/sdl/settings/command_line.h"
+#include "platform/sdl/settings/run_settings.h"
 #include "platform/wince.h"
 
 namespace {

@@ -1,19 +1,19 @@
-// The display memory, turned upright and widened to RGBA for the canvas at
-// the end of every frame; the canvas's place follows the window's size.
+// The display memory (platform/display_memory.h), turned upright and widened
+// to RGBA for the canvas at the end of every frame; the canvas's place
+// follows the window's size.
 #include "platform/web/display.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "platform/display_memory.h"
 #include "platform/host.h"
 
 namespace {
 
-uint8_t displayMemory[kDisplayHeight * kDisplayPitch];
 uint8_t uprightFrame[kFrameHeight * kFrameWidth * 2];
 uint8_t canvasPixels[kFrameHeight * kFrameWidth * 4];
 FrameLayout layout{1, 0, 0};
-bool windowOpen = false;
 
 EM_JS(void, PageShowFrame, (const uint8_t* rgba, int32_t width, int32_t height), {
     Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
@@ -45,27 +45,17 @@ FrameLayout CanvasLayout() {
 bool HostCreateWindow(int32_t, int32_t) {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnResize);
     PlaceCanvas(PageWindowWidth(), PageWindowHeight());
-    windowOpen = true;
+    SetDisplayShown(true);
     return true;
 }
 
 void HostDestroyWindow() {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
-    windowOpen = false;
-}
-
-void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch) {
-    width = kDisplayWidth;
-    height = kDisplayHeight;
-    pitch = kDisplayPitch;
-}
-
-uint8_t* HostBeginFrame() {
-    return windowOpen ? displayMemory : nullptr;
+    SetDisplayShown(false);
 }
 
 void HostEndFrame() {
-    TurnUpright(displayMemory, uprightFrame, kFrameWidth * 2);
+    TurnUpright(DisplayMemory(), uprightFrame, kFrameWidth * 2);
     WidenFrameToRgba(uprightFrame, kFrameWidth * 2, canvasPixels);
     PageShowFrame(canvasPixels, kFrameWidth, kFrameHeight);
 }

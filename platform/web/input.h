@@ -8,7 +8,7 @@
 //   click or touch on the canvas           a tap
 //   Escape                                 the quit message
 //
-// Events arrive while the game sleeps; taps and the quit wait for the
+// Events arrive between the game's passes; taps and the quit wait for the
 // game's next look at its queue.
 
 // Starts listening to the page.

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/sdl/audio.h"
+#include "platform/sdl/audio/audio.h"
 
 namespace {
 

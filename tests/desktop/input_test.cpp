@@ -12,8 +12,8 @@
 
 #include "platform/host.h"
 #include "platform/key_assignment.h"
-#include "platform/sdl/display.h"
-#include "platform/sdl/pause.h"
+#include "platform/sdl/time/pause.h"
+#include "platform/sdl/video/display.h"
 #include "platform/wince.h"
 
 namespace {

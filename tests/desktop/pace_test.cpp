@@ -2,8 +2,8 @@
 // that shows how steady they came.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/pass_pacer.h"
-#include "platform/sdl/pass_record.h"
+#include "platform/pass_pacer.h"
+#include "platform/sdl/time/pass_record.h"
 
 namespace {
 

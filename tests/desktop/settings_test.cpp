@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/command_line.h"
-#include "platform/sdl/settings.h"
-#include "platform/sdl/settings_file.h"
+#include "platform/sdl/settings/command_line.h"
+#include "platform/sdl/settings/settings.h"
+#include "platform/sdl/settings/settings_file.h"
 
 namespace {
 

@@ -1,0 +1,259 @@
+#include "platform/sdl/input/input.h"
+
+#include <SDL.h>
+
+#include "platform/frame_layout.h"
+#include "platform/host.h"
+#include "platform/key_assignment.h"
+#include "platform/message_queue.h"
+#include "platform/sdl/audio/audio.h"
+#include "platform/sdl/settings/run_settings.h"
+#include "platform/sdl/time/pause.h"
+#include "platform/sdl/video/display.h"
+#include "platform/sdl/video/overlay.h"
+
+namespace {
+
+// Controllers can come and go at any time; a handful at once is plenty.
+constexpr int32_t kMaxControllers = 8;
+SDL_GameController* controllers[kMaxControllers] = {};
+
+// How far the left stick or the right trigger must move to count as pressed
+// (of 32767), so that a stick at rest never steers.
+constexpr int16_t kStickThreshold = 12000;
+constexpr int16_t kTriggerThreshold = 8000;
+
+// How often the paused host looks at the window, to redraw it and to take
+// the sound level's overlay away again.
+constexpr int32_t kPausedWait = 100;  // milliseconds
+
+// A click that gives the window its focus back ends a pause; it is not a tap
+// too (one would end the race). Clicks that close after a pause are let go.
+constexpr uint64_t kTapsHeldAfterPause = 300;  // milliseconds
+uint64_t tapsHeldUntil = 0;
+
+void OpenController(int32_t deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (SDL_GameControllerFromInstanceID(id) != nullptr) return;  // already open
+    for (SDL_GameController*& slot : controllers) {
+        if (slot == nullptr) {
+            slot = SDL_GameControllerOpen(deviceIndex);
+            return;
+        }
+    }
+}
+
+void CloseController(SDL_JoystickID id) {
+    for (SDL_GameController*& slot : controllers) {
+        if (slot != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(slot)) == id) {
+            SDL_GameControllerClose(slot);
+            slot = nullptr;
+        }
+    }
+}
+
+bool TapsHeld() {
+    return GamePaused() || SDL_GetTicks64() < tapsHeldUntil;
+}
+
+void TapAtWindowPoint(int32_t windowX, int32_t windowY) {
+    if (TapsHeld()) return;
+    int32_t displayX = 0;
+    int32_t displayY = 0;
+    if (WindowPointToDisplay(windowX, windowY, displayX, displayY)) QueueTap(displayX, displayY);
+}
+
+// A touch is given as a fraction of the window's size.
+void TapAtTouch(float x, float y) {
+    int width = 0;
+    int height = 0;
+    if (GameWindow() == nullptr) return;
+    SDL_GetWindowSize(GameWindow(), &width, &height);
+    TapAtWindowPoint(static_cast<int32_t>(x * static_cast<float>(width)),
+                     static_cast<int32_t>(y * static_cast<float>(height)));
+}
+
+// A pause that begins or ends shows at once ("PAUSED" comes or goes), as
+// no pass presents the window while it lasts.
+void Pause(PauseCause cause) {
+    if (PauseGame(cause)) PresentWindow();
+}
+
+void Resume(PauseCause cause) {
+    if (ResumeGame(cause)) PresentWindow();
+}
+
+// P or Back: pause, or end the pause there is.
+void TogglePause() {
+    if (GamePaused()) {
+        Resume(PauseCause::Player);
+    } else {
+        Pause(PauseCause::Player);
+    }
+}
+
+// The quit message ends a pause too, so that the game can go.
+void Quit() {
+    Resume(PauseCause::Player);
+    PostQuitMessage(1);
+}
+
+void ChangeSoundLevel(SoundLevel level) {
+    SetSoundLevel(level);
+    RememberSoundLevel(level);
+    ShowSoundLevel();
+    PresentWindow();  // at once also while paused
+}
+
+void HandleKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    SoundLevel level = CurrentSoundLevel();
+    // Volume steps repeat while the key is held; the rest do not.
+    if (code == SDLK_MINUS || code == SDLK_KP_MINUS) {
+        ChangeSoundLevel(SofterSound(level));
+    } else if (code == SDLK_EQUALS || code == SDLK_PLUS || code == SDLK_KP_PLUS) {
+        ChangeSoundLevel(LouderSound(level));
+    } else if (key.repeat != 0) {
+        return;
+    } else if (code == SDLK_ESCAPE) {
+        Quit();
+    } else if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) {
+        ToggleFullscreen();
+    } else if (code == SDLK_p) {
+        TogglePause();
+    } else if (code == SDLK_m) {
+        level.muted = !level.muted;
+        ChangeSoundLevel(level);
+    }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        Pause(PauseCause::Focus);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        if (GamePaused()) tapsHeldUntil = SDL_GetTicks64() + kTapsHeldAfterPause;
+        Resume(PauseCause::Focus);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        KeepWholeFrame();
+        // Passes redraw the window often enough; a paused game does not.
+        if (GamePaused()) PresentWindow();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        if (GamePaused()) PresentWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void HandleControllerButton(uint8_t button) {
+    if (button == SDL_CONTROLLER_BUTTON_START) {
+        if (!TapsHeld()) QueueTap(kDisplayWidth / 2, kDisplayHeight / 2);
+    } else if (button == SDL_CONTROLLER_BUTTON_BACK) {
+        TogglePause();
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        Quit();
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+        HandleKey(event.key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        // Touches come as finger events; SDL's mouse copies of them are skipped.
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            TapAtWindowPoint(event.button.x, event.button.y);
+        }
+        break;
+    case SDL_FINGERDOWN:
+        TapAtTouch(event.tfinger.x, event.tfinger.y);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        OpenController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        CloseController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        HandleControllerButton(event.cbutton.button);
+        break;
+    default:
+        break;
+    }
+}
+
+bool KeyboardDown(SDL_Scancode key) {
+    return SDL_GetKeyboardState(nullptr)[key] != 0;
+}
+
+bool ButtonDown(SDL_GameController* controller, SDL_GameControllerButton button) {
+    return SDL_GameControllerGetButton(controller, button) != 0;
+}
+
+int16_t Axis(SDL_GameController* controller, SDL_GameControllerAxis axis) {
+    return SDL_GameControllerGetAxis(controller, axis);
+}
+
+bool ControllerSteersLeft(SDL_GameController* controller) {
+    return ButtonDown(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT) ||
+           Axis(controller, SDL_CONTROLLER_AXIS_LEFTX) < -kStickThreshold;
+}
+
+bool ControllerSteersRight(SDL_GameController* controller) {
+    return ButtonDown(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ||
+           Axis(controller, SDL_CONTROLLER_AXIS_LEFTX) > kStickThreshold;
+}
+
+bool ControllerAccelerates(SDL_GameController* controller) {
+    return ButtonDown(controller, SDL_CONTROLLER_BUTTON_A) ||
+           Axis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold;
+}
+
+bool AnyController(bool (*pressed)(SDL_GameController*)) {
+    for (SDL_GameController* controller : controllers) {
+        if (controller != nullptr && pressed(controller)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void HostPollInput() {
+    if (GameWindow() == nullptr) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    // Paused, the game waits here, inside its look at the message queue,
+    // until the pause ends or the quit message comes.
+    while (GamePaused()) {
+        if (SDL_WaitEventTimeout(&event, kPausedWait) != 0) {
+            HandleEvent(event);
+        } else {
+            PresentWindow();
+        }
+    }
+}
+
+bool HostKeyDown(int32_t virtualKey) {
+    if (virtualKey == kLandscapeLeftKey) {
+        return KeyboardDown(SDL_SCANCODE_LEFT) || AnyController(ControllerSteersLeft);
+    }
+    if (virtualKey == kLandscapeRightKey) {
+        return KeyboardDown(SDL_SCANCODE_RIGHT) || AnyController(ControllerSteersRight);
+    }
+    if (virtualKey == kAccelerateKey) {
+        return KeyboardDown(SDL_SCANCODE_UP) || KeyboardDown(SDL_SCANCODE_SPACE) ||
+               AnyController(ControllerAccelerates);
+    }
+    return false;
+}

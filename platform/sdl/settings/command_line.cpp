@@ -1,0 +1,72 @@
+#include "platform/sdl/settings/command_line.h"
+
+#include <cstring>
+
+const char kUsage[] =
+    "Usage: kelvarin [OPTION]...\n"
+    "A pseudo-3D road-racing game.\n"
+    "\n"
+    "Options:\n"
+    "  --fullscreen   start in full screen\n"
+    "  --windowed     start in a window\n"
+    "  --scale N      start with the picture magnified N times (1 to 10)\n"
+    "  --mute         start with the sound muted\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "\n"
+    "Controls:\n"
+    "  click, touch, controller Start       start the race; again: end the game\n"
+    "  Left / Right, d-pad, left stick      steer\n"
+    "  Up, Space, controller A, R trigger   accelerate\n"
+    "  P, controller Back                   pause and go on\n"
+    "  M                                    sound off and on\n"
+    "  - and =                              softer and louder\n"
+    "  F11, Alt+Enter                       full screen on and off\n"
+    "  Escape                               end the game\n"
+    "\n"
+    "The game also pauses when its window loses the focus or is minimised.\n"
+    "Full screen, scale, volume and mute are remembered in\n"
+    "$XDG_CONFIG_HOME/kelvarin/settings.ini (~/.config/kelvarin/settings.ini).\n";
+
+namespace {
+
+// A whole number from 1 to kLargestScale, digits only; 0 otherwise.
+int32_t ScaleValue(const char* text) {
+    int32_t value = 0;
+    if (*text == '\0') return 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return 0;
+        value = value * 10 + (*c - '0');
+        if (value > kLargestScale) return 0;
+    }
+    return value;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine line{};
+    for (int i = 1; i < argc && line.error.empty(); ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            line.help = true;
+        } else if (std::strcmp(arg, "--version") == 0) {
+            line.version = true;
+        } else if (std::strcmp(arg, "--fullscreen") == 0 || std::strcmp(arg, "--windowed") == 0) {
+            line.fullscreenGiven = true;
+            line.fullscreen = std::strcmp(arg, "--fullscreen") == 0;
+        } else if (std::strcmp(arg, "--mute") == 0) {
+            line.mute = true;
+        } else if (std::strcmp(arg, "--scale") == 0 || std::strncmp(arg, "--scale=", 8) == 0) {
+            const char* value = arg[7] == '=' ? arg + 8 : (i + 1 < argc ? argv[++i] : nullptr);
+            if (value == nullptr) {
+                line.error = "--scale needs a number";
+            } else if ((line.scale = ScaleValue(value)) == 0) {
+                line.error = std::string("--scale ") + value + ": not a whole number from 1 to 10";
+            }
+        } else {
+            line.error = std::string("unknown option '") + arg + "'";
+        }
+    }
+    return line;
+}

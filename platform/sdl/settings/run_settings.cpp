@@ -1,0 +1,62 @@
+#include "platform/sdl/settings/run_settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/settings/settings_file.h"
+
+namespace {
+
+std::string path;
+Settings inFile = kDefaultSettings;
+Settings remembered = kDefaultSettings;
+Settings starting = kDefaultSettings;
+
+}  // namespace
+
+void StartRunSettings(const CommandLine& line) {
+    path = SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    std::string text;
+    std::string problem;
+    if (!path.empty() && ReadSettingsFile(path, text, problem)) {
+        std::string problems;
+        inFile = ParseSettings(text, problems);
+        if (!problems.empty()) {
+            std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), problems.c_str());
+        }
+    } else if (!problem.empty()) {
+        std::fprintf(stderr, "kelvarin: %s: %s; the settings are the defaults\n", path.c_str(), problem.c_str());
+    }
+    remembered = inFile;
+    starting = inFile;
+    if (line.fullscreenGiven) starting.fullscreen = line.fullscreen;
+    if (line.scale != 0) starting.scale = line.scale;
+    if (line.mute) starting.level.muted = true;
+}
+
+const Settings& StartingSettings() {
+    return starting;
+}
+
+void RememberFullscreen(bool fullscreen) {
+    remembered.fullscreen = fullscreen;
+}
+
+void RememberScale(int32_t scale) {
+    remembered.scale = scale;
+}
+
+void RememberSoundLevel(SoundLevel level) {
+    remembered.level = level;
+}
+
+void SaveRunSettings() {
+    if (path.empty() || SameSettings(remembered, inFile)) return;
+    std::string problem;
+    if (WriteSettingsFile(path, FormatSettings(remembered), problem)) {
+        inFile = remembered;
+    } else {
+        std::fprintf(stderr, "kelvarin: the settings are not saved: %s\n", problem.c_str());
+    }
+}

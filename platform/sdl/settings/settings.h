@@ -1,0 +1,25 @@
+#pragma once
+// The desktop's remembered settings: full screen, scale, volume and mute,
+// as a plain "key = value" text. Reading is tolerant: a line that cannot be
+// understood or a value out of range is reported and left out, and the
+// rest is used. Plain text handling, no files (settings_file.h has those).
+#include <cstdint>
+#include <string>
+
+#include "platform/sdl/audio/sound_level.h"
+
+struct Settings {
+    bool fullscreen;
+    int32_t scale;  // 0: the largest that fits the desktop
+    SoundLevel level;
+};
+
+constexpr Settings kDefaultSettings{false, 0, kStartSoundLevel};
+
+// The settings in `text` over the defaults; every problem is one line of
+// `problems` ("line 3: ...").
+Settings ParseSettings(const std::string& text, std::string& problems);
+
+std::string FormatSettings(const Settings& settings);
+
+bool SameSettings(const Settings& a, const Settings& b);

@@ -1,0 +1,86 @@
+#include "platform/sdl/settings/settings_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A settings file is a few lines; anything much bigger is not one.
+constexpr size_t kLargestFile = 64 * 1024;
+
+std::string Reason() {
+    return std::strerror(errno);
+}
+
+// Makes the folder and any missing folders above it.
+bool MakeFolders(const std::string& folder) {
+    for (size_t at = folder.find('/', 1); ; at = folder.find('/', at + 1)) {
+        const std::string part = folder.substr(0, at);
+        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (at == std::string::npos) return true;
+    }
+}
+
+}  // namespace
+
+std::string SettingsPath(const char* xdgConfigHome, const char* home) {
+    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') return std::string(xdgConfigHome) + "/kelvarin/settings.ini";
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/kelvarin/settings.ini";
+    return "";
+}
+
+bool ReadSettingsFile(const std::string& path, std::string& text, std::string& problem) {
+    problem.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) problem = Reason();
+        return false;
+    }
+    struct stat info{};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = "not a plain file";
+    } else if (static_cast<size_t>(info.st_size) > kLargestFile) {
+        problem = "too large for a settings file";
+    } else {
+        text.assign(static_cast<size_t>(info.st_size), '\0');
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = read(fd, &text[got], text.size() - got);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+    }
+    close(fd);
+    return problem.empty();
+}
+
+bool WriteSettingsFile(const std::string& path, const std::string& text, std::string& problem) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (!MakeFolders(folder)) {
+        problem = "cannot make " + folder + ": " + Reason();
+        return false;
+    }
+    // A fresh name (mkstemp) in the same folder, so that the rename is one
+    // step on one file system and nothing else's file is ever written.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(&temporary[0]);
+    if (fd < 0) {
+        problem = "cannot write in " + folder + ": " + Reason();
+        return false;
+    }
+    bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    written = fsync(fd) == 0 && written;
+    written = close(fd) == 0 && written;
+    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
+        problem = "cannot write " + path + ": " + Reason();
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,17 @@
+#include "platform/sdl/system/failure_reason.h"
+
+#include <cstdio>
+
+namespace {
+
+char failureReason[512] = {};
+
+}  // namespace
+
+void NoteFailureReason(const char* reason) {
+    std::snprintf(failureReason, sizeof failureReason, "%s", reason);
+}
+
+const char* FailureReason() {
+    return failureReason;
+}

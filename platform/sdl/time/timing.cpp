@@ -1,0 +1,64 @@
+// Time from SDL's millisecond clock, and the pace of the passes from the
+// steady clock, which counts in finer steps and sleeps to the microsecond.
+#include "platform/sdl/time/timing.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/host.h"
+#include "platform/pass_pacer.h"
+#include "platform/pausable_clock.h"
+#include "platform/sdl/audio/audio.h"
+#include "platform/sdl/time/pass_record.h"
+
+namespace {
+
+constexpr uint64_t kMicrosecondsPerMillisecond = 1000;
+constexpr uint64_t kStatsWindow = 10'000'000;  // microseconds
+
+PassPacer pacer{};
+PassRecord passes{};
+PausableClock gameTime{};  // over SDL's milliseconds
+
+uint64_t SteadyMicroseconds() {
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+}  // namespace
+
+uint32_t HostTickCount() {
+    return ClockTicks(gameTime, SDL_GetTicks64());
+}
+
+// Between passes the sound output is topped up too, before the wait.
+void HostSleep(uint32_t milliseconds) {
+    FeedSoundOutput();
+    const uint64_t start = NextPassStart(pacer, SteadyMicroseconds(), milliseconds * kMicrosecondsPerMillisecond);
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(start)));
+    // The schedule runs from the planned start, so that waking a little late
+    // never adds up; the record keeps the real one.
+    PassStarted(pacer, start);
+    RecordPassStart(passes, SteadyMicroseconds());
+}
+
+void HoldGameTime(bool hold) {
+    HoldClock(gameTime, hold, SDL_GetTicks64());
+}
+
+void ReportPassStats() {
+    if (std::getenv("KELVARIN_PASS_STATS") == nullptr) return;
+    const PassStats stats = PassStatsOver(passes, kStatsWindow);
+    std::fprintf(stderr,
+                 "kelvarin: %d passes in %" PRIu64 " ms: %d.%02d passes a second; interval p50 %" PRIu64
+                 ".%01" PRIu64 " ms, p99 %" PRIu64 ".%01" PRIu64 " ms\n",
+                 stats.intervals, stats.span / 1000, stats.passesPerSecondX100 / 100,
+                 stats.passesPerSecondX100 % 100, stats.p50 / 1000, stats.p50 % 1000 / 100, stats.p99 / 1000,
+                 stats.p99 % 1000 / 100);
+}

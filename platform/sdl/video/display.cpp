@@ -1,0 +1,201 @@
+// The window, its renderer and the texture that holds the upright frame.
+#include "platform/sdl/video/display.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/display_memory.h"
+#include "platform/frame_layout.h"
+#include "platform/host.h"
+#include "platform/sdl/settings/run_settings.h"
+#include "platform/sdl/system/display_connection.h"
+#include "platform/sdl/system/failure_reason.h"
+#include "platform/sdl/system/sdl_start.h"
+#include "platform/sdl/time/timing.h"
+#include "platform/sdl/video/overlay.h"
+#include "platform/sdl/video/window_icon.h"
+
+namespace {
+
+constexpr char kWindowTitle[] = "Kelvarin";
+
+// Room left on the desktop for the window's title bar.
+constexpr int32_t kDecorationAllowance = 32;
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+int32_t startScale = 0;
+
+// The scale asked for (command line or settings), or the largest that fits
+// the desktop's usable area (without its panels).
+int32_t ChooseStartScale() {
+    if (StartingSettings().scale != 0) return StartingSettings().scale;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return StartScale(0, 0);
+    return StartScale(desktop.w, desktop.h - kDecorationAllowance);
+}
+
+FrameLayout CurrentLayout() {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    return FitFrame(outputWidth, outputHeight);
+}
+
+// Without a display SDL settles for drivers that show nothing (offscreen,
+// dummy). A game window nobody can see is of no use, so those count only
+// when they were asked for by name (SDL_VIDEODRIVER).
+bool ShowsAnything() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "evdev") != 0;
+}
+
+// Starts SDL's video on a driver that shows something; false, with the
+// reason in SDL_GetError, when there is none.
+bool StartVideo() {
+    if (!StartSdlSubsystems(SDL_INIT_VIDEO)) return false;
+    if (ShowsAnything()) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display found");
+    return false;
+}
+
+// A failure that stops the game: on standard error, and kept for the error
+// box the game shows next.
+void ReportFailure(const char* what) {
+    char reason[512];
+    std::snprintf(reason, sizeof reason, "%s: %s", what, SDL_GetError());
+    std::fprintf(stderr, "kelvarin: %s\n", reason);
+    NoteFailureReason(reason);
+}
+
+bool Fullscreen() {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+}  // namespace
+
+SDL_Window* GameWindow() {
+    return window;
+}
+
+// The window always shows this host's own 240 x 320 display, which is the
+// size the game asks for.
+bool HostCreateWindow(int32_t, int32_t) {
+    if (!StartVideo()) {
+        ReportFailure("cannot open a window (is a display available?)");
+        return false;
+    }
+    WatchDisplayConnection();
+    // Controllers are welcome but not needed: without them the keyboard plays.
+    if (!StartSdlSubsystems(SDL_INIT_GAMECONTROLLER)) {
+        std::fprintf(stderr, "kelvarin: game controllers unavailable: %s\n", SDL_GetError());
+    }
+
+    startScale = ChooseStartScale();
+    window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * startScale,
+                              kFrameHeight * startScale, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        ReportFailure("cannot create the window");
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
+    SetWindowIcon(window);
+    // Full screen once the window is there, as F11 does: window managers
+    // take that more reliably than a window made full screen from the start.
+    if (StartingSettings().fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+
+    // No vertical sync: the sleep keeps the pace (time/timing.cpp), and waiting
+    // for the screen as well made the pass intervals less even.
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer != nullptr) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
+                                    kFrameHeight);
+    }
+    if (texture == nullptr) {
+        ReportFailure("cannot draw into the window");
+        HostDestroyWindow();
+        return false;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SetDisplayShown(true);
+    return true;
+}
+
+void HostDestroyWindow() {
+    ReportPassStats();
+    // A window the player resized is remembered at its new scale.
+    if (window != nullptr && !Fullscreen()) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        const int32_t scale = FitFrame(width, height).scale;
+        if (scale != startScale) RememberScale(scale);
+    }
+    SaveRunSettings();
+    SetDisplayShown(false);
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+}
+
+void HostEndFrame() {
+    if (texture == nullptr) return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+    TurnUpright(DisplayMemory(), static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture);
+    PresentWindow();
+}
+
+void PresentWindow() {
+    if (texture == nullptr) return;
+    const FrameLayout layout = CurrentLayout();
+    const SDL_Rect target{layout.x, layout.y, kFrameWidth * layout.scale, kFrameHeight * layout.scale};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &target);
+    DrawOverlay(renderer, layout);
+    SDL_RenderPresent(renderer);
+}
+
+void KeepWholeFrame() {
+    if (window == nullptr || Fullscreen()) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (width < kFrameWidth || height < kFrameHeight) {
+        SDL_SetWindowSize(window, std::max(width, kFrameWidth), std::max(height, kFrameHeight));
+    }
+}
+
+void ToggleFullscreen() {
+    if (window == nullptr) return;
+    const bool fullscreen = !Fullscreen();
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    RememberFullscreen(fullscreen);
+}
+
+bool WindowPointToDisplay(int32_t windowX, int32_t windowY, int32_t& displayX, int32_t& displayY) {
+    if (renderer == nullptr) return false;
+    // The renderer's pixels can be finer than window coordinates (high DPI).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return false;
+    const int32_t areaX = windowX * outputWidth / windowWidth;
+    const int32_t areaY = windowY * outputHeight / windowHeight;
+    AreaPointToDisplay(FitFrame(outputWidth, outputHeight), areaX, areaY, displayX, displayY);
+    return true;
+}

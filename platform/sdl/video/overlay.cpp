@@ -1,0 +1,68 @@
+#include "platform/sdl/video/overlay.h"
+
+#include <algorithm>
+
+#include "platform/sdl/audio/audio.h"
+#include "platform/sdl/time/pause.h"
+#include "platform/sdl/video/overlay_font.h"
+
+namespace {
+
+// Text pixels are this many frame pixels, so the text grows with the frame.
+constexpr int32_t kTextPixel = 2;
+constexpr int32_t kMargin = 4;        // text pixels around the text
+constexpr int32_t kLineGap = 4;       // text pixels between lines
+constexpr uint64_t kLevelShown = 1500;  // milliseconds
+
+uint64_t levelShownUntil = 0;
+
+void DrawText(SDL_Renderer* renderer, const char* text, int32_t x, int32_t y, int32_t pixel) {
+    for (const char* c = text; *c != '\0'; ++c, x += kGlyphAdvance * pixel) {
+        const uint8_t* rows = GlyphRows(*c);
+        for (int32_t row = 0; row < kGlyphHeight; ++row) {
+            for (int32_t column = 0; column < kGlyphWidth; ++column) {
+                if ((rows[row] >> (kGlyphWidth - 1 - column) & 1) == 0) continue;
+                const SDL_Rect dot{x + column * pixel, y + row * pixel, pixel, pixel};
+                SDL_RenderFillRect(renderer, &dot);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void ShowSoundLevel() {
+    levelShownUntil = SDL_GetTicks64() + kLevelShown;
+}
+
+void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout) {
+    const char* lines[2];
+    int32_t count = 0;
+    char levelText[16];
+    if (GamePaused()) lines[count++] = "PAUSED";
+    if (SDL_GetTicks64() < levelShownUntil) {
+        DescribeSoundLevel(CurrentSoundLevel(), levelText, sizeof levelText);
+        lines[count++] = levelText;
+    }
+    if (count == 0) return;
+
+    int32_t width = 0;
+    for (int32_t i = 0; i < count; ++i) width = std::max(width, TextWidth(lines[i]));
+    const int32_t pixel = kTextPixel * layout.scale;
+    const int32_t lineHeight = (kGlyphHeight + kLineGap) * pixel;
+    const int32_t boxWidth = (width + 2 * kMargin) * pixel;
+    const int32_t boxHeight = count * lineHeight - kLineGap * pixel + 2 * kMargin * pixel;
+    const int32_t centreX = layout.x + kFrameWidth * layout.scale / 2;
+    const int32_t centreY = layout.y + kFrameHeight * layout.scale / 2;
+    const SDL_Rect box{centreX - boxWidth / 2, centreY - boxHeight / 2, boxWidth, boxHeight};
+
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 176);
+    SDL_RenderFillRect(renderer, &box);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t x = centreX - TextWidth(lines[i]) * pixel / 2;
+        DrawText(renderer, lines[i], x, box.y + kMargin * pixel + i * lineHeight, pixel);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+}
