@@ -40,33 +40,23 @@ fail() {
 }
 
 # start_x [WxH]: starts Xvfb with a screen of that size (1280x1024 if none
-# is given) and points DISPLAY at it. Tests run side by side, and a server
-# that is just shutting down can still hold its number for a moment, so each
-# run picks a number at random and moves on when that one does not answer.
+# is given) and points DISPLAY at it. The server picks a free display number
+# itself and writes it to a pipe (-displayfd) once it accepts connections.
 # -noreset: the server must not reset itself (refusing connections while it
-# does) when the probe that found it answering disconnects.
+# does) when the last client disconnects.
 start_x() {
-    local screen="${1:-1280x1024}" attempt number i
-    for attempt in $(seq 10); do
-        number=$((100 + RANDOM % 800))
-        Xvfb ":$number" -screen 0 "${screen}x24" -nolisten tcp -noreset > "$OUT/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for i in $(seq 50); do
-            kill -0 "$XVFB_PID" 2> /dev/null || break
-            # Ours only when the number's lock names our server.
-            if [ "$(tr -d ' ' 2> /dev/null < "/tmp/.X$number-lock")" = "$XVFB_PID" ] &&
-                DISPLAY=":$number" xdotool getdisplaygeometry > /dev/null 2>&1; then
-                export DISPLAY=":$number"
-                unset WAYLAND_DISPLAY
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2> /dev/null || true
-        wait "$XVFB_PID" 2> /dev/null || true
-        XVFB_PID=""
-    done
-    fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
+    local screen="${1:-1280x1024}" number="" fifo
+    fifo="$(mktemp -u "$OUT/xvfb-display.XXXXXX")"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3> "$fifo" > "$OUT/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    read -r -t 20 number < "$fifo" || true
+    rm -f "$fifo"
+    if [ -z "$number" ] || ! DISPLAY=":$number" xdotool getdisplaygeometry > /dev/null 2>&1; then
+        fail "Xvfb did not start: $(cat "$OUT/xvfb.log")"
+    fi
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY
 }
 
 # Starts a window manager (Openbox) on the X server and waits until it runs.

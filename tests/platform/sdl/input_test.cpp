@@ -307,7 +307,7 @@ protected:
         uint64_t realMilliseconds;
         uint32_t ticks;
     };
-    static Held LookWhile(std::vector<std::pair<int32_t, SDL_Event>> later) {
+    static Held LookWhile(const std::vector<std::pair<int32_t, SDL_Event>>& later) {
         std::thread pusher([later] {
             for (const auto& [delay, event] : later) {
                 std::this_thread::sleep_until(start + std::chrono::milliseconds(delay));

@@ -14,6 +14,7 @@
 
 #include "platform/host.h"
 #include "platform/sdl/audio/audio.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ protected:
 };
 
 TEST_F(AudioOutput, StartsWithTheMusicAndRestartsWithoutAGap) {
-    const std::string file = testing::TempDir() + "kelvarin-audio-output.raw";
+    const TempFolder folder;
+    const std::string file = folder.Path("device.raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     ASSERT_TRUE(HostOpenAudio(kRate, SongSource));
@@ -115,7 +117,8 @@ TEST_F(AudioOutput, StartsWithTheMusicAndRestartsWithoutAGap) {
 }
 
 TEST_F(AudioOutput, LevelIsAppliedOnTheWayToTheDevice) {
-    const std::string file = testing::TempDir() + "kelvarin-audio-level.raw";
+    const TempFolder folder;
+    const std::string file = folder.Path("device.raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     SetSoundLevel(SoundLevel{30, false});

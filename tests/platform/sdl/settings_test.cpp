@@ -2,7 +2,6 @@
 // the tolerant reading, the file's place and its all-or-nothing writing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/sdl/settings/command_line.h"
 #include "platform/sdl/settings/settings.h"
 #include "platform/sdl/settings/settings_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -115,8 +115,7 @@ TEST(SettingsFile, Place) {
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = testing::TempDir() + "kelvarin-settings-" + std::to_string(getpid());
-        std::remove((folder + "/deep/kelvarin/settings.ini").c_str());
+        folder = temp.Path();
         path = folder + "/deep/kelvarin/settings.ini";
     }
     // The names in the settings' folder.
@@ -129,6 +128,7 @@ protected:
         if (list != nullptr) pclose(list);
         return names;
     }
+    TempFolder temp;
     std::string folder;
     std::string path;
 };
@@ -155,7 +155,6 @@ TEST_F(SettingsFileTest, MissingIsNoProblemUnreadableIs) {
     EXPECT_FALSE(WriteSettingsFile(path, "scale = 2\n", problem));
     EXPECT_NE(problem, "");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"settings.ini\n"}) << "a temporary file was left";
-    ASSERT_EQ(system(("rm -rf '" + folder + "'").c_str()), 0);
 }
 
 TEST_F(SettingsFileTest, TooLargeIsNotRead) {

@@ -77,7 +77,7 @@ class TurnUprightTest : public GameFixture {};
 TEST_F(TurnUprightTest, UndoesPresentFrame) {
     for (int32_t y = 0; y < kFrameHeight; ++y) {
         for (int32_t x = 0; x < kFrameWidth; ++x) {
-            buffer[static_cast<size_t>(y * kFrameWidth + x)] = static_cast<uint16_t>(x * 199 + y * 7);
+            buffer[static_cast<size_t>(y) * kFrameWidth + x] = static_cast<uint16_t>(x * 199 + y * 7);
         }
     }
     PresentFrame();
@@ -125,7 +125,7 @@ TEST(WidenFrameToRgba, ReplicatesBitsOpaque) {
         std::vector<uint8_t> frame(static_cast<size_t>(kPaddedPitch * kFrameHeight), 0xEE);
         for (int32_t y = 0; y < kFrameHeight; ++y) {
             for (int32_t x = 0; x < kFrameWidth; ++x) {
-                std::memcpy(&frame[static_cast<size_t>(y * kPaddedPitch + 2 * x)], &c.pixel, 2);
+                std::memcpy(&frame[static_cast<size_t>(y) * kPaddedPitch + 2 * x], &c.pixel, 2);
             }
         }
         std::vector<uint8_t> rgba(static_cast<size_t>(kFrameWidth * kFrameHeight * 4), 0x11);
