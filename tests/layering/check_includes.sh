@@ -19,6 +19,7 @@ forbid() {
     hits="$(grep -rnE --include='*.h' --include='*.cpp' "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" $folders 2>/dev/null)"
     if [ -n "$hits" ]; then
         echo "$why:"
+        # shellcheck disable=SC2001  # a prefix on every line reads plainest as sed
         echo "$hits" | sed 's/^/  /'
         status=1
     fi

@@ -3,6 +3,8 @@
 # the test: steps that pass and fail, counted phases, a counted phase whose
 # command fails without counting the failure. The table lists each, the last
 # line sums them, and the status is 1 when anything failed, 0 otherwise.
+# Phases started beside each other, their outputs made to alternate in
+# time, are each shown whole and keep their rows in the order started.
 #
 # check_phases.sh SOURCE_DIR OUT_DIR
 set -u
@@ -43,4 +45,20 @@ summary" > "$OUT/output.txt" 2>&1
 status=$?
 [ "$status" = 0 ] || fail "exit status $status without failures, expected 0"
 [ "$(tail -n 1 "$OUT/output.txt")" = "3 passed, 0 failed, 0 skipped" ] || fail "wrong closing line when all pass"
-echo "PASS: phases counted, table and closing line right, status follows the failures"
+bash -c "source '$SOURCE/scripts/check-phases'
+beside 'Beside, counted' bash -c 'echo counted one; touch $OUT/one-said
+  until [ -f $OUT/other-said ]; do sleep 0.05; done; echo counted two; echo \"2 passed, 0 failed\"'
+beside 'Beside, failing' bash -c 'until [ -f $OUT/one-said ]; do sleep 0.05; done
+  echo failing one; touch $OUT/other-said; exit 3'
+phase 'In front' true
+summary" > "$OUT/output.txt" 2>&1
+status=$?
+[ "$status" = 1 ] || fail "exit status $status with a phase beside failing, expected 1"
+[ "$(tail -n 1 "$OUT/output.txt")" = "2 passed, 1 failed, 0 skipped" ] || fail "wrong closing line with phases beside"
+grep -A 1 '^counted one$' "$OUT/output.txt" | grep -q '^counted two$' || fail "a phase beside is not shown whole"
+grep -q '^failing one$' "$OUT/output.txt" || fail "the failing phase's output is not shown"
+rows="$(grep -E '^(Beside|In front)' "$OUT/output.txt" | sed 's/  .*//' | tr '\n' /)"
+[ "$rows" = "Beside, counted/Beside, failing/In front/" ] || fail "rows not in the order started: $rows"
+expect_row 'Beside, counted' '2 +0 +0 +ok'
+expect_row 'Beside, failing' '- +1 +- +FAILED'
+echo "PASS: phases counted, table and closing line right, status follows the failures, phases beside shown whole"

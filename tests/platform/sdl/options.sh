@@ -7,7 +7,6 @@
 #
 # options.sh KELVARIN KELVARIN_REPLAY OUT_DIR VERSION
 GAME="$1"
-REPLAY="$2"
 OUT="$3"
 VERSION="$4"
 source "$(dirname "$0")/x_session.sh"
@@ -41,11 +40,11 @@ start_window_manager
 # run_window EXPECTED_SIZE ARGUMENTS...: starts the game, checks the window
 # size and ends the game with Escape.
 run_window() {
-    local expected="$1" i
+    local expected="$1"
     shift
     start_game "$GAME" SDL_AUDIODRIVER=dummy -- "$@"
     wait_window
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         window_size
         [ "${WIN_W}x$WIN_H" = "$expected" ] && break
         sleep 0.1
@@ -77,7 +76,7 @@ start_game "$GAME" SDL_AUDIODRIVER=dummy
 wait_window
 focus_window
 xdotool key F11
-for i in $(seq 100); do
+for _ in $(seq 100); do
     window_size
     [ "${WIN_W}x$WIN_H" = 1400x1100 ] && break
     sleep 0.1

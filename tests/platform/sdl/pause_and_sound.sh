@@ -25,8 +25,7 @@ white_in_middle() {
 
 # wait_paused NAME: captures as NAME until "PAUSED" is over the picture.
 wait_paused() {
-    local i
-    for i in $(seq 50); do
+    for _ in $(seq 50); do
         capture "$1"
         if [ "$(white_in_middle "$1")" -gt 100 ]; then return 0; fi
         sleep 0.2
@@ -38,14 +37,14 @@ wait_paused() {
 # until the picture changes from that capture: the race goes on (the clock
 # at least moves on within a second).
 wait_resumed() {
-    local i different=0
-    for i in $(seq 50); do
+    local different=0
+    for _ in $(seq 50); do
         capture "$1"
         if [ "$(white_in_middle "$1")" -lt 100 ]; then break; fi
         sleep 0.2
     done
     [ "$(white_in_middle "$1")" -lt 100 ] || fail "$2: \"PAUSED\" stayed over the picture (see $OUT/$1.png)"
-    for i in $(seq 30); do
+    for _ in $(seq 30); do
         sleep 0.2
         capture "$1-later"
         different="$(differing_pixels "$OUT/$1.png" "$OUT/$1-later.png")"
@@ -67,7 +66,7 @@ xdotool keyup Up
 xlogo > "$OUT/xlogo.log" 2>&1 &
 OTHER_PID=$!
 trap 'kill "$OTHER_PID" 2> /dev/null || true; stop_all' EXIT
-for i in $(seq 100); do
+for _ in $(seq 100); do
     OTHER="$(xdotool search --name '^xlogo$' 2> /dev/null | head -n 1 || true)"
     [ -n "$OTHER" ] && break
     sleep 0.1

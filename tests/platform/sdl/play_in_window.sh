@@ -27,8 +27,9 @@ wait_window
 
 window_size
 scale=$((WIN_W / 320))
-[ "$scale" -ge 2 ] && [ "$WIN_W" -eq $((320 * scale)) ] && [ "$WIN_H" -eq $((240 * scale)) ] ||
+if [ "$scale" -lt 2 ] || [ "$WIN_W" -ne $((320 * scale)) ] || [ "$WIN_H" -ne $((240 * scale)) ]; then
     fail "the window is ${WIN_W}x${WIN_H}, not the frame at a whole scale of at least 2"
+fi
 
 # The title picture, upright, every magnified pixel sharp.
 wait_for_picture title "$OUT/expected/title.png"
@@ -39,7 +40,7 @@ wait_for_picture title "$OUT/expected/title.png"
 click
 mask=(-fill black -draw "rectangle 50,5 110,25" -draw "rectangle 170,5 210,25" -draw "rectangle 205,30 260,50")
 convert "$OUT/expected/frame-000001.png" "${mask[@]}" "$OUT/expected-hud.png"
-for i in $(seq 50); do
+for _ in $(seq 50); do
     sleep 0.2
     capture race-start
     frame_of race-start

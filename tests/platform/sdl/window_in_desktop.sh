@@ -29,8 +29,7 @@ wait_for_picture opened "$title"
 # expect_size WxH WHAT: waits up to ten seconds for the window to take that
 # size (the window manager may be slow on a loaded machine).
 expect_size() {
-    local i
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         window_size
         if [ "${WIN_W}x$WIN_H" = "$1" ]; then return 0; fi
         sleep 0.1
@@ -60,7 +59,7 @@ expect_size 1000x700 "Alt+Enter again"
 # seconds the window no longer shows the title.
 xdotool mousemove --window "$WID" 20 350 click 1
 started=no
-for i in $(seq 50); do
+for _ in $(seq 50); do
     sleep 0.2
     capture race
     if [ "$(shows_picture race "$title")" -gt 1000 ]; then

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the desktop test scripts (sourced): a private X server, the game
 # started in it, its window found, captured and driven with xdotool.
 #
@@ -61,10 +62,9 @@ start_x() {
 
 # Starts a window manager (Openbox) on the X server and waits until it runs.
 start_window_manager() {
-    local i
     openbox > "$OUT/openbox.log" 2>&1 &
     WM_PID=$!
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         if wmctrl -m > /dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
@@ -75,14 +75,14 @@ start_window_manager() {
 # background, its standard error (and output) in $OUT/game.log.
 # The game keeps its settings in $OUT/config, never in the user's own.
 start_game() {
-    local program="$1" settings=()
+    local program="$1" environment=()
     shift
     while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
-        settings+=("$1")
+        environment+=("$1")
         shift
     done
     [ "$#" -gt 0 ] && shift
-    env XDG_CONFIG_HOME="$OUT/config" "${settings[@]}" "$program" "$@" > "$OUT/game.log" 2>&1 &
+    env XDG_CONFIG_HOME="$OUT/config" "${environment[@]}" "$program" "$@" > "$OUT/game.log" 2>&1 &
     GAME_PID=$!
 }
 
@@ -106,8 +106,7 @@ require_tools() {
 
 # Waits for the game's window ("Kelvarin") and sets WID.
 wait_window() {
-    local i
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         WID="$(xdotool search --name '^Kelvarin$' 2> /dev/null | head -n 1 || true)"
         if [ -n "$WID" ]; then return 0; fi
         kill -0 "$GAME_PID" 2> /dev/null || fail "the game ended before its window appeared"
@@ -117,6 +116,7 @@ wait_window() {
 }
 
 # The window's size: sets WIN_W and WIN_H.
+# shellcheck disable=SC2034  # read by the tests that source this file
 window_size() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     WIN_W="$WIDTH"
@@ -169,8 +169,8 @@ expected_title() {
 # wait_for_picture NAME PICTURE: captures the window as NAME until it shows
 # PICTURE (shows_picture), for up to ten seconds.
 wait_for_picture() {
-    local different=unknown i
-    for i in $(seq 50); do
+    local different=unknown
+    for _ in $(seq 50); do
         capture "$1"
         different="$(shows_picture "$1" "$2")"
         if [ "$different" = 0 ]; then return 0; fi
@@ -183,8 +183,7 @@ wait_for_picture() {
 # "race" until it no longer shows the title picture (expected_title), for up
 # to ten seconds.
 wait_for_race() {
-    local i
-    for i in $(seq 50); do
+    for _ in $(seq 50); do
         capture race
         # compare writes large counts in exponent form: compared by awk
         if awk -v n="$(shows_picture race "$OUT/expected/title.png")" 'BEGIN { exit !(n > 1000) }'; then return 0; fi
@@ -246,9 +245,9 @@ road_middle() {
 }
 
 # wait_exit SECONDS: waits for the game to end; sets STATUS.
+# shellcheck disable=SC2034  # read by the tests that source this file
 wait_exit() {
-    local i
-    for i in $(seq $(($1 * 10))); do
+    for _ in $(seq $(($1 * 10))); do
         if ! kill -0 "$GAME_PID" 2> /dev/null; then
             STATUS=0
             wait "$GAME_PID" || STATUS=$?
