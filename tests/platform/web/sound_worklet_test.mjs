@@ -8,7 +8,7 @@ import path from 'node:path';
 import test from 'node:test';
 import vm from 'node:vm';
 
-const source = fs.readFileSync(path.resolve(import.meta.dirname, '../../platform/web/sound_worklet.js'), 'utf8');
+const source = fs.readFileSync(path.resolve(import.meta.dirname, '../../../platform/web/sound_worklet.js'), 'utf8');
 const kQuantum = 128;
 
 // A worklet at the given output rate, its messages to the page collected.

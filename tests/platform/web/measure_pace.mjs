@@ -1,5 +1,5 @@
 // The game's pace in the page while racing, in Debian's Chromium, headless:
-//   node tests/web/measure_pace.mjs SITE_FOLDER [SECONDS] [RUNS]
+//   node tests/platform/web/measure_pace.mjs SITE_FOLDER [SECONDS] [RUNS]
 // For each run a fresh page (960 x 720) is tapped, and after a second of
 // the race the accelerator is held for SECONDS (default 10); it prints the
 // passes a second, the game's own work per pass (window.kelvarinPage's

@@ -12,7 +12,7 @@ import { writeRandomScript } from './support/scripts.mjs';
 
 const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
 const wasmReplay = process.env.KELVARIN_WASM_REPLAY;
-const sourceRoot = path.resolve(import.meta.dirname, '../..');
+const sourceRoot = path.resolve(import.meta.dirname, '../../..');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvarin-web-replay-'));
 test.after(() => fs.rmSync(work, { recursive: true, force: true }));
 
