@@ -149,9 +149,15 @@ const InputCase kInputCases[] = {
     {"EncodeFolder", "encode folder out.pic", "", "kelvarin-pic: folder: not a file (a folder)\n"},
     {"DecodeMissing", "decode missing.pic out.png", "",
      "kelvarin-pic: missing.pic: cannot be read: No such file or directory\n"},
-    // The header claims 65535 x 65535: its work buffer of 12 GiB is refused.
-    {"DecodeHugeHeader", "decode huge.pic out.png", "ulimit -v 1000000",
-     "kelvarin-pic: huge.pic: too large to decode: 65535 x 65535 pixels need more memory than there is\n"},
+    // A header that claims more than 8192 pixels in either direction is
+    // refused before anything is allocated, whatever memory there is: a
+    // small file of long repeats would ask for gigabytes and take seconds.
+    {"DecodeHugeHeader", "decode huge.pic out.png", "",
+     "kelvarin-pic: huge.pic: 65535 x 65535 pixels is outside 1..8192 in each direction\n"},
+    {"DecodeWide", "decode wide.pic out.png", "",
+     "kelvarin-pic: wide.pic: 8193 x 1 pixels is outside 1..8192 in each direction\n"},
+    {"DecodeTall", "decode tall.pic out.png", "",
+     "kelvarin-pic: tall.pic: 1 x 16384 pixels is outside 1..8192 in each direction\n"},
     // 8192 x 8192 decodes (192 MiB of work buffer, 128 MiB kept), but its
     // 192 MiB of PNG pixels do not fit beside it.
     {"DecodeLarge", "decode large.pic out.png", "ulimit -v 300000",
@@ -167,6 +173,8 @@ TEST_P(PicInputTest, FailsWithOneLineAndStatusOne) {
     if (c.limits[0] != '\0' && BuiltWithAddressSanitizer()) GTEST_SKIP() << "ulimit -v and AddressSanitizer";
     fs::create_directory(dir / "folder");
     WriteBytes(dir / "huge.pic", PlainPicture(65535, 65535));
+    WriteBytes(dir / "wide.pic", PlainPicture(8193, 1));
+    WriteBytes(dir / "tall.pic", PlainPicture(1, 16384));
     WriteBytes(dir / "large.pic", PlainPicture(8192, 8192));
     const ProcessRun run = Run(c.arguments, c.limits);
     EXPECT_EQ(run.status, 1);

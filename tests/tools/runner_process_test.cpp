@@ -84,7 +84,7 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
     struct Case {
         std::string script;  // the script's text; empty: no such file
         std::string options;
-        std::string error;  // what the one error line starts with; "SCRIPT" stands for the script's path
+        std::string error;  // the error line, or what it starts with (ending in ": "); SCRIPT: the script's path
     };
     const Case cases[] = {
         {"33 -\n\n# comment\n33 X\n", "", "SCRIPT:4: "},
@@ -94,14 +94,20 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         {"33 - TAP\n", "", "SCRIPT:1: "},
         {"33 LL\n", "", "SCRIPT:1: "},
         {"4294967296 -\n", "", "SCRIPT:1: "},
-        {"", "", "SCRIPT: "},
-        {"33 -\n", "--bogus", "kelvarin-replay: "},
-        {"33 -\n", "--fail nothing", "kelvarin-replay: "},
-        {"33 -\n", "--without pic:abc", "kelvarin-replay: "},
-        {"33 -\n", "--without wav:3", "kelvarin-replay: "},
-        {"33 -\n", "--frames-every 0", "kelvarin-replay: "},
-        {"33 -\n", "--tick0 4294967296", "kelvarin-replay: "},
-        {"33 -\n", "--tick0", "kelvarin-replay: "},
+        {"", "", "SCRIPT: cannot be read: No such file or directory"},
+        {"33 -\n", "--bogus", "unknown option '--bogus'"},
+        {"33 -\n", "--fail nothing", "--fail needs one of "},
+        {"33 -\n", "--without pic:abc", "--without needs pic:ID or mod:ID, not 'pic:abc'"},
+        {"33 -\n", "--without wav:3", "--without needs pic:ID or mod:ID, not 'wav:3'"},
+        {"33 -\n", "--without pic:9999",
+         "--without 'pic:9999': the game has no picture 9999 (--export-resources writes those it has)"},
+        {"33 -\n", "--without mod:201",
+         "--without 'mod:201': the game has no module 201 (--export-resources writes those it has)"},
+        {"33 -\n", "--frames-every 0", "--frames-every needs a whole number from 1, not '0'"},
+        {"33 -\n", "--tick0 4294967296", "--tick0 needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {"33 -\n", "--tick0", "--tick0 needs a value"},
+        {"33 -\n", "--audio-out --frames-dir f", "--audio-out needs a value, not the option '--frames-dir'"},
+        {"33 -\n", "--frames-every --help", "--frames-every needs a value, not the option '--help'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script + " " + c.options);
@@ -109,16 +115,57 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         const fs::path trace = dir / "trace.jsonl";
         fs::remove(trace);
         EXPECT_EQ(Run("'" + script + "' --trace '" + trace.string() + "' " + c.options), 2);
-        std::string expected = c.error;
-        if (expected.rfind("SCRIPT", 0) == 0) expected = script + expected.substr(6);
-        EXPECT_EQ(err.rfind(expected, 0), 0u) << err;
-        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        std::string expected = "kelvarin-replay: " + c.error;
+        const size_t at = expected.find("SCRIPT");
+        if (at != std::string::npos) expected.replace(at, 6, script);
+        if (expected.back() == ' ') {
+            EXPECT_EQ(err.rfind(expected, 0), 0u) << err;
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        } else {
+            EXPECT_EQ(err, expected + "\n");
+        }
         EXPECT_FALSE(fs::exists(trace));
         EXPECT_EQ(out, "");
     }
-    // A directory is no script either.
+    // A folder is no script either, nor a file that cannot be opened.
     EXPECT_EQ(Run(ShellQuoted(dir.string())), 2);
-    EXPECT_EQ(err, dir.string() + ": the script cannot be read\n");
+    EXPECT_EQ(err, "kelvarin-replay: " + dir.string() + ": not a file (a folder)\n");
+    const std::string locked = Write("locked.txt", "33 -\n");
+    fs::permissions(locked, fs::perms::none);
+    if (!std::ifstream(locked).good()) {  // not for root, whom permissions do not stop
+        EXPECT_EQ(Run(ShellQuoted(locked)), 2);
+        EXPECT_EQ(err, "kelvarin-replay: " + locked + ": cannot be read: Permission denied\n");
+    }
+}
+
+// An output that is also the script, or another output, is refused as cp
+// refuses to copy a file onto itself: by device and inode, or by the same
+// name given twice, through links or not; nothing is touched.
+TEST_F(RunnerProcessTest, OutputThatIsAnInputOrAnotherOutputIsRefused) {
+    const std::string text = "33 - tap\n33 A\n";
+    const std::string script = Write("s.txt", text);
+    fs::create_symlink("s.txt", dir / "link.txt");
+    struct Case {
+        std::string options;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"--trace s.txt", "s.txt and s.txt are the same file"},
+        {"--audio-out ./s.txt", "s.txt and ./s.txt are the same file"},
+        {"--trace link.txt", "s.txt and link.txt are the same file"},
+        {"--trace new.jsonl --audio-out new.jsonl", "new.jsonl and new.jsonl are the same file"},
+        {"--trace new.jsonl --audio-out ../" + dir.filename().string() + "/new.jsonl",
+         "new.jsonl and ../" + dir.filename().string() + "/new.jsonl are the same file"},
+        {"--trace - --audio-out /dev/stdout", "- and /dev/stdout are the same file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        EXPECT_EQ(Run("s.txt " + c.options, "cd " + ShellQuoted(dir.string())), 2);
+        EXPECT_EQ(err, "kelvarin-replay: " + c.error + "\n");
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(Read(script), text);
+        EXPECT_FALSE(fs::exists(dir / "new.jsonl"));
+    }
 }
 
 TEST_F(RunnerProcessTest, FramesDirHoldsTheTitleAndEveryKthFrame) {
