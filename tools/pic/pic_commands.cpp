@@ -32,7 +32,7 @@ constexpr int kFailed = 1;
 constexpr int kWrongUse = 2;
 constexpr int32_t kPictureId = 1;
 constexpr const char* kProgram = "kelvarin-pic";
-constexpr const char* kSeeHelp = " (see kelvarin-pic --help)";
+constexpr const char* kSeeHelp = " (see --help)";
 
 std::string HelpText() {
     return "usage: kelvarin-pic decode IN.pic OUT.png [--rgb565 OUT.raw]\n"
@@ -252,7 +252,7 @@ int Sheet(const std::vector<std::string>& args) {
 }
 
 int Run(int argc, const char* const* argv) {
-    if (argc < 2) return Fail(kWrongUse, std::string("no command given: decode, encode or sheet") + kSeeHelp);
+    if (argc < 2) return Fail(kWrongUse, "no command given (decode, encode or sheet; see --help)");
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "--help" || command == "-h") return PrintToStandardOutput(HelpText()) ? kSucceeded : kFailed;
@@ -260,7 +260,7 @@ int Run(int argc, const char* const* argv) {
     if (command == "decode") return Decode(args);
     if (command == "encode") return Encode(args);
     if (command == "sheet") return Sheet(args);
-    return Fail(kWrongUse, "unknown command " + ShownToken(command) + ": decode, encode or sheet" + kSeeHelp);
+    return Fail(kWrongUse, "unknown command " + ShownToken(command) + " (decode, encode or sheet; see --help)");
 }
 
 }  // namespace
