@@ -98,8 +98,7 @@ bool TakeValue(const std::string& option, const char* value, ReplayCommand& comm
         }
         if (!IsEmbedded(resource)) {
             error = "--without " + ShownToken(value) + ": the game has no " +
-                    (resource.type == "PIC" ? "picture " : "module ") + std::to_string(resource.id) +
-                    " (--export-resources writes those it has)";
+                    (resource.type == "PIC" ? "picture " : "module ") + std::to_string(resource.id);
             return false;
         }
         command.options.removedResources.push_back(resource);
