@@ -8,9 +8,9 @@ namespace {
 
 // Runs once, then the signal's own action (SA_RESETHAND) ends the tool as
 // soon as the handler returns.
-void RemoveTemporariesAndEnd(int signal) {
+void RemoveTemporariesAndEnd(int number) {
     RemoveTemporaryFiles();
-    ::raise(signal);
+    ::raise(number);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // trace, the frame pictures and the WAV file.
 #include "tools/replay/replay.h"
 
-#include <optional>
+#include <memory>
 
 #include "core/game_globals.h"
 #include "platform/resources.h"
@@ -21,7 +21,8 @@ public:
     Recorder(const ReplayOptions& options, std::ostream& trace)
         : options_(options), trace_(trace), pictures_(options.framesDir, options.framesEvery) {
         if (options.audioOut != nullptr) {
-            wav_.emplace(*options.audioOut, options.audioStreamed ? WavOutput::Stream : WavOutput::Seekable);
+            wav_ = std::make_unique<WavWriter>(*options.audioOut,
+                                               options.audioStreamed ? WavOutput::Stream : WavOutput::Seekable);
         }
     }
 
@@ -59,7 +60,7 @@ private:
     const ReplayOptions& options_;
     TraceWriter trace_;
     FramePictures pictures_;
-    std::optional<WavWriter> wav_;
+    std::unique_ptr<WavWriter> wav_;
     int32_t raceFrames_ = 0;
 };
 
