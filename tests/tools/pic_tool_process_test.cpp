@@ -188,14 +188,14 @@ TEST_P(PicInputTest, FailsWithOneLineAndStatusOne) {
     fs::create_directory(dir / "folder");
     WriteBytes(dir / "huge.pic", PlainPicture(65535, 65535));
     WriteBytes(dir / "wide.pic", PlainPicture(8193, 1));
+    WriteBytes(dir / "tall.pic", PlainPicture(1, 16384));
     std::ofstream(dir / "text.txt") << "not a picture\n";
-    std::ofstream(dir / "empty.png");
+    WriteBytes(dir / "empty.png", {});
     std::string png = ReadText(dir / "in.png");
     std::ofstream(dir / "head.png") << png.substr(0, 20);
     std::ofstream(dir / "cut.png") << png.substr(0, png.size() / 2);
     png[20] = static_cast<char>(png[20] ^ 1);  // in the picture's width: IHDR's CRC no longer holds
     std::ofstream(dir / "damaged.png") << png;
-    WriteBytes(dir / "tall.pic", PlainPicture(1, 16384));
     WriteBytes(dir / "large.pic", PlainPicture(8192, 8192));
     const ProcessRun run = Run(c.arguments, c.limits);
     EXPECT_EQ(run.status, 1);
