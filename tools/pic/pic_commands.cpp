@@ -86,7 +86,7 @@ struct CommandWords {
 };
 
 bool IsOption(const std::string& word) {
-    return word.size() > 1 && word[0] == '-';
+    return word.rfind("--", 0) == 0;
 }
 
 // Sorts the words after a command by its form; false with a message naming
