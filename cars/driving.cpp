@@ -3,6 +3,7 @@
 // speed-dependent steering factor is single precision.
 #include "cars/driving.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "cars/player_car.h"
@@ -28,6 +29,10 @@ constexpr int32_t kCollisionAhead = 40;
 constexpr int32_t kCollisionSideways = 60;
 constexpr int32_t kCollisionSpeedLoss = 20;
 constexpr int32_t kCollisionKick = 35;
+// The sideways position is 16 bits: a car held off the road long enough stops
+// at the edge of that range instead of wrapping round to the other side.
+constexpr int32_t kLateralMin = INT16_MIN;
+constexpr int32_t kLateralMax = INT16_MAX;
 
 void UpdateSpeed(PlayerCar& car, int8_t accelerate) {
     if (accelerate != 0) {
@@ -124,7 +129,10 @@ void UpdatePlayerCar(PlayerCar& car, int8_t steer, int8_t accelerate) {
     HandleCollision(car);
 
     car.position += static_cast<uint32_t>(static_cast<int32_t>(car.speed));
-    car.lateral = static_cast<int16_t>(car.lateral + car.slide - drift);
+    int32_t lateral = car.lateral + car.slide - drift;
+    if (lateral > kLateralMax) lateral = kLateralMax;
+    if (lateral < kLateralMin) lateral = kLateralMin;
+    car.lateral = static_cast<int16_t>(lateral);
     car.carsAhead = CountCarsAhead(car);
 }
 

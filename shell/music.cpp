@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kMixRate = 22050;
 constexpr int32_t kSoftwareChannels = 8;
 constexpr uint32_t kInitFlags = 0;
 constexpr int32_t kMasterVolume = 256;
@@ -23,7 +22,7 @@ constexpr float kPanSeparation = 0.85f;
 // stops and frees a song that was loaded but would not play.
 bool StartMusic() {
     FSOUND_SetMixer(0);
-    if (!FSOUND_Init(kMixRate, kSoftwareChannels, kInitFlags)) return false;
+    if (!FSOUND_Init(kMusicMixRate, kSoftwareChannels, kInitFlags)) return false;
 
     const HRSRC resource = FindResourceW(globals.instance, MAKEINTRESOURCEW(kMusicResource), kMusicType);
     if (resource == nullptr) return false;

@@ -1,5 +1,5 @@
-// Sound output in virtual time. Every sleep renders exactly the frames its
-// milliseconds stand for; the fraction of a frame left over is carried to the
+// Sound output in virtual time. Every sleep stands for exactly the frames its
+// milliseconds make; the fraction of a frame left over is carried to the
 // next sleep, so the total over a run is exact. The frames go through one
 // fixed buffer, a block at a time.
 #include "platform/headless/headless_audio.h"
@@ -16,26 +16,40 @@ HostAudioSource source = nullptr;
 int32_t rate = 0;
 // Frames times 1000 owed to the output but not yet rendered (below 1000).
 uint64_t carriedMillis = 0;
+uint64_t framesOwed = 0;
 
-}  // namespace
-
-void ResetHeadlessAudio() {
+void CloseSource() {
     source = nullptr;
     rate = 0;
     carriedMillis = 0;
 }
 
-void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener) {
+}  // namespace
+
+void ResetHeadlessAudio() {
+    CloseSource();
+    framesOwed = 0;
+}
+
+void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener, bool kept) {
     if (source == nullptr) return;
     const uint64_t owed = static_cast<uint64_t>(milliseconds) * static_cast<uint64_t>(rate) + carriedMillis;
     uint64_t frames = owed / 1000u;
     carriedMillis = owed % 1000u;
+    framesOwed += frames;
     while (frames > 0) {
         const int32_t count = frames < kBlockFrames ? static_cast<int32_t>(frames) : kBlockFrames;
-        source(block, count);
+        const int32_t fromMusic = source(block, count);
         if (listener != nullptr) listener->AudioRendered(block, count, rate);
         frames -= static_cast<uint64_t>(count);
+        // Nothing changes the player during a sleep: once the music has
+        // stopped, it stays stopped to the end of this one.
+        if (!kept && fromMusic < count) break;
     }
+}
+
+uint64_t HeadlessSoundFrames() {
+    return framesOwed;
 }
 
 bool HostOpenAudio(int32_t frameRate, HostAudioSource frameSource) {
@@ -47,7 +61,7 @@ bool HostOpenAudio(int32_t frameRate, HostAudioSource frameSource) {
 }
 
 void HostCloseAudio() {
-    ResetHeadlessAudio();
+    CloseSource();
 }
 
 // One thread renders and changes the player, so there is nothing to lock.

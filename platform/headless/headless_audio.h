@@ -6,7 +6,10 @@
 
 class HeadlessListener;
 
-// Closes the source and forgets the fraction of a frame carried over.
+// Closes the source, forgets the fraction of a frame carried over and starts
+// counting the frames again (HeadlessSoundFrames, for a new run).
 void ResetHeadlessAudio();
 // Renders `milliseconds` of sound and hands it to the listener (if any).
-void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener);
+// Unless the sound is kept, the rendering stops where the source says the
+// music has stopped: the rest of the sleep would be silence.
+void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener, bool kept = true);

@@ -112,7 +112,7 @@ uint32_t HostTickCount() {
 // outside the script (start-up, or with no script) it lasts what is asked.
 void HostSleep(uint32_t milliseconds) {
     const uint32_t elapsed = line != nullptr ? line->dt : milliseconds;
-    RenderHeadlessAudio(elapsed, setup.listener);
+    RenderHeadlessAudio(elapsed, setup.soundKept ? setup.listener : nullptr, setup.soundKept);
     tick += elapsed;
 }
 

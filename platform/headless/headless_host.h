@@ -48,6 +48,11 @@ struct HeadlessSetup {
     std::vector<HeadlessResource> removedResources;
     std::vector<std::string> failingStages;  // "createwindow", "gxopeninput", ...
     HeadlessListener* listener = nullptr;    // not owned; null records nothing
+    // Whether the sound is kept: every frame of it rendered and handed to the
+    // listener. When it is not, a sleep renders the song only as far as it
+    // plays (where it ends is the game's business: it starts it again) and
+    // hands nothing over; the silence after it is not rendered at all.
+    bool soundKept = true;
 };
 
 constexpr int32_t kHeadlessDisplayWidth = 240;
@@ -78,3 +83,6 @@ int32_t HeadlessPassNumber();
 const uint8_t* HeadlessDisplayMemory();
 // How many frames were shown (display memory handed out and given back).
 int32_t HeadlessFramesShown();
+// How many frames of sound the sleeps of the run stood for while the sound
+// output was open, rendered or not: what a WAV file of the run would hold.
+uint64_t HeadlessSoundFrames();

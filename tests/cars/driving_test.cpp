@@ -164,19 +164,40 @@ TEST_F(DrivingTest, CurveDriftPushesOutwardByTheFactorAndInwardWhenRollingBack) 
     }
 }
 
-TEST_F(DrivingTest, MoveAddsSpeedToPositionAndSlideToLateralWithoutLimit) {
+// The position wraps as its 32 bits do; the sideways position stops at the
+// limits of its 16 bits, so that a car held off the road never comes back
+// from the other side.
+TEST_F(DrivingTest, MoveAddsSpeedToPositionAndSlideToLateralClampedToSixteenBits) {
     car->position = 1000;
-    car->lateral = 32760;
-    car->slide = 20;
+    car->slide = 0;
     CoastInto(10);
-    UpdatePlayerCar(*car, 2, 0);
+    UpdatePlayerCar(*car, 0, 0);
     EXPECT_EQ(car->position, 1010u);
-    EXPECT_EQ(car->lateral, static_cast<int16_t>(32760 + 20));
-
     car->position = 5;
     CoastInto(-8);
     UpdatePlayerCar(*car, 0, 0);
     EXPECT_EQ(car->position, static_cast<uint32_t>(5 - 8));
+
+    struct Case {
+        int16_t lateral;
+        int8_t slide;  // kept by a full steer the same way
+        int8_t steer;
+        int16_t after;
+    };
+    const Case cases[] = {
+        {32740, 20, 1, 32760}, {32747, 20, 1, 32767}, {32760, 20, 1, 32767}, {32767, 20, 1, 32767},
+        {-32740, -20, -1, -32760}, {-32748, -20, -1, -32768}, {-32768, -20, -1, -32768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lateral);
+        track->curveTotal = 0;
+        car->lateral = c.lateral;
+        car->slide = c.slide;
+        CoastInto(10);
+        UpdatePlayerCar(*car, c.steer, 0);
+        EXPECT_EQ(car->slide, c.slide);
+        EXPECT_EQ(car->lateral, c.after);
+    }
 }
 
 TEST_F(DrivingTest, CollisionWindowIsZeroToFortyAheadAndUnderSixtySideways) {

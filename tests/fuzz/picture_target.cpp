@@ -6,27 +6,27 @@
 #include "gfx/pic_decoder.h"
 #include "platform/resources.h"
 #include "tests/fuzz/targets.h"
+#include "tools/common/picture_size.h"
 
 namespace {
 
 constexpr int32_t kPictureId = 102;
 
 // A header may promise up to 65535 x 65535 pixels, and a handful of long
-// repeats can legitimately fill them; such pictures cost gigabytes without
-// reaching any code a smaller one does not. They are left out.
-constexpr uint32_t kMaxPixels = 1u << 22;
-
-uint32_t HeaderPixels(const uint8_t* data, size_t size) {
-    if (size < 96) return 0;
+// repeats can legitimately fill them. The picture tool refuses pictures
+// larger than kMaxPictureSide in either direction before decoding them, so
+// those are left out; every size up to it is decoded.
+bool WithinTheToolsLimit(const uint8_t* data, size_t size) {
+    if (size < 96) return true;
     const uint32_t width = static_cast<uint32_t>(data[92]) << 8 | data[93];
     const uint32_t height = static_cast<uint32_t>(data[94]) << 8 | data[95];
-    return width * height;
+    return width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
 }  // namespace
 
 void FuzzPicture(const uint8_t* data, size_t size) {
-    if (HeaderPixels(data, size) > kMaxPixels) return;
+    if (!WithinTheToolsLimit(data, size)) return;
     const ResourceEntry entry = {"PIC", kPictureId, data, static_cast<uint32_t>(size)};
     const ResourceTable saved = ActiveResourceTable();
     UseResourceTable(ResourceTable{&entry, 1});

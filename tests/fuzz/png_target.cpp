@@ -6,11 +6,12 @@
 #include <string>
 
 #include "tests/fuzz/targets.h"
+#include "tools/common/picture_size.h"
 #include "tools/common/png_io.h"
 
 namespace {
 
-// Headers may promise up to kMaxPngSide x kMaxPngSide pixels, a buffer of a
+// Headers may promise up to kMaxPictureSide x kMaxPictureSide pixels, a buffer of a
 // quarter gigabyte each time; such inputs reach nothing a smaller picture
 // does not, so they are left out.
 constexpr uint64_t kMaxPixels = 1u << 22;
@@ -23,7 +24,7 @@ uint64_t HeaderPixels(const uint8_t* data, size_t size) {
         width = width << 8 | data[16 + i];
         height = height << 8 | data[20 + i];
     }
-    return width > kMaxPngSide || height > kMaxPngSide ? 0 : width * height;
+    return width > kMaxPictureSide || height > kMaxPictureSide ? 0 : width * height;
 }
 
 }  // namespace

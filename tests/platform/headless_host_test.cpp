@@ -58,12 +58,13 @@ HeadlessPass Line(uint32_t dt, bool left, bool right, bool accelerate) {
 
 class HeadlessHostTest : public ::testing::Test {
 protected:
-    void Start(std::vector<HeadlessPass> script, uint32_t tick0 = 0) {
+    void Start(std::vector<HeadlessPass> script, uint32_t tick0 = 0, bool soundKept = true) {
         FreshProgramStart();
         HeadlessSetup setup;
         setup.script = std::move(script);
         setup.tick0 = tick0;
         setup.listener = &listener;
+        setup.soundKept = soundKept;
         StartHeadlessRun(setup);
     }
     void TearDown() override {
@@ -170,6 +171,58 @@ TEST_F(HeadlessHostTest, SoundFollowsVirtualTimeExactly) {
     const int64_t before = listener.total;
     HostSleep(33);
     EXPECT_EQ(listener.total, before);
+}
+
+// A source whose music lasts `musicLeft` frames, silence after them.
+int64_t musicLeft = 0;
+
+int32_t SongSource(int16_t* frames, int32_t frameCount) {
+    const int32_t music = musicLeft < frameCount ? static_cast<int32_t>(musicLeft) : frameCount;
+    for (int32_t i = 0; i < frameCount * 2; ++i) frames[i] = i < music * 2 ? 1000 : 0;
+    musicLeft -= music;
+    sourceFrames += frameCount;
+    return music;
+}
+
+// Sound that is not kept is rendered only as far as the music plays in each
+// sleep, so that the game still sees the song end, and none of it reaches
+// the listener; the frames the sleeps stood for are counted all the same.
+TEST_F(HeadlessHostTest, SoundNotKeptIsRenderedOnlyWhileTheMusicPlays) {
+    const uint32_t kDay = 24 * 3600 * 1000;
+    Start({Line(33, false, false, false), Line(kDay, false, false, false), Line(kDay, false, false, false)}, 0,
+          false);
+    ASSERT_TRUE(HostOpenAudio(22050, SongSource));
+    sourceFrames = 0;
+    musicLeft = 5000;
+    BeginHeadlessPass();
+    HostSleep(33);  // 727 frames, all music
+    EXPECT_EQ(sourceFrames, 727);
+    EXPECT_EQ(musicLeft, 5000 - 727);
+    BeginHeadlessPass();
+    HostSleep(33);  // the music ends in the first blocks of a day
+    EXPECT_EQ(musicLeft, 0);
+    EXPECT_LT(sourceFrames, 5000 + 2048);
+    BeginHeadlessPass();
+    HostSleep(33);  // a day of silence: one block, to see that nothing plays
+    EXPECT_LT(sourceFrames, 5000 + 2 * 2048);
+    EXPECT_EQ(listener.total, 0);
+    EXPECT_EQ(HeadlessSoundFrames(), 727u + 2u * uint64_t{kDay} * 22050u / 1000u);
+}
+
+// Kept, every frame is rendered and handed over: the count of the frames the
+// sleeps stood for is what the listener got.
+TEST_F(HeadlessHostTest, SoundKeptIsRenderedWhole) {
+    Start({Line(33, false, false, false), Line(10000, false, false, false)});
+    ASSERT_TRUE(HostOpenAudio(22050, SongSource));
+    sourceFrames = 0;
+    musicLeft = 5000;
+    BeginHeadlessPass();
+    HostSleep(33);
+    BeginHeadlessPass();
+    HostSleep(33);
+    EXPECT_EQ(listener.total, 727 + 220500);
+    EXPECT_EQ(sourceFrames, listener.total);
+    EXPECT_EQ(HeadlessSoundFrames(), 727u + 220500u);
 }
 
 }  // namespace

@@ -192,4 +192,23 @@ TEST(MusicScenario, SameScriptRendersTheSameSound) {
     EXPECT_TRUE(files[0] == files[1]);
 }
 
+// Without a WAV the sound is not kept and the silence after the song is
+// never rendered, yet the game sees the song end in the same pass and
+// starts it again there: the trace is the one of the run that keeps the
+// sound, byte for byte. The long passes end the song in the middle of one
+// and pass its end twice.
+TEST(MusicScenario, SongEndsInTheSamePassWhetherTheSoundIsKeptOrNot) {
+    std::string script = "33 - tap\n";
+    for (int i = 0; i < 110; ++i) script += "1000 A\n";
+    for (int i = 0; i < 50; ++i) script += "33 A\n";
+    script += "400000 A\n33 A\n33 A\n250000 -\n33 A\n";
+    std::stringstream wav;
+    ReplayOptions kept;
+    kept.audioOut = &wav;
+    const ReplayRun withSound = RunTestScript(script, kept);
+    const ReplayRun withoutSound = RunTestScript(script);
+    EXPECT_EQ(withSound.trace.Events("FMUSIC_SetOrder").size(), 2u);
+    EXPECT_TRUE(withSound.text == withoutSound.text);
+}
+
 }  // namespace

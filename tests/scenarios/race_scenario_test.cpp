@@ -303,4 +303,26 @@ TEST(RaceOffRoad, OffTheRoadOnBothSidesTheSpeedSettlesAt18And19AndTheCarShakes) 
     }
 }
 
+// Held to one side for 3000 frames (about 100 s), the car reaches the edge
+// of its 16-bit sideways range and stays there, never jumping to the other
+// side.
+TEST(RaceOffRoad, HeldToOneSideTheCarStopsAtTheEdgeOfItsRange) {
+    struct Case {
+        const char* keys;
+        int64_t edge;
+    };
+    for (const Case& c : {Case{"RA", 32767}, Case{"LA", -32768}}) {
+        SCOPED_TRACE(c.keys);
+        std::string script = std::string("33 ") + c.keys + " tap\n";
+        for (int32_t i = 1; i < 3000; ++i) script += std::string("33 ") + c.keys + "\n";
+        const std::vector<RaceFrame> frames = RaceFrames(RunTestScript(script));
+        ASSERT_EQ(frames.size(), 3000u);
+        for (size_t n = 1; n < frames.size(); ++n) {
+            ASSERT_LE(std::llabs(frames[n].lateral - frames[n - 1].lateral), 40) << "frame " << n + 1;
+        }
+        EXPECT_EQ(frames.back().lateral, c.edge);
+        EXPECT_EQ(frames[frames.size() - 500].lateral, c.edge) << "it stays at the edge";
+    }
+}
+
 }  // namespace

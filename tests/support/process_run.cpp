@@ -35,6 +35,18 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
+size_t WidestLine(const std::string& text) {
+    size_t widest = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end - start > widest) widest = end - start;
+        start = end + 1;
+    }
+    return widest;
+}
+
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

@@ -1,6 +1,7 @@
 #pragma once
 // Running a tool as its own process, for what only a process shows: its
 // exit status, its output streams, what it leaves on disk under limits.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,9 @@ ProcessRun RunShell(const std::string& command, const std::filesystem::path& dir
 
 // `text` in single quotes for the shell.
 std::string ShellQuoted(const std::string& text);
+
+// The length of the longest line of `text`, in bytes.
+size_t WidestLine(const std::string& text);
 
 // The whole file, or "" when it cannot be read.
 std::string ReadText(const std::filesystem::path& path);

@@ -110,16 +110,20 @@ TEST_P(PicOutputTest, FullDeviceFailsAndIsKept) {
     EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device was replaced";
 }
 
-// A file-size limit cuts the write short: the file that had the name keeps
-// its bytes, and no temporary file is left beside it.
+// A file-size limit cuts the write short, whether the caller left SIGXFSZ
+// ignored or not: the file that had the name keeps its bytes, and no
+// temporary file is left beside it.
 TEST_P(PicOutputTest, FailedWriteKeepsTheOldFile) {
-    std::ofstream(dir / "old") << "the user's own file\n";
-    const std::vector<std::string> before = Names();
-    const ProcessRun run = Run(WithOutput(GetParam().arguments, "old"), "trap '' XFSZ; ulimit -f 2");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "kelvarin-pic: old: cannot be written: File too large\n");
-    EXPECT_EQ(ReadText(dir / "old"), "the user's own file\n");
-    EXPECT_EQ(Names(), before);
+    for (const std::string signals : {"trap '' XFSZ; ", ""}) {
+        SCOPED_TRACE(signals);
+        std::ofstream(dir / "old") << "the user's own file\n";
+        const std::vector<std::string> before = Names();
+        const ProcessRun run = Run(WithOutput(GetParam().arguments, "old"), signals + "ulimit -f 2");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "kelvarin-pic: old: cannot be written: File too large\n");
+        EXPECT_EQ(ReadText(dir / "old"), "the user's own file\n");
+        EXPECT_EQ(Names(), before);
+    }
 }
 
 // Written whole, the output replaces the old file and keeps its permissions.
@@ -149,9 +153,25 @@ const InputCase kInputCases[] = {
     {"EncodeFolder", "encode folder out.pic", "", "kelvarin-pic: folder: not a file (a folder)\n"},
     {"DecodeMissing", "decode missing.pic out.png", "",
      "kelvarin-pic: missing.pic: cannot be read: No such file or directory\n"},
-    // The header claims 65535 x 65535: its work buffer of 12 GiB is refused.
-    {"DecodeHugeHeader", "decode huge.pic out.png", "ulimit -v 1000000",
-     "kelvarin-pic: huge.pic: too large to decode: 65535 x 65535 pixels need more memory than there is\n"},
+    // A header that claims more than 8192 pixels in either direction is
+    // refused before anything is allocated, whatever memory there is: a
+    // small file of long repeats would ask for gigabytes and take seconds.
+    {"DecodeHugeHeader", "decode huge.pic out.png", "",
+     "kelvarin-pic: huge.pic: 65535 x 65535 pixels is outside 1..8192 in each direction\n"},
+    {"DecodeWide", "decode wide.pic out.png", "",
+     "kelvarin-pic: wide.pic: 8193 x 1 pixels is outside 1..8192 in each direction\n"},
+    {"DecodeTall", "decode tall.pic out.png", "",
+     "kelvarin-pic: tall.pic: 1 x 16384 pixels is outside 1..8192 in each direction\n"},
+    {"DecodeText", "decode text.txt out.png", "", "kelvarin-pic: text.txt: not a PIC picture the game can decode\n"},
+    // PNG input that libpng refuses, said in the tool's words.
+    {"EncodeText", "encode text.txt out.pic", "", "kelvarin-pic: text.txt: not a PNG picture\n"},
+    {"EncodeEmpty", "encode empty.png out.pic", "", "kelvarin-pic: empty.png: not a PNG picture\n"},
+    {"EncodeCutInTheHeader", "encode head.png out.pic", "", "kelvarin-pic: head.png: the PNG is cut short\n"},
+    {"EncodeCutInThePixels", "encode cut.png out.pic", "", "kelvarin-pic: cut.png: the PNG is cut short\n"},
+    {"EncodeDamaged", "encode damaged.png out.pic", "",
+     "kelvarin-pic: damaged.png: damaged PNG data (IHDR: CRC error)\n"},
+    {"EncodeMissing", "encode missing.png out.pic", "",
+     "kelvarin-pic: missing.png: cannot be read: No such file or directory\n"},
     // 8192 x 8192 decodes (192 MiB of work buffer, 128 MiB kept), but its
     // 192 MiB of PNG pixels do not fit beside it.
     {"DecodeLarge", "decode large.pic out.png", "ulimit -v 300000",
@@ -167,6 +187,15 @@ TEST_P(PicInputTest, FailsWithOneLineAndStatusOne) {
     if (c.limits[0] != '\0' && BuiltWithAddressSanitizer()) GTEST_SKIP() << "ulimit -v and AddressSanitizer";
     fs::create_directory(dir / "folder");
     WriteBytes(dir / "huge.pic", PlainPicture(65535, 65535));
+    WriteBytes(dir / "wide.pic", PlainPicture(8193, 1));
+    WriteBytes(dir / "tall.pic", PlainPicture(1, 16384));
+    std::ofstream(dir / "text.txt") << "not a picture\n";
+    WriteBytes(dir / "empty.png", {});
+    std::string png = ReadText(dir / "in.png");
+    std::ofstream(dir / "head.png") << png.substr(0, 20);
+    std::ofstream(dir / "cut.png") << png.substr(0, png.size() / 2);
+    png[20] = static_cast<char>(png[20] ^ 1);  // in the picture's width: IHDR's CRC no longer holds
+    std::ofstream(dir / "damaged.png") << png;
     WriteBytes(dir / "large.pic", PlainPicture(8192, 8192));
     const ProcessRun run = Run(c.arguments, c.limits);
     EXPECT_EQ(run.status, 1);
@@ -177,6 +206,24 @@ TEST_P(PicInputTest, FailsWithOneLineAndStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, PicInputTest, ::testing::ValuesIn(kInputCases),
                          [](const ::testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+
+// A reader that goes away: the write fails with EPIPE, whether the caller
+// left SIGPIPE ignored or not, and is reported. The outputs pass the pipe's
+// buffer (120 kB of raw pixels, a sheet of 220 kB), so the writer always
+// finds the reader gone.
+TEST_F(PicProgramTest, ClosedPipeIsReported) {
+    for (const std::string signals : {"trap '' PIPE; ", ""}) {
+        for (const std::string arguments : {"decode in.pic /dev/null --rgb565 /dev/stdout", "sheet /dev/stdout"}) {
+            SCOPED_TRACE(signals + arguments);
+            const std::string command = "cd " + ShellQuoted(dir.string()) + "; " + signals + "(" +
+                                        ShellQuoted(KELVARIN_PIC_PROGRAM) + " " + arguments +
+                                        "; echo $? > status) | true";
+            const ProcessRun run = RunShell(command, dir);
+            EXPECT_EQ(ReadText(dir / "status"), "1\n");
+            EXPECT_EQ(run.err, "kelvarin-pic: /dev/stdout: cannot be written: Broken pipe\n");
+        }
+    }
+}
 
 // A tiny output stays in stdio's buffer until the file is closed: only the
 // close finds the full disk.
@@ -194,7 +241,56 @@ TEST_F(PicProgramTest, HelpPrintsUsageAndSucceeds) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("usage: kelvarin-pic", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("decode IN.pic OUT.png"), std::string::npos);
+    EXPECT_NE(run.out.find("symbolic link"), std::string::npos);
+    EXPECT_LE(WidestLine(run.out), 80u) << run.out;
     EXPECT_EQ(run.err, "");
+}
+
+TEST_F(PicProgramTest, VersionIsTheGames) {
+    const ProcessRun run = Run("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("kelvarin-pic ") + KELVARIN_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+// Wrong use names what is wrong in one line of at most 80 columns, exits
+// with 2 and touches nothing: an output that is an input or the other
+// output (by inode, or the same name resolved) is refused as cp refuses to
+// copy a file onto itself.
+TEST_F(PicProgramTest, WrongUseNamesTheProblemAndTouchesNothing) {
+    fs::create_symlink("in.pic", dir / "link.pic");
+    struct Case {
+        const char* arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "no command given (decode, encode or sheet; see --help)"},
+        {"frobnicate", "unknown command 'frobnicate' (decode, encode or sheet; see --help)"},
+        {"decode in.pic", "decode needs IN.pic and OUT.png (see --help)"},
+        {"decode in.pic out.png --rgb565", "decode: --rgb565 needs a value (OUT.raw)"},
+        {"decode in.pic out.png --rgb565 --alpha", "decode: --rgb565 needs a value (OUT.raw)"},
+        {"decode in.pic out.png --raw out.raw", "decode: unknown option '--raw' (see --help)"},
+        {"encode in.png out.pic --fast", "encode: unknown option '--fast' (see --help)"},
+        {"sheet", "sheet needs OUT.png (see --help)"},
+        {"decode in.pic in.pic", "in.pic and in.pic are the same file"},
+        {"decode in.pic link.pic", "in.pic and link.pic are the same file"},
+        {"decode in.pic out.png --rgb565 ./out.png", "out.png and ./out.png are the same file"},
+        {"decode in.pic out.png --rgb565 in.pic", "in.pic and in.pic are the same file"},
+        {"encode in.png in.png", "in.png and in.png are the same file"},
+    };
+    const std::string pic = ReadText(dir / "in.pic");
+    const std::string png = ReadText(dir / "in.png");
+    const std::vector<std::string> before = Names();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ProcessRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, std::string("kelvarin-pic: ") + c.error + "\n");
+        EXPECT_LE(WidestLine(run.err), 80u);
+        EXPECT_EQ(Names(), before);
+        EXPECT_EQ(ReadText(dir / "in.pic"), pic);
+        EXPECT_EQ(ReadText(dir / "in.png"), png);
+    }
 }
 
 }  // namespace

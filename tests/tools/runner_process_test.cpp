@@ -3,7 +3,12 @@
 // and its picture and resource outputs land where asked.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -84,7 +89,7 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
     struct Case {
         std::string script;  // the script's text; empty: no such file
         std::string options;
-        std::string error;  // what the one error line starts with; "SCRIPT" stands for the script's path
+        std::string error;  // the error line, or what it starts with (ending in ": "); SCRIPT: the script's path
     };
     const Case cases[] = {
         {"33 -\n\n# comment\n33 X\n", "", "SCRIPT:4: "},
@@ -94,14 +99,20 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         {"33 - TAP\n", "", "SCRIPT:1: "},
         {"33 LL\n", "", "SCRIPT:1: "},
         {"4294967296 -\n", "", "SCRIPT:1: "},
-        {"", "", "SCRIPT: "},
-        {"33 -\n", "--bogus", "kelvarin-replay: "},
-        {"33 -\n", "--fail nothing", "kelvarin-replay: "},
-        {"33 -\n", "--without pic:abc", "kelvarin-replay: "},
-        {"33 -\n", "--without wav:3", "kelvarin-replay: "},
-        {"33 -\n", "--frames-every 0", "kelvarin-replay: "},
-        {"33 -\n", "--tick0 4294967296", "kelvarin-replay: "},
-        {"33 -\n", "--tick0", "kelvarin-replay: "},
+        {"", "", "SCRIPT: cannot be read: No such file or directory"},
+        {"33 -\n", "--bogus", "unknown option '--bogus'"},
+        {"33 -\n", "--fail nothing", "--fail needs one of "},
+        {"33 -\n", "--without pic:abc", "--without needs pic:ID or mod:ID, not 'pic:abc'"},
+        {"33 -\n", "--without wav:3", "--without needs pic:ID or mod:ID, not 'wav:3'"},
+        {"33 -\n", "--without pic:9999",
+         "--without 'pic:9999': the game has no picture 9999"},
+        {"33 -\n", "--without mod:201",
+         "--without 'mod:201': the game has no module 201"},
+        {"33 -\n", "--frames-every 0", "--frames-every needs a whole number from 1, not '0'"},
+        {"33 -\n", "--tick0 4294967296", "--tick0 needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {"33 -\n", "--tick0", "--tick0 needs a value"},
+        {"33 -\n", "--audio-out --frames-dir f", "--audio-out needs a value, not the option '--frames-dir'"},
+        {"33 -\n", "--frames-every --help", "--frames-every needs a value, not the option '--help'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script + " " + c.options);
@@ -109,16 +120,57 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         const fs::path trace = dir / "trace.jsonl";
         fs::remove(trace);
         EXPECT_EQ(Run("'" + script + "' --trace '" + trace.string() + "' " + c.options), 2);
-        std::string expected = c.error;
-        if (expected.rfind("SCRIPT", 0) == 0) expected = script + expected.substr(6);
-        EXPECT_EQ(err.rfind(expected, 0), 0u) << err;
-        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        std::string expected = "kelvarin-replay: " + c.error;
+        const size_t at = expected.find("SCRIPT");
+        if (at != std::string::npos) expected.replace(at, 6, script);
+        if (expected.back() == ' ') {
+            EXPECT_EQ(err.rfind(expected, 0), 0u) << err;
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        } else {
+            EXPECT_EQ(err, expected + "\n");
+        }
         EXPECT_FALSE(fs::exists(trace));
         EXPECT_EQ(out, "");
     }
-    // A directory is no script either.
+    // A folder is no script either, nor a file that cannot be opened.
     EXPECT_EQ(Run(ShellQuoted(dir.string())), 2);
-    EXPECT_EQ(err, dir.string() + ": the script cannot be read\n");
+    EXPECT_EQ(err, "kelvarin-replay: " + dir.string() + ": not a file (a folder)\n");
+    const std::string locked = Write("locked.txt", "33 -\n");
+    fs::permissions(locked, fs::perms::none);
+    if (!std::ifstream(locked).good()) {  // not for root, whom permissions do not stop
+        EXPECT_EQ(Run(ShellQuoted(locked)), 2);
+        EXPECT_EQ(err, "kelvarin-replay: " + locked + ": cannot be read: Permission denied\n");
+    }
+}
+
+// An output that is also the script, or another output, is refused as cp
+// refuses to copy a file onto itself: by device and inode, or by the same
+// name given twice, through links or not; nothing is touched.
+TEST_F(RunnerProcessTest, OutputThatIsAnInputOrAnotherOutputIsRefused) {
+    const std::string text = "33 - tap\n33 A\n";
+    const std::string script = Write("s.txt", text);
+    fs::create_symlink("s.txt", dir / "link.txt");
+    struct Case {
+        std::string options;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"--trace s.txt", "s.txt and s.txt are the same file"},
+        {"--audio-out ./s.txt", "s.txt and ./s.txt are the same file"},
+        {"--trace link.txt", "s.txt and link.txt are the same file"},
+        {"--trace new.jsonl --audio-out new.jsonl", "new.jsonl and new.jsonl are the same file"},
+        {"--trace new.jsonl --audio-out ../" + dir.filename().string() + "/new.jsonl",
+         "new.jsonl and ../" + dir.filename().string() + "/new.jsonl are the same file"},
+        {"--trace - --audio-out /dev/stdout", "- and /dev/stdout are the same file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        EXPECT_EQ(Run("s.txt " + c.options, "cd " + ShellQuoted(dir.string())), 2);
+        EXPECT_EQ(err, "kelvarin-replay: " + c.error + "\n");
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(Read(script), text);
+        EXPECT_FALSE(fs::exists(dir / "new.jsonl"));
+    }
 }
 
 TEST_F(RunnerProcessTest, FramesDirHoldsTheTitleAndEveryKthFrame) {
@@ -181,46 +233,206 @@ TEST_F(RunnerProcessTest, OutputToAFullDeviceExitsWithThree) {
     }
 }
 
-// A reader that goes away: with SIGPIPE ignored, as some callers leave it,
-// the write fails with EPIPE and is reported.
+// A reader that goes away: whether the caller left SIGPIPE ignored or not,
+// the write fails with EPIPE and is reported, and the run ends with 3.
 TEST_F(RunnerProcessTest, TraceIntoAClosedPipeExitsWithThree) {
     const std::string script = ShellQuoted(Write("s.txt", LongScript()));
     const std::string status = ShellQuoted((dir / "status").string());
-    const ProcessRun run = RunShell("trap '' PIPE; (" + ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + script +
-                                        " --trace -; echo $? > " + status + ") | head -c 1 > /dev/null",
-                                    dir);
-    EXPECT_EQ(Read(dir / "status"), "3\n");
-    EXPECT_EQ(run.err, "kelvarin-replay: standard output: cannot be written: Broken pipe\n");
+    for (const std::string signals : {"trap '' PIPE; ", ""}) {
+        SCOPED_TRACE(signals);
+        const ProcessRun run = RunShell(signals + "(" + ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + script +
+                                            " --trace -; echo $? > " + status + ") | head -c 1 > /dev/null",
+                                        dir);
+        EXPECT_EQ(Read(dir / "status"), "3\n");
+        EXPECT_EQ(run.err, "kelvarin-replay: standard output: cannot be written: Broken pipe\n");
+    }
 }
 
-// A file-size limit cuts the trace and the WAV short: the files that had
-// those names keep their bytes and no temporary file is left.
+// The names in the test's folder.
+std::vector<std::string> NamesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A file-size limit cuts the trace and the WAV short, whether the caller
+// left SIGXFSZ ignored or not: the files that had those names keep their
+// bytes and no temporary file is left.
 TEST_F(RunnerProcessTest, FailedWriteKeepsTheOldFiles) {
     const std::string script = Write("s.txt", LongScript());
-    std::ofstream(dir / "old.jsonl") << "an older trace\n";
-    std::ofstream(dir / "old.wav") << "an older sound\n";
-    const auto names = [this] {
-        std::vector<std::string> list;
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) list.push_back(entry.path().string());
-        std::sort(list.begin(), list.end());
-        return list;
+    for (const std::string signals : {"trap '' XFSZ; ", ""}) {
+        SCOPED_TRACE(signals);
+        std::ofstream(dir / "old.jsonl") << "an older trace\n";
+        std::ofstream(dir / "old.wav") << "an older sound\n";
+        const std::vector<std::string> before = NamesIn(dir);
+        EXPECT_EQ(Run(ShellQuoted(script) + " --trace old.jsonl --audio-out old.wav",
+                      "cd " + ShellQuoted(dir.string()) + "; " + signals + "ulimit -f 64"),
+                  3);
+        EXPECT_EQ(err,
+                  "kelvarin-replay: old.wav: cannot be written: File too large\n"
+                  "kelvarin-replay: old.jsonl: cannot be written: File too large\n");
+        EXPECT_EQ(Read(dir / "old.jsonl"), "an older trace\n");
+        EXPECT_EQ(Read(dir / "old.wav"), "an older sound\n");
+        EXPECT_EQ(NamesIn(dir), before);
+    }
+}
+
+// Starts the program with `arguments`, its standard output and error thrown
+// away, with SIGINT, SIGTERM and SIGHUP at their default action whatever
+// this process has them at.
+pid_t Start(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv = {const_cast<char*>(KELVARIN_REPLAY_PROGRAM)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, signal);
+    posix_spawnattr_setsigdefault(&attributes, &ending);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+// Stopped in the middle of a run, the program removes the temporary files
+// of its trace and WAV (and leaves no trace or WAV) before the signal ends
+// it as it would have.
+TEST_F(RunnerProcessTest, EndingSignalsRemoveTheTemporaryFiles) {
+    // About a minute of passes: far longer than it takes to stop the run.
+    std::string text = "33 - tap\n";
+    for (int32_t i = 0; i < 400000; ++i) text += "33 A\n";
+    Write("s.txt", text);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const pid_t pid = Start({(dir / "s.txt").string(), "--trace", (dir / "t.jsonl").string(), "--audio-out",
+                                 (dir / "a.wav").string()});
+        ASSERT_GT(pid, 0);
+        // Both temporary files are made before the first pass runs.
+        const auto temporaries = [this] {
+            int32_t count = 0;
+            for (const std::string& name : NamesIn(dir)) count += name.rfind(".kelvarin-", 0) == 0 ? 1 : 0;
+            return count;
+        };
+        for (int32_t wait = 0; wait < 60000 && temporaries() < 2; ++wait) ::usleep(1000);
+        ASSERT_EQ(temporaries(), 2);
+        ASSERT_EQ(::kill(pid, signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"s.txt"});
+    }
+}
+
+// The first frame picture that cannot be written stops the pictures: one
+// line names it, no later picture is written, the trace is whole, and the
+// run ends with 3.
+TEST_F(RunnerProcessTest, FrameThatCannotBeWrittenStopsTheFramesWithThree) {
+    const std::string script = ShellQuoted(Write("s.txt", "33 -\n33 - tap\n33 A\n33 A\n33 A\n"));
+    const fs::path frames = dir / "frames";
+    struct Case {
+        const char* name;
+        std::string limits;
+        const char* lost;  // the first picture not written
+        std::string reason;
+        std::vector<std::string> kept;
     };
-    const std::vector<std::string> before = names();
-    EXPECT_EQ(Run(ShellQuoted(script) + " --trace old.jsonl --audio-out old.wav",
-                  "cd " + ShellQuoted(dir.string()) + "; trap '' XFSZ; ulimit -f 64"),
-              3);
-    EXPECT_EQ(err,
-              "kelvarin-replay: old.wav: cannot be written: File too large\n"
-              "kelvarin-replay: old.jsonl: cannot be written: File too large\n");
-    EXPECT_EQ(Read(dir / "old.jsonl"), "an older trace\n");
-    EXPECT_EQ(Read(dir / "old.wav"), "an older sound\n");
-    EXPECT_EQ(names(), before);
+    const Case cases[] = {
+        {"a folder in the way", "", "frame-000002.png", "Is a directory",
+         {"frame-000001.png", "frame-000002.png", "title.png"}},
+        {"a file-size limit", "ulimit -f 8", "title.png", "File too large", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(frames);
+        fs::create_directories(frames / "frame-000002.png");
+        if (!c.limits.empty()) fs::remove(frames / "frame-000002.png");
+        EXPECT_EQ(Run(script + " --frames-dir " + ShellQuoted(frames.string()) + " --trace -", c.limits), 3);
+        EXPECT_EQ(err, "kelvarin-replay: " + (frames / c.lost).string() + ": cannot be written: " + c.reason +
+                           "; no frames were written after it\n");
+        EXPECT_NE(out.find("{\"exit\":0,\"passes\":6,\"raceFrames\":4}"), std::string::npos);
+        EXPECT_EQ(NamesIn(frames), c.kept);
+    }
+}
+
+// Into a pipe the WAV is written front to back with a header whose sizes
+// read as "until the end": the same sound as in a file, and no error.
+TEST_F(RunnerProcessTest, WavIntoAPipeHasAStreamingHeader) {
+    const std::string script = ShellQuoted(Write("s.txt", "33 - tap\n500 A\n500 A\n"));
+    ASSERT_EQ(Run(script + " --audio-out " + ShellQuoted((dir / "file.wav").string())), 0);
+    const std::string file = Read(dir / "file.wav");
+    ASSERT_GT(file.size(), 44u + 4u * 22050u);
+    const std::string status = ShellQuoted((dir / "status").string());
+    for (const std::string output : {"-", "/dev/stdout"}) {
+        SCOPED_TRACE(output);
+        const ProcessRun run = RunShell("(" + ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + script + " --audio-out " +
+                                            output + "; echo $? > " + status + ") | cat > " +
+                                            ShellQuoted((dir / "piped.wav").string()),
+                                        dir);
+        EXPECT_EQ(Read(dir / "status"), "0\n");
+        EXPECT_EQ(run.err, "");
+        const std::string piped = Read(dir / "piped.wav");
+        ASSERT_EQ(piped.size(), file.size());
+        EXPECT_EQ(piped.substr(0, 4), "RIFF");
+        EXPECT_EQ(piped.substr(4, 4), std::string(4, '\xFF'));
+        EXPECT_EQ(piped.substr(8, 32), file.substr(8, 32)) << "the same format";
+        EXPECT_EQ(piped.substr(40, 4), std::string(4, '\xFF'));
+        EXPECT_TRUE(piped.substr(44) == file.substr(44)) << "the same sound";
+    }
+}
+
+// A WAV that would pass the 4 GiB a WAV file holds is refused before
+// anything is rendered or written; one whose script only looks long enough
+// (the race ends before its long pass) is written.
+TEST_F(RunnerProcessTest, WavThatWouldPassFourGibibytesIsRefusedAtTheStart) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int status;
+    };
+    const Case cases[] = {
+        {"49 days of race", "33 - tap\n33 A\n4294967295 A\n33 - tap\n", 2},
+        {"14 hours in passes", "33 - tap\n50000000 A\n", 2},
+        {"49 days after the race", "33 - tap\n33 A tap\n4294967295 -\n", 0},
+        {"49 days of title", "4294967295 -\n33 - tap\n33 A\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = ShellQuoted(Write("s.txt", c.script));
+        EXPECT_EQ(Run(script + " --trace t.jsonl --audio-out a.wav", "cd " + ShellQuoted(dir.string())), c.status);
+        if (c.status == 0) {
+            EXPECT_EQ(err, "");
+            EXPECT_LT(fs::file_size(dir / "a.wav"), 100000u);
+            continue;
+        }
+        EXPECT_EQ(err,
+                  "kelvarin-replay: a.wav: the sound of this run would outgrow the 4 GiB a WAV file holds"
+                  " (13.5 hours at 22050 Hz); nothing is written\n");
+        EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"s.txt"});
+    }
 }
 
 TEST_F(RunnerProcessTest, HelpPrintsUsageAndSucceeds) {
     EXPECT_EQ(Run("--help"), 0);
     EXPECT_EQ(out.rfind("usage: kelvarin-replay SCRIPT", 0), 0u) << out;
     EXPECT_NE(out.find("docs/replay.md"), std::string::npos);
+    EXPECT_NE(out.find("symbolic link"), std::string::npos);
+    EXPECT_LE(WidestLine(out), 80u) << out;
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(RunnerProcessTest, VersionIsTheGames) {
+    EXPECT_EQ(Run("--version"), 0);
+    EXPECT_EQ(out, std::string("kelvarin-replay ") + KELVARIN_VERSION + "\n");
     EXPECT_EQ(err, "");
 }
 

@@ -82,7 +82,7 @@ TEST(WavWriter, StopsAtTheLastWholeFrameUnderFourGibibytes) {
 // The same with a small limit: the frames that fit are kept, whole.
 TEST(WavWriter, SmallLimitKeepsWhatFits) {
     std::stringstream out;
-    WavWriter wav(out, 40);  // 10 frames
+    WavWriter wav(out, WavOutput::Seekable, 40);  // 10 frames
     const std::vector<int16_t> frames(2 * 6, 7);
     EXPECT_TRUE(wav.Append(frames.data(), 6, 22050));
     EXPECT_FALSE(wav.Append(frames.data(), 6, 22050));
@@ -92,6 +92,62 @@ TEST(WavWriter, SmallLimitKeepsWhatFits) {
     EXPECT_EQ(bytes.size(), kHeaderBytes + 40);
     EXPECT_EQ(Read32(bytes, 40), 40u);
     EXPECT_EQ(Read32(bytes, 4), 76u);
+}
+
+// A pipe: every write goes out as it comes and a seek fails, as it does on
+// a pipe, which makes the stream bad.
+class PipeBuffer final : public std::streambuf {
+public:
+    std::string bytes;
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize count) override {
+        bytes.append(data, static_cast<size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) bytes += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+};
+
+// Into a stream the header goes first, with the rate of the first frames and
+// the sizes that read as "until the end of the file"; the frames after it
+// are those a seekable file holds, and nothing seeks.
+TEST(WavWriter, StreamGetsAHeaderThatRunsToTheEnd) {
+    const std::vector<int16_t> frames = {1, -1, 300, -300, 0x7FFF, -0x8000};
+    std::stringstream file;
+    WavWriter seekable(file);
+    PipeBuffer pipe;
+    std::ostream out(&pipe);
+    WavWriter streamed(out, WavOutput::Stream);
+    for (WavWriter* wav : {&seekable, &streamed}) {
+        wav->Append(frames.data(), 3, 44100);
+        wav->Append(frames.data(), 2, 44100);
+        wav->Finish();
+    }
+    ASSERT_TRUE(out.good()) << "no seek was tried";
+    ASSERT_EQ(pipe.bytes.size(), kHeaderBytes + 5 * 4);
+    EXPECT_EQ(pipe.bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(Read32(pipe.bytes, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(Read32(pipe.bytes, 24), 44100u);
+    EXPECT_EQ(Read32(pipe.bytes, 40), 0xFFFFFFFFu);
+    const std::string kept = file.str();
+    EXPECT_EQ(pipe.bytes.substr(8, 16), kept.substr(8, 16)) << "the same format chunk";
+    EXPECT_EQ(pipe.bytes.substr(kHeaderBytes), kept.substr(kHeaderBytes)) << "the same frames";
+}
+
+// A stream that gets no frames at all is still a WAV: the header alone, at
+// the game's rate.
+TEST(WavWriter, StreamWithoutFramesIsTheHeaderAlone) {
+    PipeBuffer pipe;
+    std::ostream out(&pipe);
+    WavWriter wav(out, WavOutput::Stream);
+    wav.Finish();
+    ASSERT_TRUE(out.good());
+    ASSERT_EQ(pipe.bytes.size(), kHeaderBytes);
+    EXPECT_EQ(Read32(pipe.bytes, 24), 22050u);
+    EXPECT_EQ(Read32(pipe.bytes, 40), 0xFFFFFFFFu);
 }
 
 }  // namespace

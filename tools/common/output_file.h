@@ -3,8 +3,10 @@
 // name that does not exist yet) is written to a temporary file in the same
 // folder, which replaces it only once every byte is written, flushed and the
 // file closed; on a failure only that temporary file is removed, so whatever
-// had the name before is kept. A name that is something else (a device, a
-// pipe, "-" for standard output) is written in place and never removed.
+// had the name before is kept. A symbolic link is followed: the file it leads
+// to is the one replaced (or made, when the link dangles) and the link stays
+// as it was. A name that is something else (a device, a pipe, "-" for
+// standard output) is written in place and never removed.
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -14,7 +16,8 @@ struct OutputFile {
     std::string target;     // the file replaced: the path with symbolic links followed
     std::string temporary;  // the file being written; empty when writing in place
     std::FILE* stream = nullptr;
-    int error = 0;  // the first errno of a failed write, 0 while all is well
+    bool seekable = false;  // false for a pipe or a terminal: written front to back only
+    int error = 0;          // the first errno of a failed write, 0 while all is well
 };
 
 // Opens `path` for writing ("-": standard output). False with "PATH: cannot
@@ -31,3 +34,7 @@ void AbandonOutputFile(OutputFile& file);
 
 // The whole of `bytes` as one file.
 bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string& error);
+
+// Removes every temporary file still being written. Safe in a signal
+// handler: the list of them changes only while signals are blocked.
+void RemoveTemporaryFiles();

@@ -1,7 +1,9 @@
 // PNG reading and writing through libpng's simplified interface, which
 // catches libpng's errors itself (with setjmp) and reports them as a failed
 // call with a message instead of ending the program. Files are written
-// through OutputFile, whole or not at all.
+// through OutputFile, whole or not at all; files are read whole first, so
+// that the reason a file cannot be read is the system's, and decoded from
+// memory.
 #include "tools/common/png_io.h"
 
 #include "platform/frame_layout.h"
@@ -16,11 +18,23 @@
 
 #include "tools/common/input_file.h"
 #include "tools/common/output_file.h"
+#include "tools/common/picture_size.h"
 
 namespace {
 
+constexpr size_t kSignatureBytes = 8;
+
 std::string Describe(const png_image& image) {
     return image.message[0] != '\0' ? std::string(image.message) : std::string("unknown PNG error");
+}
+
+// What libpng found wrong while reading from memory, in the tool's words:
+// data that ends too soon is a file cut short; anything else is damage,
+// shown with libpng's own account of it.
+std::string ReadProblem(const png_image& image) {
+    const std::string message = Describe(image);
+    if (message == "read beyond end of data") return "the PNG is cut short";
+    return "damaged PNG data (" + message + ")";
 }
 
 bool Write(const std::string& path, uint32_t width, uint32_t height, uint32_t format, size_t channels,
@@ -54,17 +68,21 @@ bool Write(const std::string& path, uint32_t width, uint32_t height, uint32_t fo
 }  // namespace
 
 bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
-    if (!CheckInputFile(path, error)) return false;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes, error)) return false;
+    if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0) {
+        error = path + ": not a PNG picture";
+        return false;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        error = path + ": " + Describe(image);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        error = path + ": " + ReadProblem(image);
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxPngSide || image.height > kMaxPngSide) {
-        error = path + ": " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-                " pixels is outside 1.." + std::to_string(kMaxPngSide) + " in each direction";
+    if (!CheckPictureSize(image.width, image.height, error)) {
+        error = path + ": " + error;
         png_image_free(&image);
         return false;
     }
@@ -78,7 +96,7 @@ bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
         return false;
     }
     if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-        error = path + ": " + Describe(image);
+        error = path + ": " + ReadProblem(image);
         png_image_free(&image);
         return false;
     }
@@ -96,11 +114,6 @@ bool WritePng(const std::string& path, uint32_t width, uint32_t height, const st
 bool WritePngRgba(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba,
                   std::string& error) {
     return Write(path, width, height, PNG_FORMAT_RGBA, 4, rgba, error);
-}
-
-std::string TooLargeToDecode(uint32_t width, uint32_t height) {
-    return "too large to decode: " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels need more memory than there is";
 }
 
 std::vector<uint8_t> WidenRgb565(const uint16_t* pixels, size_t count) {

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-// The largest PNG the tools read, in each direction; bigger files are refused
-// before any pixel memory is allocated.
-constexpr uint32_t kMaxPngSide = 8192;
-
 struct PngPixels {
     uint32_t width = 0;
     uint32_t height = 0;
@@ -17,9 +13,10 @@ struct PngPixels {
 };
 
 // Reads any PNG (palette, grey, 16-bit and interlaced ones included) as 8-bit
-// RGBA. False with a one-line message for a missing file, a file that is not
-// a PNG, a damaged one, one larger than kMaxPngSide, or one whose pixels do
-// not fit in memory.
+// RGBA. False with a one-line message "PATH: what is wrong" for a file that
+// cannot be read, one that is not a PNG, one cut short or damaged, one
+// larger than kMaxPictureSide (picture_size.h), or one whose pixels do not
+// fit in memory.
 bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error);
 
 // Writes width x height pixels of 8-bit red, green, blue, row by row, whole
@@ -29,9 +26,6 @@ bool WritePng(const std::string& path, uint32_t width, uint32_t height, const st
 // The same with a fourth byte per pixel, alpha.
 bool WritePngRgba(const std::string& path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba,
                   std::string& error);
-
-// "too large to decode: W x H pixels need more memory than there is".
-std::string TooLargeToDecode(uint32_t width, uint32_t height);
 
 // RGB565 pixels widened to 8-bit red, green, blue by bit replication, so that
 // 0 stays 0 and the largest value becomes 255.

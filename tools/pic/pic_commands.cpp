@@ -4,6 +4,7 @@
 // project's PIC writer.
 #include "tools/pic/pic_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,10 +16,14 @@
 #include "gfx/pic_decoder.h"
 #include "gfx/pic_header.h"
 #include "platform/resources.h"
-#include "tools/pic/contact_sheet.h"
+#include "tools/common/file_names.h"
 #include "tools/common/input_file.h"
 #include "tools/common/output_file.h"
+#include "tools/common/picture_size.h"
 #include "tools/common/png_io.h"
+#include "tools/common/shown_token.h"
+#include "tools/common/tool_text.h"
+#include "tools/pic/contact_sheet.h"
 
 namespace {
 
@@ -26,30 +31,90 @@ constexpr int kSucceeded = 0;
 constexpr int kFailed = 1;
 constexpr int kWrongUse = 2;
 constexpr int32_t kPictureId = 1;
+constexpr const char* kProgram = "kelvarin-pic";
+constexpr const char* kSeeHelp = " (see --help)";
 
-const char kUsage[] =
-    "usage: kelvarin-pic decode IN.pic OUT.png [--rgb565 OUT.raw] | "
-    "encode IN.png OUT.pic [--uncompressed] [--alpha] | sheet OUT.png | --help";
-
-const char kHelp[] =
-    "usage: kelvarin-pic COMMAND ...\n"
-    "Converts between the game's PIC pictures and PNG files.\n"
-    "\n"
-    "  decode IN.pic OUT.png [--rgb565 OUT.raw]\n"
-    "      the picture as the game decodes it, as PNG (and its RGB565 pixels)\n"
-    "  encode IN.png OUT.pic [--uncompressed] [--alpha]\n"
-    "      a PNG as a PIC; fully transparent pixels become the colour key\n"
-    "  sheet OUT.png\n"
-    "      a contact sheet of every embedded picture\n"
-    "  --help\n"
-    "      this text\n"
-    "\n"
-    "Outputs are written whole or not at all. Exit status: 0 done, 1 bad input\n"
-    "or an output that cannot be written, 2 wrong use.\n";
+std::string HelpText() {
+    return "usage: kelvarin-pic decode IN.pic OUT.png [--rgb565 OUT.raw]\n"
+           "       kelvarin-pic encode IN.png OUT.pic [--uncompressed] [--alpha]\n"
+           "       kelvarin-pic sheet OUT.png\n"
+           "       kelvarin-pic --help | --version\n"
+           "Converts between the game's PIC pictures and PNG files.\n"
+           "\n"
+           "  decode   the picture as the game decodes it, as PNG (and its RGB565\n"
+           "           pixels, little-endian, with --rgb565)\n"
+           "  encode   a PNG as a PIC; fully transparent pixels become the colour key\n"
+           "           (--alpha keeps the alpha values too)\n"
+           "  sheet    a contact sheet of every embedded picture\n"
+           "\n"
+           "Pictures of up to " +
+           std::to_string(kMaxPictureSide) +
+           " pixels in each direction are read. Outputs are\n"
+           "written whole or not at all; a symbolic link is followed and the file it\n"
+           "leads to replaced (or made), the link kept. No output may be an input or\n"
+           "another output. Exit status: 0 done, 1 bad input or an output that cannot\n"
+           "be written, 2 wrong use. See docs/replay.md.\n";
+}
 
 int Fail(int status, const std::string& message) {
-    std::fprintf(stderr, "kelvarin-pic: %s\n", message.c_str());
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
     return status;
+}
+
+// The form of a command's words: its paths, one option with a value at
+// most, and its flags.
+struct CommandForm {
+    const char* name;
+    const char* paths;  // as the usage names them, for messages
+    size_t pathCount;
+    const char* valued;     // the option that takes a value, or null
+    const char* valueName;  // its value as the usage names it
+    std::vector<std::string> flags;
+};
+
+struct CommandWords {
+    std::vector<std::string> paths;
+    std::string value;  // the valued option's value; empty when not given
+    std::vector<std::string> flags;
+
+    bool Has(const std::string& flag) const {
+        for (const std::string& given : flags) {
+            if (given == flag) return true;
+        }
+        return false;
+    }
+};
+
+bool IsOption(const std::string& word) {
+    return word.rfind("--", 0) == 0;
+}
+
+// Sorts the words after a command by its form; false with a message naming
+// what is wrong.
+bool ReadWords(const CommandForm& form, const std::vector<std::string>& args, CommandWords& words,
+               std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (!IsOption(word)) {
+            words.paths.push_back(word);
+        } else if (form.valued != nullptr && word == form.valued) {
+            if (i + 1 >= args.size() || IsOption(args[i + 1])) {
+                error = std::string(form.name) + ": " + word + " needs a value (" + form.valueName + ")";
+                return false;
+            }
+            words.value = args[++i];
+        } else if (std::find(form.flags.begin(), form.flags.end(), word) != form.flags.end()) {
+            words.flags.push_back(word);
+        } else {
+            error = std::string(form.name) + ": unknown option " + ShownToken(word) + kSeeHelp;
+            return false;
+        }
+    }
+    if (words.paths.size() != form.pathCount) {
+        error = std::string(form.name) + " needs " + form.paths + kSeeHelp;
+        return false;
+    }
+    return true;
 }
 
 // The decoded 16-bit pixels, little-endian, row by row.
@@ -89,30 +154,46 @@ std::string WhyNotDecoded(const std::vector<uint8_t>& bytes) {
 }
 
 // The PNG (and the raw pixels) of a decoded picture.
-bool WriteDecoded(const Image& image, const std::vector<std::string>& args, std::string& error) {
+bool WriteDecoded(const Image& image, const std::string& in, const std::string& png, const std::string& raw,
+                  std::string& error) {
     const uint32_t width = static_cast<uint32_t>(image.width);
     const uint32_t height = static_cast<uint32_t>(image.height);
     try {
-        if (!WritePng(args[1], width, height, WidenRgb565(image.pixels, static_cast<size_t>(width) * height), error)) {
+        if (!WritePng(png, width, height, WidenRgb565(image.pixels, static_cast<size_t>(width) * height), error)) {
             return false;
         }
-        if (args.size() < 4) return true;
-        const std::vector<uint8_t> raw = RawPixels(image);
-        return WriteWholeFile(args[3], raw.data(), raw.size(), error);
+        if (raw.empty()) return true;
+        const std::vector<uint8_t> bytes = RawPixels(image);
+        return WriteWholeFile(raw, bytes.data(), bytes.size(), error);
     } catch (const std::bad_alloc&) {
-        error = args[0] + ": " + TooLargeToDecode(width, height);
+        error = in + ": " + TooLargeToDecode(width, height);
         return false;
     }
 }
 
+// A picture whose header asks for more than the tools read is refused before
+// the game's decoder allocates anything; a header that does not parse is
+// left to the decoder to refuse.
+bool CheckPicSize(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+    PicCursor cursor{bytes.data(), bytes.data() + bytes.size()};
+    PicHeaderInfo header;
+    if (!ParsePicHeader(cursor, header) || CheckPictureSize(header.width, header.height, error)) return true;
+    error = path + ": " + error;
+    return false;
+}
+
 int Decode(const std::vector<std::string>& args) {
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == "--rgb565")) return Fail(kWrongUse, kUsage);
-    std::vector<uint8_t> bytes;
+    const CommandForm form{"decode", "IN.pic and OUT.png", 2, "--rgb565", "OUT.raw", {}};
+    CommandWords words;
     std::string error;
-    if (!ReadWholeFile(args[0], bytes, error)) return Fail(kFailed, error);
+    if (!ReadWords(form, args, words, error)) return Fail(kWrongUse, error);
+    const std::string& in = words.paths[0];
+    if (!CheckDifferentFiles({in, words.paths[1], words.value}, error)) return Fail(kWrongUse, error);
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(in, bytes, error) || !CheckPicSize(in, bytes, error)) return Fail(kFailed, error);
     Image image;
-    if (!DecodeWithTheGame(bytes, image)) return Fail(kFailed, args[0] + ": " + WhyNotDecoded(bytes));
-    const bool written = WriteDecoded(image, args, error);
+    if (!DecodeWithTheGame(bytes, image)) return Fail(kFailed, in + ": " + WhyNotDecoded(bytes));
+    const bool written = WriteDecoded(image, in, words.paths[1], words.value, error);
     ReleaseImage(image);
     return written ? kSucceeded : Fail(kFailed, error);
 }
@@ -141,55 +222,45 @@ PicPicture PictureOf(const PngPixels& png, bool withAlpha) {
 }
 
 int Encode(const std::vector<std::string>& args) {
-    bool uncompressed = false;
-    bool withAlpha = false;
-    std::vector<std::string> paths;
-    for (const std::string& arg : args) {
-        if (arg == "--uncompressed") {
-            uncompressed = true;
-        } else if (arg == "--alpha") {
-            withAlpha = true;
-        } else if (arg.rfind("--", 0) == 0) {
-            return Fail(kWrongUse, "unknown option " + arg + "; " + kUsage);
-        } else {
-            paths.push_back(arg);
-        }
-    }
-    if (paths.size() != 2) return Fail(kWrongUse, kUsage);
-    PngPixels png;
+    const CommandForm form{"encode", "IN.png and OUT.pic", 2, nullptr, nullptr, {"--uncompressed", "--alpha"}};
+    CommandWords words;
     std::string error;
-    if (!ReadPng(paths[0], png, error)) return Fail(kFailed, error);
+    if (!ReadWords(form, args, words, error)) return Fail(kWrongUse, error);
+    const std::string& in = words.paths[0];
+    if (!CheckDifferentFiles(words.paths, error)) return Fail(kWrongUse, error);
+    PngPixels png;
+    if (!ReadPng(in, png, error)) return Fail(kFailed, error);
 
     std::vector<uint8_t> pic;
     try {
-        pic = EncodePic(PictureOf(png, withAlpha),
-                        uncompressed ? PicCompression::Uncompressed : PicCompression::MixedRunLength);
+        pic = EncodePic(PictureOf(png, words.Has("--alpha")),
+                        words.Has("--uncompressed") ? PicCompression::Uncompressed : PicCompression::MixedRunLength);
     } catch (const std::bad_alloc&) {
-        return Fail(kFailed, paths[0] + ": " + TooLargeToDecode(png.width, png.height));
+        return Fail(kFailed, in + ": " + TooLargeToDecode(png.width, png.height));
     }
-    if (!WriteWholeFile(paths[1], pic.data(), pic.size(), error)) return Fail(kFailed, error);
+    if (!WriteWholeFile(words.paths[1], pic.data(), pic.size(), error)) return Fail(kFailed, error);
     return kSucceeded;
 }
 
 int Sheet(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Fail(kWrongUse, kUsage);
+    const CommandForm form{"sheet", "OUT.png", 1, nullptr, nullptr, {}};
+    CommandWords words;
     std::string error;
-    if (!WriteContactSheet(args[0], error)) return Fail(kFailed, error);
+    if (!ReadWords(form, args, words, error)) return Fail(kWrongUse, error);
+    if (!WriteContactSheet(words.paths[0], error)) return Fail(kFailed, error);
     return kSucceeded;
 }
 
 int Run(int argc, const char* const* argv) {
-    if (argc < 2) return Fail(kWrongUse, kUsage);
+    if (argc < 2) return Fail(kWrongUse, "no command given (decode, encode or sheet; see --help)");
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
-    if (command == "--help" || command == "-h") {
-        std::fputs(kHelp, stdout);
-        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? kSucceeded : kFailed;
-    }
+    if (command == "--help" || command == "-h") return PrintToStandardOutput(HelpText()) ? kSucceeded : kFailed;
+    if (command == "--version") return PrintToStandardOutput(VersionText(kProgram)) ? kSucceeded : kFailed;
     if (command == "decode") return Decode(args);
     if (command == "encode") return Encode(args);
     if (command == "sheet") return Sheet(args);
-    return Fail(kWrongUse, "unknown command " + command + "; " + kUsage);
+    return Fail(kWrongUse, "unknown command " + ShownToken(command) + " (decode, encode or sheet; see --help)");
 }
 
 }  // namespace

@@ -3,15 +3,17 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "platform/fault_stage.h"
+#include "platform/resources.h"
+#include "tools/common/file_names.h"
+#include "tools/common/input_file.h"
+#include "tools/common/shown_token.h"
 #include "tools/replay/script.h"
-#include "tools/replay/shown_token.h"
 
 namespace {
-
-constexpr const char* kProgram = "kelvarin-replay";
 
 bool ParseUnsigned(const char* text, uint64_t limit, uint64_t& value) {
     if (*text == '\0') return false;
@@ -43,22 +45,94 @@ bool ParseResource(const char* text, HeadlessResource& resource) {
     return true;
 }
 
-std::string Usage(const std::string& message) {
-    return std::string(kProgram) + ": " + message;
+// The options that take a value, each followed by it.
+constexpr const char* kValueOptions[] = {"--trace",   "--frames-dir", "--frames-every", "--tick0",
+                                         "--without", "--fail",       "--audio-out",    "--export-resources"};
+
+bool TakesValue(const std::string& option) {
+    for (const char* known : kValueOptions) {
+        if (option == known) return true;
+    }
+    return false;
+}
+
+// A word that stands for an option rather than a value ("-" alone is
+// standard output, a value).
+bool IsOption(const std::string& word) {
+    return word.rfind("--", 0) == 0 || word == "-h";
+}
+
+// Whether the game embeds the resource, so that --without names one it has.
+bool IsEmbedded(const HeadlessResource& resource) {
+    const ResourceTable table = EmbeddedResources();
+    for (uint32_t i = 0; i < table.count; ++i) {
+        if (table.entries[i].id == resource.id && resource.type == table.entries[i].type) return true;
+    }
+    return false;
+}
+
+// Reads one option's value into the command; false with a message.
+bool TakeValue(const std::string& option, const char* value, ReplayCommand& command, std::string& error) {
+    uint64_t number = 0;
+    if (option == "--trace") {
+        command.tracePath = value;
+    } else if (option == "--frames-dir") {
+        command.options.framesDir = value;
+    } else if (option == "--frames-every") {
+        if (!ParseUnsigned(value, INT32_MAX, number) || number == 0) {
+            error = "--frames-every needs a whole number from 1, not " + ShownToken(value);
+            return false;
+        }
+        command.options.framesEvery = static_cast<int32_t>(number);
+    } else if (option == "--tick0") {
+        if (!ParseUnsigned(value, UINT32_MAX, number)) {
+            error = "--tick0 needs a whole number from 0 to 4294967295, not " + ShownToken(value);
+            return false;
+        }
+        command.options.tick0 = static_cast<uint32_t>(number);
+    } else if (option == "--without") {
+        HeadlessResource resource;
+        if (!ParseResource(value, resource)) {
+            error = "--without needs pic:ID or mod:ID, not " + ShownToken(value);
+            return false;
+        }
+        if (!IsEmbedded(resource)) {
+            error = "--without " + ShownToken(value) + ": the game has no " +
+                    (resource.type == "PIC" ? "picture " : "module ") + std::to_string(resource.id);
+            return false;
+        }
+        command.options.removedResources.push_back(resource);
+    } else if (option == "--fail") {
+        FaultStage stage;
+        if (!FindFaultStage(value, stage)) {
+            error = "--fail needs one of " + FaultStageList() + ", not " + ShownToken(value);
+            return false;
+        }
+        command.options.failingStages.push_back(value);
+    } else if (option == "--audio-out") {
+        command.audioPath = value;
+    } else {
+        command.exportDir = value;
+    }
+    return true;
 }
 
 }  // namespace
 
 const char kReplayHelp[] =
-    "usage: kelvarin-replay SCRIPT [--trace FILE] [--frames-dir DIR] [--frames-every K]\n"
-    "                       [--tick0 N] [--without pic:ID|mod:ID]... [--fail STAGE]...\n"
+    "usage: kelvarin-replay SCRIPT [--trace FILE] [--frames-dir DIR]\n"
+    "                       [--frames-every K] [--tick0 N]\n"
+    "                       [--without pic:ID|mod:ID]... [--fail STAGE]...\n"
     "                       [--audio-out FILE.wav]\n"
     "       kelvarin-replay --export-resources DIR\n"
-    "       kelvarin-replay --help\n"
+    "       kelvarin-replay --help | --version\n"
     "Runs the game from SCRIPT (one line per pass: DT KEYS [tap]) on the headless\n"
-    "host and writes its trace, frames and sound. Exit status: what the game\n"
-    "returned (0, or 255 for a start-up failure); 2 for bad use; 3 when the\n"
-    "trace or the WAV file could not be written in full. See docs/replay.md.\n";
+    "host and writes its trace, frames and sound. Outputs are written whole or\n"
+    "not at all; a symbolic link is followed and the file it leads to replaced\n"
+    "(or made), the link kept. No output may be the script or another output.\n"
+    "Exit status: what the game returned (0, or 255 for a start-up failure); 2\n"
+    "for bad use; 3 when an output could not be written in full. See\n"
+    "docs/replay.md.\n";
 
 bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& command, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -67,79 +141,45 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
             command.help = true;
             return true;
         }
-        const bool takesValue = option == "--trace" || option == "--frames-dir" || option == "--frames-every" ||
-                                option == "--tick0" || option == "--without" || option == "--fail" ||
-                                option == "--audio-out" || option == "--export-resources";
-        if (!takesValue) {
-            if (option.size() > 1 && option[0] == '-') {
-                error = Usage("unknown option " + ShownToken(option));
-                return false;
-            }
-            if (!command.scriptPath.empty()) {
-                error = Usage("only one SCRIPT can be given, not also " + ShownToken(option));
-                return false;
-            }
-            command.scriptPath = option;
-            continue;
+        if (option == "--version") {
+            command.version = true;
+            return true;
         }
-        if (i + 1 >= argc) {
-            error = Usage(option + " needs a value");
+        if (TakesValue(option)) {
+            if (i + 1 >= argc) {
+                error = option + " needs a value";
+                return false;
+            }
+            if (IsOption(argv[i + 1])) {
+                error = option + " needs a value, not the option " + ShownToken(argv[i + 1]);
+                return false;
+            }
+            if (!TakeValue(option, argv[++i], command, error)) return false;
+        } else if (option.size() > 1 && option[0] == '-') {
+            error = "unknown option " + ShownToken(option);
             return false;
-        }
-        const char* value = argv[++i];
-        uint64_t number = 0;
-        if (option == "--trace") {
-            command.tracePath = value;
-        } else if (option == "--frames-dir") {
-            command.options.framesDir = value;
-        } else if (option == "--frames-every") {
-            if (!ParseUnsigned(value, INT32_MAX, number) || number == 0) {
-                error = Usage("--frames-every needs a whole number from 1, not " + ShownToken(value));
-                return false;
-            }
-            command.options.framesEvery = static_cast<int32_t>(number);
-        } else if (option == "--tick0") {
-            if (!ParseUnsigned(value, UINT32_MAX, number)) {
-                error = Usage("--tick0 needs a whole number from 0 to 4294967295, not " + ShownToken(value));
-                return false;
-            }
-            command.options.tick0 = static_cast<uint32_t>(number);
-        } else if (option == "--without") {
-            HeadlessResource resource;
-            if (!ParseResource(value, resource)) {
-                error = Usage("--without needs pic:ID or mod:ID, not " + ShownToken(value));
-                return false;
-            }
-            command.options.removedResources.push_back(resource);
-        } else if (option == "--fail") {
-            FaultStage stage;
-            if (!FindFaultStage(value, stage)) {
-                error = Usage("--fail needs one of " + FaultStageList() + ", not " + ShownToken(value));
-                return false;
-            }
-            command.options.failingStages.push_back(value);
-        } else if (option == "--audio-out") {
-            command.audioPath = value;
+        } else if (!command.scriptPath.empty()) {
+            error = "only one SCRIPT can be given, not also " + ShownToken(option);
+            return false;
         } else {
-            command.exportDir = value;
+            command.scriptPath = option;
         }
     }
 
     if (!command.exportDir.empty()) {
         if (argc != 3) {
-            error = Usage("--export-resources DIR takes no other arguments");
+            error = "--export-resources DIR takes no other arguments";
             return false;
         }
         return true;
     }
     if (command.scriptPath.empty()) {
-        error = Usage("no SCRIPT given (kelvarin-replay SCRIPT [options], see docs/replay.md)");
+        error = "no SCRIPT given (kelvarin-replay SCRIPT [options]; see --help)";
         return false;
     }
-    std::ifstream script(command.scriptPath);
-    if (!script) {
-        error = command.scriptPath + ": the script cannot be read";
-        return false;
-    }
+    if (!CheckDifferentFiles({command.scriptPath, command.tracePath, command.audioPath}, error)) return false;
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(command.scriptPath, bytes, error)) return false;
+    std::istringstream script(std::string(bytes.begin(), bytes.end()));
     return ParseScript(script, command.scriptPath, command.options.script, error);
 }

@@ -4,7 +4,7 @@
 //                   [--tick0 N] [--without pic:ID|mod:ID]... [--fail STAGE]...
 //                   [--audio-out FILE.wav]
 //   kelvarin-replay --export-resources DIR
-//   kelvarin-replay --help
+//   kelvarin-replay --help | --version
 #include <string>
 
 #include "tools/replay/replay.h"
@@ -14,6 +14,7 @@ extern const char kReplayHelp[];
 
 struct ReplayCommand {
     bool help = false;      // --help: print kReplayHelp, run nothing
+    bool version = false;   // --version: print the version, run nothing
     std::string exportDir;  // set: export the resources, run nothing
     std::string scriptPath;
     std::string tracePath;  // empty: no trace; "-": standard output
@@ -22,7 +23,9 @@ struct ReplayCommand {
 };
 
 // Reads the arguments and the script. False with a one-line message on bad
-// use: an unknown option, a bad value, an unreadable script, a malformed
-// script line ("FILE:LINE: ..."). Words from the input are shown through
-// ShownToken.
+// use (without the program's name, which the caller puts first): an unknown
+// option, a missing or bad value, a resource the game does not have, an
+// output that is the script or another output, a script that cannot be read
+// (with the reason), a malformed script line ("FILE:LINE: ..."). Words from
+// the input are shown through ShownToken.
 bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& command, std::string& error);

@@ -1,10 +1,9 @@
 // Frame pictures: the BackBuffer widened from RGB565 to 8-bit RGB by bit
-// replication and written as PNG. A picture that cannot be written is
-// reported on standard error and the run goes on.
+// replication and written as PNG.
 #include "tools/replay/frame_pictures.h"
 
 #include <cstdio>
-#include <iostream>
+#include <vector>
 
 #include "core/game_globals.h"
 #include "tools/common/png_io.h"
@@ -25,9 +24,9 @@ void FramePictures::RaceFrame(int32_t frame) {
 }
 
 void FramePictures::Save(const std::string& name) {
+    if (!error_.empty()) return;
     const uint32_t width = static_cast<uint32_t>(globals.bufferWidth);
     const uint32_t height = static_cast<uint32_t>(globals.bufferHeight);
     const std::vector<uint8_t> rgb = WidenRgb565(globals.backBuffer, static_cast<size_t>(width) * height);
-    std::string error;
-    if (!WritePng(directory_ + "/" + name, width, height, rgb, error)) std::cerr << error << '\n';
+    WritePng(directory_ + "/" + name, width, height, rgb, error_);
 }

@@ -1,8 +1,8 @@
 // kelvarin-replay: runs the game over the headless host from a script and
 // writes its trace (see docs/replay.md). The exit status is what WinMain
-// returned; bad use exits with 2 and writes no trace; a trace or WAV file
-// that could not be written in full exits with 3.
-#include <cstdio>
+// returned; bad use exits with 2 and writes nothing; an output that could
+// not be written in full exits with 3. Every message is one line on
+// standard error, the program's name first.
 #include <filesystem>
 #include <iostream>
 #include <ostream>
@@ -11,6 +11,8 @@
 
 #include "tools/common/output_file.h"
 #include "tools/common/output_stream.h"
+#include "tools/common/tool_signals.h"
+#include "tools/common/tool_text.h"
 #include "tools/replay/command_line.h"
 #include "tools/replay/export_resources.h"
 #include "tools/replay/replay.h"
@@ -20,9 +22,13 @@ namespace {
 constexpr int kBadUse = 2;
 constexpr int kOutputLost = 3;
 
-int Fail(const std::string& message) {
-    std::cerr << message << '\n';
-    return kBadUse;
+void Report(const std::string& message) {
+    std::cerr << "kelvarin-replay: " << message << '\n';
+}
+
+int Fail(int status, const std::string& message) {
+    Report(message);
+    return status;
 }
 
 // One output of the run: its file and the stream the runner writes to it.
@@ -44,43 +50,50 @@ bool Commit(const std::string& path, RunOutput& output, std::string& error) {
     return CommitOutputFile(output.file, error);
 }
 
-void Report(const std::string& message) {
-    std::cerr << "kelvarin-replay: " << message << '\n';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    HandleToolSignals();
     ReplayCommand command;
     std::string error;
-    if (!ParseReplayCommandLine(argc, argv, command, error)) return Fail(error);
-    if (command.help) {
-        std::fputs(kReplayHelp, stdout);
-        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : kOutputLost;
+    if (!ParseReplayCommandLine(argc, argv, command, error)) return Fail(kBadUse, error);
+    if (command.help) return PrintToStandardOutput(kReplayHelp) ? 0 : kOutputLost;
+    if (command.version) return PrintToStandardOutput(VersionText("kelvarin-replay")) ? 0 : kOutputLost;
+    if (!command.exportDir.empty()) {
+        return ExportResources(command.exportDir, error) ? 0 : Fail(kOutputLost, error);
     }
-    if (!command.exportDir.empty()) return ExportResources(command.exportDir, error) ? 0 : Fail(error);
+    if (!command.audioPath.empty() && !ReplaySoundFitsInWav(command.options)) {
+        return Fail(kBadUse, command.audioPath +
+                                 ": the sound of this run would outgrow the 4 GiB a WAV file holds"
+                                 " (13.5 hours at 22050 Hz); nothing is written");
+    }
 
     if (!command.options.framesDir.empty()) {
         std::error_code failure;
         std::filesystem::create_directories(command.options.framesDir, failure);
-        if (failure) return Fail(command.options.framesDir + ": the directory cannot be made");
+        if (failure) {
+            return Fail(kBadUse, command.options.framesDir + ": the folder cannot be made: " + failure.message());
+        }
     }
     RunOutput audio;
     RunOutput trace;
-    if (!Open(command.audioPath, audio, error)) return Fail(error);
+    if (!Open(command.audioPath, audio, error)) return Fail(kBadUse, error);
     if (!Open(command.tracePath, trace, error)) {
         if (!command.audioPath.empty()) AbandonOutputFile(audio.file);
-        return Fail(error);
+        return Fail(kBadUse, error);
     }
-    bool audioCut = false;
-    if (!command.audioPath.empty()) command.options.audioOut = &audio.stream;
-    command.options.audioCut = &audioCut;
+    std::string framesLost;
+    if (!command.audioPath.empty()) {
+        command.options.audioOut = &audio.stream;
+        command.options.audioStreamed = !audio.file.seekable;
+    }
+    command.options.framesLost = &framesLost;
     std::ostream discard(nullptr);
     const int exitCode = RunReplay(command.options, command.tracePath.empty() ? discard : trace.stream);
 
     bool complete = true;
-    if (audioCut) {
-        Report(command.audioPath + ": the sound outgrew the 4 GiB a WAV file holds; the file ends there");
+    if (!framesLost.empty()) {
+        Report(framesLost + "; no frames were written after it");
         complete = false;
     }
     if (!Commit(command.audioPath, audio, error)) {

@@ -3,11 +3,12 @@
 // trace, the frame pictures and the WAV file.
 #include "tools/replay/replay.h"
 
-#include <optional>
+#include <memory>
 
 #include "core/game_globals.h"
 #include "platform/resources.h"
 #include "shell/fresh_start.h"
+#include "shell/music.h"
 #include "shell/shutdown.h"
 #include "tools/replay/frame_pictures.h"
 #include "tools/replay/trace_writer.h"
@@ -19,7 +20,10 @@ class Recorder final : public HeadlessListener {
 public:
     Recorder(const ReplayOptions& options, std::ostream& trace)
         : options_(options), trace_(trace), pictures_(options.framesDir, options.framesEvery) {
-        if (options.audioOut != nullptr) wav_.emplace(*options.audioOut);
+        if (options.audioOut != nullptr) {
+            wav_ = std::make_unique<WavWriter>(*options.audioOut,
+                                               options.audioStreamed ? WavOutput::Stream : WavOutput::Seekable);
+        }
     }
 
     void PassEnded(int32_t pass) override {
@@ -43,19 +47,20 @@ public:
     }
 
     void AudioRendered(const int16_t* frames, int32_t frameCount, int32_t rate) override {
-        if (wav_ && !wav_->Append(frames, frameCount, rate) && options_.audioCut != nullptr) *options_.audioCut = true;
+        if (wav_) wav_->Append(frames, frameCount, rate);
     }
 
     void Finish(int32_t exitCode, int32_t passes) {
         trace_.WriteEnd(exitCode, passes, raceFrames_);
         if (wav_) wav_->Finish();
+        if (options_.framesLost != nullptr) *options_.framesLost = pictures_.Error();
     }
 
 private:
     const ReplayOptions& options_;
     TraceWriter trace_;
     FramePictures pictures_;
-    std::optional<WavWriter> wav_;
+    std::unique_ptr<WavWriter> wav_;
     int32_t raceFrames_ = 0;
 };
 
@@ -69,6 +74,7 @@ int32_t RunReplay(const ReplayOptions& options, std::ostream& trace) {
     setup.removedResources = options.removedResources;
     setup.failingStages = options.failingStages;
     setup.listener = &recorder;
+    setup.soundKept = options.audioOut != nullptr;
 
     FreshProgramStart();
     UseResourceTable(EmbeddedResources());
@@ -82,4 +88,25 @@ int32_t RunReplay(const ReplayOptions& options, std::ostream& trace) {
     if (exitCode != 0) ShutdownGame();
     recorder.Finish(exitCode, passes);
     return exitCode;
+}
+
+bool ReplaySoundFitsInWav(const ReplayOptions& options) {
+    constexpr uint64_t kMaxFrames = kWavMaxDataBytes / kWavBytesPerFrame;
+    // The output opens at the music's rate during a pass's drain, so the
+    // sleeps of all the script's passes bound the frames.
+    constexpr uint64_t kMaxMilliseconds = kMaxFrames * 1000u / static_cast<uint64_t>(kMusicMixRate);
+    uint64_t milliseconds = 0;
+    for (const HeadlessPass& pass : options.script) {
+        milliseconds += pass.dt;
+        if (milliseconds > kMaxMilliseconds) break;
+    }
+    if (milliseconds <= kMaxMilliseconds) return true;
+    ReplayOptions counting = options;
+    counting.audioOut = nullptr;
+    counting.framesDir.clear();
+    counting.framesLost = nullptr;
+    counting.passEnded = nullptr;
+    std::ostream discard(nullptr);
+    RunReplay(counting, discard);
+    return HeadlessSoundFrames() <= kMaxFrames;
 }

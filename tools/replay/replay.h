@@ -18,10 +18,13 @@ struct ReplayOptions {
     std::vector<std::string> failingStages;
     std::string framesDir;  // where PNG frames go; empty: none are written
     int32_t framesEvery = 1;  // race frames N with N % framesEvery == 0 are written
-    std::ostream* audioOut = nullptr;  // WAV of the rendered sound (seekable); null: not kept
-    // Set to true when the sound outgrew what a WAV file holds (see
-    // wav_writer.h) and the file stops there; null: not told.
-    bool* audioCut = nullptr;
+    // WAV of the rendered sound; null: the sound is not kept, and rendered
+    // only as far as the song plays (see HeadlessSetup::soundKept).
+    std::ostream* audioOut = nullptr;
+    bool audioStreamed = false;  // audioOut cannot seek: the WAV is written front to back
+    // Set to why the frame pictures stopped, when one could not be written
+    // (see frame_pictures.h); null: not told.
+    std::string* framesLost = nullptr;
     // Called when a pass has ended, before its trace record is written; the
     // game's state (globals) is the one its frame was presented with.
     std::function<void(int32_t pass)> passEnded;
@@ -31,3 +34,9 @@ struct ReplayOptions {
 // Each call starts from program-start state, so runs can follow one another
 // in one process.
 int32_t RunReplay(const ReplayOptions& options, std::ostream& trace);
+
+// Whether the sound of the run fits in a WAV file (kWavMaxDataBytes), worked
+// out before any of it is rendered: from the script's sleeps, which bound it,
+// and when they could pass the limit, from a run that renders no sound and
+// counts the frames the sound output stands for.
+bool ReplaySoundFitsInWav(const ReplayOptions& options);

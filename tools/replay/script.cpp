@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "tools/replay/shown_token.h"
+#include "tools/common/shown_token.h"
 
 namespace {
 

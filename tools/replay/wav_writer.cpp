@@ -2,13 +2,15 @@
 // one "data" chunk, every number little-endian.
 #include "tools/replay/wav_writer.h"
 
+#include "shell/music.h"
+
 namespace {
 
 constexpr uint32_t kChannels = 2;
-constexpr uint32_t kBytesPerFrame = kChannels * 2;
-static_assert(kWavMaxDataBytes % kBytesPerFrame == 0 && kWavMaxDataBytes <= UINT32_MAX - 36);
+static_assert(kWavBytesPerFrame == kChannels * 2);
+static_assert(kWavMaxDataBytes % kWavBytesPerFrame == 0 && kWavMaxDataBytes <= UINT32_MAX - 36);
 // The rate written when nothing was rendered at all: the game's mixing rate.
-constexpr int32_t kRateWithoutSound = 22050;
+constexpr int32_t kRateWithoutSound = kMusicMixRate;
 
 void Put16(std::ostream& out, uint32_t value) {
     const char bytes[2] = {static_cast<char>(value & 0xFFu), static_cast<char>((value >> 8) & 0xFFu)};
@@ -22,12 +24,14 @@ void Put32(std::ostream& out, uint32_t value) {
 
 }  // namespace
 
-WavWriter::WavWriter(std::ostream& out, uint32_t maxDataBytes) : out_(out), maxFrames_(maxDataBytes / kBytesPerFrame) {
-    WriteHeader();
+WavWriter::WavWriter(std::ostream& out, WavOutput kind, uint32_t maxDataBytes)
+    : out_(out), kind_(kind), maxFrames_(maxDataBytes / kWavBytesPerFrame) {
+    if (kind_ == WavOutput::Seekable) WriteHeader();
 }
 
 bool WavWriter::Append(const int16_t* frames, int32_t frameCount, int32_t rate) {
     if (rate_ == 0) rate_ = rate;
+    if (!headerWritten_) WriteHeader();
     if (full_) return false;
     uint32_t kept = static_cast<uint32_t>(frameCount);
     if (kept > maxFrames_ - frameCount_) {
@@ -47,25 +51,31 @@ bool WavWriter::Append(const int16_t* frames, int32_t frameCount, int32_t rate) 
 }
 
 void WavWriter::Finish() {
-    out_.seekp(0);
-    WriteHeader();
-    out_.seekp(0, std::ios::end);
+    if (kind_ == WavOutput::Seekable) {
+        out_.seekp(0);
+        WriteHeader();
+        out_.seekp(0, std::ios::end);
+    } else if (!headerWritten_) {
+        WriteHeader();
+    }
     out_.flush();
 }
 
 void WavWriter::WriteHeader() {
+    headerWritten_ = true;
     const uint32_t rate = static_cast<uint32_t>(rate_ != 0 ? rate_ : kRateWithoutSound);
-    const uint32_t dataBytes = frameCount_ * kBytesPerFrame;
+    const bool streamed = kind_ == WavOutput::Stream;
+    const uint32_t dataBytes = streamed ? kWavSizeUntilTheEnd : frameCount_ * kWavBytesPerFrame;
     out_.write("RIFF", 4);
-    Put32(out_, 36 + dataBytes);
+    Put32(out_, streamed ? kWavSizeUntilTheEnd : 36 + dataBytes);
     out_.write("WAVE", 4);
     out_.write("fmt ", 4);
     Put32(out_, 16);  // size of the format chunk
     Put16(out_, 1);   // PCM
     Put16(out_, kChannels);
     Put32(out_, rate);
-    Put32(out_, rate * kBytesPerFrame);
-    Put16(out_, kBytesPerFrame);
+    Put32(out_, rate * kWavBytesPerFrame);
+    Put16(out_, kWavBytesPerFrame);
     Put16(out_, 16);  // bits per sample
     out_.write("data", 4);
     Put32(out_, dataBytes);

@@ -1,4 +1,4 @@
-#include "tools/replay/shown_token.h"
+#include "tools/common/shown_token.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,0 +1,93 @@
+// Names through lstat, readlink and realpath.
+#include "tools/common/file_names.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// The kernel's own limit on the links of one path.
+constexpr int kMaxLinks = 40;
+
+struct Identity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;  // for a file that does not exist: its folder resolved, and its name
+};
+
+// The text of the link at `path`; false with errno when it cannot be read.
+bool ReadLink(const std::string& path, std::string& text) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (length < 0) return false;
+        if (static_cast<size_t>(length) < buffer.size()) {
+            text.assign(buffer.data(), static_cast<size_t>(length));
+            return true;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+Identity IdentityOf(const std::string& path) {
+    Identity identity;
+    struct stat status;
+    if ((path == "-" ? ::fstat(STDOUT_FILENO, &status) : ::stat(path.c_str(), &status)) == 0) {
+        identity.exists = true;
+        identity.device = status.st_dev;
+        identity.inode = status.st_ino;
+        return identity;
+    }
+    std::string target;
+    if (!FollowLinks(path, target)) target = path;
+    const std::string folder = FolderOf(target);
+    std::string resolved = folder;
+    if (char* real = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr)) {
+        resolved = std::string(real) + "/";
+        std::free(real);
+    }
+    identity.name = resolved + target.substr(folder.size());
+    return identity;
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int links = 0; links < kMaxLinks; ++links) {
+        struct stat status;
+        if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+        std::string text;
+        if (!ReadLink(target, text)) return false;
+        target = !text.empty() && text[0] == '/' ? text : FolderOf(target) + text;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool SameFile(const std::string& first, const std::string& second) {
+    const Identity a = IdentityOf(first);
+    const Identity b = IdentityOf(second);
+    if (a.exists != b.exists) return false;
+    return a.exists ? a.device == b.device && a.inode == b.inode : a.name == b.name;
+}
+
+bool CheckDifferentFiles(const std::vector<std::string>& names, std::string& error) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            if (names[i].empty() || names[j].empty() || !SameFile(names[i], names[j])) continue;
+            error = names[i] + " and " + names[j] + " are the same file";
+            return false;
+        }
+    }
+    return true;
+}
