@@ -17,6 +17,7 @@ struct PlacementRow {
     int32_t step;
 };
 
+// clang-format off
 constexpr PlacementRow kPlacement[] = {
     {kBillboard, -1, 50, 1000, 120},         {kBillboard, 1, 1100, 2400, 120},
     {kTree, 0, 2500, 3800, 80},              {kWindBoard, -1, 3900, 4800, 120},
@@ -35,6 +36,7 @@ constexpr PlacementRow kPlacement[] = {
     {kTree, 0, 48000, 50300, 90},            {kBillboard, 1, 50300, 51600, 120},
     {kTree, 0, 51600, 53500, 90},            {kWindBoard, -1, 53500, 54100, 120},
 };
+// clang-format on
 
 // The bottom strip counts as 13 rows, whatever its picture's height.
 constexpr int32_t kDashboardRows = 13;

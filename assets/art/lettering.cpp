@@ -18,6 +18,7 @@ struct Glyph {
 };
 
 // The grid is 6 units high; most glyphs are 4 units wide.
+// clang-format off
 const Glyph kGlyphs[] = {
     {'A', 4, 2, {{6, {{0, 6}, {0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 6}}}, {2, {{0, 3.6}, {4, 3.6}}}}},
     {'B', 4, 2, {{6, {{0, 3}, {3, 3}, {4, 2}, {4, 1}, {3, 0}, {0, 0}}}, {6, {{0, 0}, {0, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}}}}},
@@ -59,6 +60,7 @@ const Glyph kGlyphs[] = {
     {'!', 0, 2, {{2, {{0, 0}, {0, 4}}}, {1, {{0, 6}}}}},
     {' ', 2, 0, {}},
 };
+// clang-format on
 
 const Glyph* FindGlyph(char c) {
     for (const Glyph& glyph : kGlyphs) {

@@ -17,6 +17,7 @@ inline constexpr int32_t SceneryPictureId(SceneryKind kind, int32_t index) {
     return kSceneryStripPictures[kind].firstId + index;
 }
 
+// clang-format off
 inline constexpr PictureEntry kPictureTable[] = {
     // Title, panorama, HUD panel, digit strip, bottom strip, small picture.
     {kTitlePicture, 320, 240, false},
@@ -77,5 +78,6 @@ inline constexpr PictureEntry kPictureTable[] = {
     {SceneryPictureId(kChevronLeft, 8), 15, 9, true}, {SceneryPictureId(kChevronLeft, 9), 12, 7, true},
     {SceneryPictureId(kChevronLeft, 10), 9, 5, true},
 };
+// clang-format on
 
 inline constexpr int32_t kPictureCount = static_cast<int32_t>(sizeof kPictureTable / sizeof kPictureTable[0]);

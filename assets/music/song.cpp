@@ -76,6 +76,7 @@ struct Chord {
     uint8_t chipArpeggio;  // the arpeggio effect's two intervals above the root
 };
 
+// clang-format off
 const Chord kChords[] = {
     {"Am", "a1", {"a2", "c3", "e3"}, "a2", 0x37},
     {"F", "f1", {"a2", "c3", "f3"}, "f2", 0x47},
@@ -85,6 +86,7 @@ const Chord kChords[] = {
     {"Dm", "d1", {"a2", "d3", "f3"}, "d2", 0x37},
     {"Em", "e1", {"g2", "b2", "e3"}, "e2", 0x37},
 };
+// clang-format on
 
 // Drum grooves, one character a row: K kick, X kick with crash, S snare,
 // s ghost snare, H hi-hat, h soft hi-hat, C crash (only where the drums then
@@ -94,6 +96,7 @@ struct Groove {
     const char* rows;
 };
 
+// clang-format off
 const Groove kGrooves[] = {
     {"four", "K.H.K.H.K.H.K.HH"},
     {"beat", "K.H.S.H.K.HKS.H."},
@@ -106,6 +109,7 @@ const Groove kGrooves[] = {
     {"end", "C..............."},
     {"rest", "................"},
 };
+// clang-format on
 
 constexpr uint8_t kGhostSnareVolume = 26;
 constexpr uint8_t kSoftHatVolume = 22;
@@ -118,6 +122,7 @@ struct Riff {
     bool staccato;
 };
 
+// clang-format off
 const Riff kBassRiffs[] = {
     {"drive", "0:2 0:2 12:2 0:2 0:2 0:2 12:2 0:2", true},
     {"pump", "0:1 0:1 0:2 12:2 0:2 0:1 0:1 0:2 12:2 7:2", true},
@@ -125,11 +130,13 @@ const Riff kBassRiffs[] = {
     {"hold", "0:16", false},
     {"ring", "-:16", false},
 };
+// clang-format on
 
 // Chord figures: which chord tone (0 to 2, and 3 for the lowest an octave up)
 // with lengths in rows, one bar each; "x" is the crash cymbal, which the
 // figure lets ring before its first tone. "chip" holds the chord as an
 // arpeggio on the square wave for the whole bar; "rest" is silence.
+// clang-format off
 const Riff kChordFigures[] = {
     {"eighths", "0:2 1:2 2:2 1:2 3:2 2:2 1:2 2:2", false},
     {"crash eighths", "x:10 2:2 1:2 2:2", false},
@@ -141,6 +148,7 @@ const Riff kChordFigures[] = {
     {"crash", "x:16", false},
     {"rest", "r:16", false},
 };
+// clang-format on
 
 // Lead melodies, one per pattern, 64 rows each.
 const char* const kIntroLead = "r:48 d3:2 e3:2 g3:2 e3:2 d3:2 b2:2 d3:4";
@@ -206,6 +214,7 @@ struct PatternPlan {
     int32_t fadeRows;  // the last rows fade out (the ending)
 };
 
+// clang-format off
 const PatternPlan kPatterns[] = {
     {"intro", {"Am", "F", "C", "G"}, {"four", "beat", "beat", "fill"},
      {"drive", "drive", "drive", "drive"}, {"crash", "eighths", "eighths", "eighths"}, kIntroLead, false, 100, 0},
@@ -234,6 +243,7 @@ const PatternPlan kPatterns[] = {
     {"outro", {"Am", "G", "Am", "Am"}, {"drive", "fill", "end", "rest"},
      {"pump", "pump", "hold", "ring"}, {"rolling", "rolling", "strum", "ring"}, kOutroLead, false, 100, 32},
 };
+// clang-format on
 
 // The song: a one-pattern intro with the melody's pick-up, verse, chorus,
 // the verse and chorus again with a harder beat, a breakdown that builds
