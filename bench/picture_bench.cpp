@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "core/game_globals.h"
 #include "gfx/image.h"
 #include "gfx/pic_decoder.h"
 #include "platform/resources.h"
-#include "core/game_globals.h"
 #include "shell/fresh_start.h"
 
 // stb_image, PIC loader only, compiled here; its own warnings are not ours.

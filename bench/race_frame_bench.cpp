@@ -23,14 +23,14 @@
 #include "cars/rival_behaviour.h"
 #include "cars/rival_drawing.h"
 #include "cars/rival_field.h"
+#include "core/game_globals.h"
+#include "core/game_random.h"
 #include "gfx/back_buffer.h"
 #include "gfx/drawn_rows.h"
 #include "platform/headless/headless_host.h"
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/resources.h"
-#include "core/game_globals.h"
-#include "core/game_random.h"
 #include "shell/fresh_start.h"
 #include "shell/race_frame.h"
 #include "track/curve.h"
@@ -156,8 +156,7 @@ HeadlessSetup FieldScript(RaceScene& scene) {
 
 // Rivals in one visibility list, and of those the ones within 100 units
 // (scale index 9 and up: the near pictures).
-void CountRivals(const RivalField& field, const PlayerCar& car, const uint8_t* list, int64_t& listed,
-                 int64_t& near) {
+void CountRivals(const RivalField& field, const PlayerCar& car, const uint8_t* list, int64_t& listed, int64_t& near) {
     for (int32_t entry = 0; entry < 33 && list[entry] != kRivalListEnd; ++entry) {
         ++listed;
         const int32_t ahead = static_cast<int32_t>(field.rivals[list[entry]].position - car.position);
@@ -202,14 +201,10 @@ void TimeRaceFrames(benchmark::State& state, HeadlessSetup (*makeScript)(RaceSce
     state.counters["near_rivals"] = static_cast<double>(near) / static_cast<double>(frames);
 }
 
-void BM_RunRaceFrame(benchmark::State& state) {
-    TimeRaceFrames(state, WeavingScript);
-}
+void BM_RunRaceFrame(benchmark::State& state) { TimeRaceFrames(state, WeavingScript); }
 BENCHMARK(BM_RunRaceFrame);
 
-void BM_RunRaceFrameInTheField(benchmark::State& state) {
-    TimeRaceFrames(state, FieldScript);
-}
+void BM_RunRaceFrameInTheField(benchmark::State& state) { TimeRaceFrames(state, FieldScript); }
 BENCHMARK(BM_RunRaceFrameInTheField);
 
 // The two areas a frame writes, copied as two blocks.
@@ -226,7 +221,6 @@ void BM_CopyRaceFrameBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kRaceFrameBytes));
 }
 BENCHMARK(BM_CopyRaceFrameBytes);
-
 
 // The road alone on each frame of the field script in turn: the run lengths
 // change from frame to frame as they do in a race, where repeating one frame

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <cstdint>
 
+#include "core/game_globals.h"
 #include "platform/headless/headless_host.h"
 #include "platform/message_queue.h"
 #include "platform/resources.h"
 #include "platform/wince.h"
-#include "core/game_globals.h"
 #include "shell/fresh_start.h"
 
 namespace {

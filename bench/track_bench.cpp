@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "bench/bench_display.h"
-#include "track/player_view.h"
-#include "platform/resources.h"
 #include "core/game_globals.h"
+#include "platform/resources.h"
 #include "shell/fresh_start.h"
 #include "track/hud.h"
+#include "track/player_view.h"
 #include "track/road.h"
 #include "track/track.h"
 

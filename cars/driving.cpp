@@ -110,9 +110,7 @@ uint8_t CountCarsAhead(const PlayerCar& car) {
 
 }  // namespace
 
-bool IsOffRoad(int16_t lateral) {
-    return lateral < -kRoadEdge || lateral > kRoadEdge;
-}
+bool IsOffRoad(int16_t lateral) { return lateral < -kRoadEdge || lateral > kRoadEdge; }
 
 void UpdatePlayerCar(PlayerCar& car, int8_t steer, int8_t accelerate) {
     UpdateSpeed(car, accelerate);

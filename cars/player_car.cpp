@@ -1,8 +1,8 @@
 // The player's car: construction, its ten pictures and their release.
 #include "cars/player_car.h"
 
-#include "gfx/pic_decoder.h"
 #include "core/game_globals.h"
+#include "gfx/pic_decoder.h"
 
 namespace {
 
@@ -15,9 +15,7 @@ PlayerView ViewOfPlayer(const PlayerCar& car) {
     return PlayerView{car.position, car.lateral, car.speed, car.carsAhead};
 }
 
-void ConstructPlayerCar(PlayerCar& car) {
-    car = PlayerCar{};
-}
+void ConstructPlayerCar(PlayerCar& car) { car = PlayerCar{}; }
 
 bool LoadPlayerCar(PlayerCar& car) {
     bool allLoaded = true;

@@ -3,8 +3,8 @@
 
 #include "cars/driving.h"
 #include "cars/player_car.h"
-#include "gfx/back_buffer.h"
 #include "core/game_globals.h"
+#include "gfx/back_buffer.h"
 
 namespace {
 

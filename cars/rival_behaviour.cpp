@@ -71,10 +71,10 @@ void UpdateRivals(RivalField& field) {
         Rival& rival = field.rivals[i];
         rival.position += rival.speed;
         switch (rival.mode) {
-            case kRivalFollows: Follow(rival, playerPosition, playerLateral); break;
-            case kRivalWeavesLeft: WeaveLeft(rival); break;
-            case kRivalWeavesRight: WeaveRight(rival); break;
-            default: break;
+        case kRivalFollows: Follow(rival, playerPosition, playerLateral); break;
+        case kRivalWeavesLeft: WeaveLeft(rival); break;
+        case kRivalWeavesRight: WeaveRight(rival); break;
+        default: break;
         }
 
         // Measured as a signed difference, so that the split between the

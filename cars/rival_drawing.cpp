@@ -3,9 +3,9 @@
 
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
-#include "gfx/back_buffer.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
+#include "gfx/back_buffer.h"
 #include "track/projection.h"
 #include "track/track.h"
 

@@ -2,6 +2,4 @@
 
 GameGlobals globals;
 
-void ResetGameGlobals() {
-    globals = GameGlobals{};
-}
+void ResetGameGlobals() { globals = GameGlobals{}; }

@@ -17,9 +17,7 @@ const uint16_t* SourceStart(const Image& image, const Rect& rect) {
 
 // The BackBuffer rows a blit of `rows` rows at (x, y) writes, noted as
 // drawn, from the blit's first pixel.
-uint16_t* TargetRows(int32_t x, int32_t y, int32_t rows) {
-    return RowsToDraw(y, y + rows) + x;
-}
+uint16_t* TargetRows(int32_t x, int32_t y, int32_t rows) { return RowsToDraw(y, y + rows) + x; }
 
 // A row of 2 to 32 bytes as two copies of a fixed size that overlap in the
 // middle: a few moves in place of a call to memcpy.
@@ -72,6 +70,5 @@ void TintedKeyedBlit(const Image& image, const Rect& rect, int32_t x, int32_t y,
     const int32_t columns = rect.right - rect.left;
     if (columns <= 0 || rect.bottom <= rect.top) return;
     ChosenPixelPaths().keyedRows(SourceStart(image, rect), image.width, TargetRows(x, y, rect.bottom - rect.top),
-                                 globals.bufferWidth,
-                                 columns, rect.bottom - rect.top, tint);
+                                 globals.bufferWidth, columns, rect.bottom - rect.top, tint);
 }

@@ -60,9 +60,7 @@ inline uint16_t* RowsToDraw(int32_t top, int32_t bottom) {
 }
 
 // From now on, no row drawn yet since the HUD.
-inline void StartWatchingRows() {
-    drawnRows.topRowDrawn = globals.bufferHeight;
-}
+inline void StartWatchingRows() { drawnRows.topRowDrawn = globals.bufferHeight; }
 
 // The bands drawn since the last frame was presented; from now on none.
 inline uint64_t TakeBandsToPresent() {
@@ -73,6 +71,4 @@ inline uint64_t TakeBandsToPresent() {
 
 // The BackBuffer's contents are unknown (new memory, or a program start):
 // nothing in it counts as left in place, and all of it is to be presented.
-inline void ForgetRowsDrawn() {
-    drawnRows = DrawnRows{};
-}
+inline void ForgetRowsDrawn() { drawnRows = DrawnRows{}; }

@@ -8,8 +8,8 @@
 
 #include "gfx/image.h"
 
-void KeyedRowsPlain(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth,
-                    int32_t columns, int32_t rows, uint16_t tint) {
+void KeyedRowsPlain(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth, int32_t columns,
+                    int32_t rows, uint16_t tint) {
     for (int32_t row = 0; row < rows; ++row) {
         for (int32_t column = 0; column < columns; ++column) {
             const uint16_t pixel = source[column];
@@ -45,8 +45,8 @@ inline void StoreEight(uint16_t* target, __m128i pixels) {
 // vector is worked out before the row's other stores: reading back pixels
 // that an overlapping store has just written stalls the processor for
 // many cycles. Narrower blocks take the plain loop.
-void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth,
-                   int32_t columns, int32_t rows, uint16_t tint) {
+void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target, int32_t targetWidth, int32_t columns,
+                   int32_t rows, uint16_t tint) {
     if (columns < 8) {
         KeyedRowsPlain(source, sourceWidth, target, targetWidth, columns, rows, tint);
         return;
@@ -70,8 +70,8 @@ void KeyedRowsSse2(const uint16_t* source, int32_t sourceWidth, uint16_t* target
 namespace {
 
 // KeyedEight for sixteen pixels.
-__attribute__((target("avx2"))) inline __m256i KeyedSixteen(const uint16_t* source, const uint16_t* target,
-                                                            __m256i key, __m256i tint) {
+__attribute__((target("avx2"))) inline __m256i KeyedSixteen(const uint16_t* source, const uint16_t* target, __m256i key,
+                                                            __m256i tint) {
     const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source));
     const __m256i kept = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target));
     const __m256i isKey = _mm256_cmpeq_epi16(pixels, key);
@@ -88,8 +88,7 @@ __attribute__((target("avx2"))) inline void StoreSixteen(uint16_t* target, __m25
 // As KeyedRowsSse2, sixteen pixels at a time; blocks narrower than that go
 // to the SSE2 version.
 __attribute__((target("avx2"))) void KeyedRowsAvx2(const uint16_t* source, int32_t sourceWidth, uint16_t* target,
-                                                   int32_t targetWidth, int32_t columns, int32_t rows,
-                                                   uint16_t tint) {
+                                                   int32_t targetWidth, int32_t columns, int32_t rows, uint16_t tint) {
     if (columns < 16) {
         KeyedRowsSse2(source, sourceWidth, target, targetWidth, columns, rows, tint);
         return;

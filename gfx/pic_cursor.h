@@ -18,11 +18,7 @@ struct PicOutput {
 };
 
 // Bytes left to read.
-inline size_t Remaining(const PicCursor& cursor) {
-    return static_cast<size_t>(cursor.end - cursor.next);
-}
+inline size_t Remaining(const PicCursor& cursor) { return static_cast<size_t>(cursor.end - cursor.next); }
 
 // Bytes left to write.
-inline size_t Room(const PicOutput& output) {
-    return static_cast<size_t>(output.end - output.next);
-}
+inline size_t Room(const PicOutput& output) { return static_cast<size_t>(output.end - output.next); }

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "gfx/pic_rows.h"
-#include "gfx/rgb565.h"
 #include "core/game_globals.h"
 #include "core/game_texts.h"
+#include "gfx/pic_rows.h"
+#include "gfx/rgb565.h"
 
 namespace {
 

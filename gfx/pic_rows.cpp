@@ -29,7 +29,8 @@ void PutLiteral(const uint8_t* pixel, uint32_t count, PicOutput& output) {
     if (kWordStores && Room(output) > bytes) {
         // One 32-bit store a pixel; its fourth byte lands on the next pixel.
         for (uint32_t i = 0; i < count; ++i, pixel += kRgbBytes, out += kRgbBytes) {
-            const uint32_t bgr = static_cast<uint32_t>(pixel[0]) << 16 | static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
+            const uint32_t bgr =
+                static_cast<uint32_t>(pixel[0]) << 16 | static_cast<uint32_t>(pixel[1]) << 8 | pixel[2];
             std::memcpy(out, &bgr, sizeof bgr);
         }
     } else {

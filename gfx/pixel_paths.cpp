@@ -53,9 +53,7 @@ const PixelPaths chosen = Choose(runnable);
 
 }  // namespace
 
-const PixelPaths& ChosenPixelPaths() {
-    return chosen;
-}
+const PixelPaths& ChosenPixelPaths() { return chosen; }
 
 const PixelPaths* RunnablePixelPaths(int32_t& count) {
     count = runnable.count;

@@ -30,8 +30,8 @@ struct PixelPaths {
     // `rows` pixels: source pixel j of row i (at source + i * sourceStep +
     // 2 * j) goes to target + j * targetStep + 2 * i. Steps are in bytes
     // and may be negative; neither side need be aligned.
-    void (*transpose)(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target, ptrdiff_t targetStep,
-                      int32_t rows, int32_t columns);
+    void (*transpose)(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target, ptrdiff_t targetStep, int32_t rows,
+                      int32_t columns);
 };
 
 // The set chosen at start-up.

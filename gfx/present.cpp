@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/game_globals.h"
 #include "gfx/drawn_rows.h"
 #include "gfx/pixel_paths.h"
 #include "platform/gapi.h"
-#include "core/game_globals.h"
 
 namespace {
 

@@ -7,17 +7,11 @@
 
 namespace {
 
-constexpr uint32_t Scale(uint32_t value, uint32_t top) {
-    return ((value * 100000 / 255) * top) / 100000;
-}
+constexpr uint32_t Scale(uint32_t value, uint32_t top) { return ((value * 100000 / 255) * top) / 100000; }
 
-constexpr uint32_t Scale5(uint32_t value) {
-    return Scale(value, 31);
-}
+constexpr uint32_t Scale5(uint32_t value) { return Scale(value, 31); }
 
-constexpr uint32_t Scale6(uint32_t value) {
-    return Scale(value, 63);
-}
+constexpr uint32_t Scale6(uint32_t value) { return Scale(value, 63); }
 
 // Every channel byte's share of the 16-bit pixel, worked out once at build
 // time by the same scaling: the conversion is then three lookups a pixel.

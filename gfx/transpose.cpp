@@ -14,8 +14,8 @@
 namespace {
 
 // Rows i0 .. i1 - 1, columns j0 .. j1 - 1, a pixel at a time.
-void TransposeRegion(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target, ptrdiff_t targetStep,
-                     int32_t i0, int32_t i1, int32_t j0, int32_t j1) {
+void TransposeRegion(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target, ptrdiff_t targetStep, int32_t i0,
+                     int32_t i1, int32_t j0, int32_t j1) {
     for (int32_t j = j0; j < j1; ++j) {
         const uint8_t* from = source + i0 * sourceStep + 2 * j;
         uint8_t* to = target + j * targetStep + 2 * i0;
@@ -29,8 +29,8 @@ void TransposeRegion(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* targe
 
 }  // namespace
 
-void TransposePlain(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target, ptrdiff_t targetStep,
-                    int32_t rows, int32_t columns) {
+void TransposePlain(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target, ptrdiff_t targetStep, int32_t rows,
+                    int32_t columns) {
     for (int32_t i = 0; i < rows; i += 8) {
         const int32_t i1 = i + 8 < rows ? i + 8 : rows;
         for (int32_t j = 0; j < columns; j += 8) {
@@ -65,9 +65,8 @@ void TransposeEight(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target
     const __m128i c6 = _mm_unpacklo_epi32(b5, b7);
     const __m128i c7 = _mm_unpackhi_epi32(b5, b7);
     const __m128i columns[8] = {
-        _mm_unpacklo_epi64(c0, c4), _mm_unpackhi_epi64(c0, c4), _mm_unpacklo_epi64(c1, c5),
-        _mm_unpackhi_epi64(c1, c5), _mm_unpacklo_epi64(c2, c6), _mm_unpackhi_epi64(c2, c6),
-        _mm_unpacklo_epi64(c3, c7), _mm_unpackhi_epi64(c3, c7),
+        _mm_unpacklo_epi64(c0, c4), _mm_unpackhi_epi64(c0, c4), _mm_unpacklo_epi64(c1, c5), _mm_unpackhi_epi64(c1, c5),
+        _mm_unpacklo_epi64(c2, c6), _mm_unpackhi_epi64(c2, c6), _mm_unpacklo_epi64(c3, c7), _mm_unpackhi_epi64(c3, c7),
     };
     for (int32_t c = 0; c < 8; ++c) _mm_storeu_si128(reinterpret_cast<__m128i*>(target + c * targetStep), columns[c]);
 }
@@ -76,8 +75,8 @@ void TransposeEight(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target
 
 // Whole 8 x 8 blocks in registers, the columns and rows left over a pixel
 // at a time.
-void TransposeSse2(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target, ptrdiff_t targetStep,
-                   int32_t rows, int32_t columns) {
+void TransposeSse2(const uint8_t* source, ptrdiff_t sourceStep, uint8_t* target, ptrdiff_t targetStep, int32_t rows,
+                   int32_t columns) {
     const int32_t blockRows = rows - rows % 8;
     const int32_t blockColumns = columns - columns % 8;
     for (int32_t i = 0; i < blockRows; i += 8) {
@@ -150,8 +149,7 @@ __attribute__((target("avx2"))) void TransposeAvx2(const uint8_t* source, ptrdif
     const int32_t blockColumns = columns - columns % 8;
     for (int32_t i = 0; i < blockRows; i += 16) {
         for (int32_t j = 0; j < blockColumns; j += 8) {
-            TransposeSixteen(source + i * sourceStep + 2 * j, sourceStep, target + j * targetStep + 2 * i,
-                             targetStep);
+            TransposeSixteen(source + i * sourceStep + 2 * j, sourceStep, target + j * targetStep + 2 * i, targetStep);
         }
     }
     TransposeRegion(source, sourceStep, target, targetStep, 0, blockRows, blockColumns, columns);

@@ -12,13 +12,9 @@ bool displayShown = false;
 
 }  // namespace
 
-void SetDisplayShown(bool shown) {
-    displayShown = shown;
-}
+void SetDisplayShown(bool shown) { displayShown = shown; }
 
-const uint8_t* DisplayMemory() {
-    return displayMemory;
-}
+const uint8_t* DisplayMemory() { return displayMemory; }
 
 void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch) {
     width = kDisplayWidth;
@@ -26,6 +22,4 @@ void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch) {
     pitch = kDisplayPitch;
 }
 
-uint8_t* HostBeginFrame() {
-    return displayShown ? displayMemory : nullptr;
-}
+uint8_t* HostBeginFrame() { return displayShown ? displayMemory : nullptr; }

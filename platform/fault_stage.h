@@ -22,9 +22,9 @@ struct FaultStageName {
 };
 
 inline constexpr FaultStageName kFaultStageNames[] = {
-    {FaultStage::CreateWindow, "createwindow"}, {FaultStage::GXOpenInput, "gxopeninput"},
+    {FaultStage::CreateWindow, "createwindow"},   {FaultStage::GXOpenInput, "gxopeninput"},
     {FaultStage::GXOpenDisplay, "gxopendisplay"}, {FaultStage::FSoundInit, "fsoundinit"},
-    {FaultStage::LoadSong, "loadsong"},         {FaultStage::PlaySong, "playsong"},
+    {FaultStage::LoadSong, "loadsong"},           {FaultStage::PlaySong, "playsong"},
     {FaultStage::GXBeginDraw, "gxbegindraw"},
 };
 

@@ -14,8 +14,7 @@ int32_t StartScale(int32_t desktopWidth, int32_t desktopHeight) {
     return std::max(2, FitFrame(desktopWidth, desktopHeight).scale);
 }
 
-void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY, int32_t& displayX,
-                        int32_t& displayY) {
+void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY, int32_t& displayX, int32_t& displayY) {
     const int32_t frameX = std::clamp((areaX - layout.x) / layout.scale, 0, kFrameWidth - 1);
     const int32_t frameY = std::clamp((areaY - layout.y) / layout.scale, 0, kFrameHeight - 1);
     displayX = frameY;

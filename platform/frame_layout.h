@@ -33,8 +33,7 @@ int32_t StartScale(int32_t desktopWidth, int32_t desktopHeight);
 // A point of the drawing area to the display pixel shown there, in the
 // display's own portrait coordinates. Points on the black border around the
 // frame go to the nearest pixel of its edge.
-void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY, int32_t& displayX,
-                        int32_t& displayY);
+void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY, int32_t& displayX, int32_t& displayY);
 
 // Turns the display memory back into the upright frame: display pixel
 // (column c, row r) becomes frame pixel (kFrameWidth - 1 - r, c).

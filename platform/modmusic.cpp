@@ -20,16 +20,14 @@ signed char RecordedAnswer(const char* name, bool succeeded) {
 }  // namespace
 
 // There is one software mixer; any choice is accepted.
-signed char FSOUND_SetMixer(int32_t) {
-    return 1;
-}
+signed char FSOUND_SetMixer(int32_t) { return 1; }
 
 signed char FSOUND_Init(int32_t mixRate, int32_t maxSoftwareChannels, uint32_t flags) {
     const bool ready = !ActiveProbe().CallFails(FaultStage::FSoundInit) && OpenModuleOutput(mixRate);
     if (ActiveProbe().RecordsCalls()) {
         char members[96];
-        std::snprintf(members, sizeof members, "\"rate\":%d,\"channels\":%d,\"flags\":%u", mixRate,
-                      maxSoftwareChannels, flags);
+        std::snprintf(members, sizeof members, "\"rate\":%d,\"channels\":%d,\"flags\":%u", mixRate, maxSoftwareChannels,
+                      flags);
         ActiveProbe().RecordCall("FSOUND_Init", members, true, ready ? 1 : 0);
     }
     return ready ? 1 : 0;
@@ -42,8 +40,8 @@ void FSOUND_Close() {
 
 // Only songs read from a block of memory are supported; the block is
 // nameOrData + offset, length bytes long.
-FMUSIC_MODULE* FMUSIC_LoadSongEx(const char* nameOrData, int32_t offset, int32_t length, uint32_t mode,
-                                 const int32_t*, int32_t) {
+FMUSIC_MODULE* FMUSIC_LoadSongEx(const char* nameOrData, int32_t offset, int32_t length, uint32_t mode, const int32_t*,
+                                 int32_t) {
     FMUSIC_MODULE* song = nullptr;
     if (mode == FSOUND_LOADMEMORY && nameOrData != nullptr && offset >= 0 && length > 0 &&
         !ActiveProbe().CallFails(FaultStage::LoadSong)) {
@@ -73,9 +71,7 @@ signed char FMUSIC_StopSong(FMUSIC_MODULE* module) {
     return RecordedAnswer("FMUSIC_StopSong", module != nullptr);
 }
 
-signed char FMUSIC_IsFinished(FMUSIC_MODULE* module) {
-    return module != nullptr && ModuleFinished(module) ? 1 : 0;
-}
+signed char FMUSIC_IsFinished(FMUSIC_MODULE* module) { return module != nullptr && ModuleFinished(module) ? 1 : 0; }
 
 signed char FMUSIC_SetOrder(FMUSIC_MODULE* module, int32_t order) {
     const bool moved = module != nullptr && SeekModule(module, order);

@@ -79,21 +79,18 @@ void CloseModuleOutput() {
     outputOpen = false;
 }
 
-bool ModuleOutputOpen() {
-    return outputOpen;
-}
+bool ModuleOutputOpen() { return outputOpen; }
 
 FMUSIC_MODULE* LoadModule(const void* bytes, size_t size) {
     // Play the song once, and at its end stop rather than fade out, so that
     // "finished" means the song has reached its last row. No dither: the
     // same song renders the same samples every time, in any block sizes.
     const openmpt_module_initial_ctl ctls[] = {{"play.at_end", "stop"}, {"dither", "0"}, {nullptr, nullptr}};
-    openmpt_module* module = openmpt_module_create_from_memory2(bytes, size, openmpt_log_func_silent, nullptr,
-                                                                openmpt_error_func_ignore, nullptr, nullptr,
-                                                                nullptr, ctls);
+    openmpt_module* module = openmpt_module_create_from_memory2(
+        bytes, size, openmpt_log_func_silent, nullptr, openmpt_error_func_ignore, nullptr, nullptr, nullptr, ctls);
     if (module == nullptr) return nullptr;
-    FMUSIC_MODULE* song = new (std::nothrow) FMUSIC_MODULE{module, openmpt_module_get_num_orders(module), false,
-                                                           false, false};
+    FMUSIC_MODULE* song =
+        new (std::nothrow) FMUSIC_MODULE{module, openmpt_module_get_num_orders(module), false, false, false};
     if (song == nullptr || song->orderCount <= 0 || openmpt_module_set_repeat_count(module, 0) == 0) {
         delete song;
         openmpt_module_destroy(module);
@@ -145,7 +142,8 @@ void SetModuleVolume(FMUSIC_MODULE* song, int32_t volume) {
     const int32_t level = volume < 0 ? 0 : (volume > kFullVolume ? kFullVolume : volume);
     // An amplitude ratio of level / 256, in millibel.
     const int32_t millibel =
-        level == 0 ? 0 : static_cast<int32_t>(std::lround(2000.0 * std::log10(static_cast<double>(level) / kFullVolume)));
+        level == 0 ? 0
+                   : static_cast<int32_t>(std::lround(2000.0 * std::log10(static_cast<double>(level) / kFullVolume)));
     HostLockAudio();
     song->muted = level == 0;
     openmpt_module_set_render_param(song->module, OPENMPT_MODULE_RENDER_MASTERGAIN_MILLIBEL, millibel);

@@ -5,14 +5,8 @@ PlatformProbe noProbe;
 PlatformProbe* activeProbe = &noProbe;
 }  // namespace
 
-void InstallPlatformProbe(PlatformProbe* probe) {
-    activeProbe = probe != nullptr ? probe : &noProbe;
-}
+void InstallPlatformProbe(PlatformProbe* probe) { activeProbe = probe != nullptr ? probe : &noProbe; }
 
-PlatformProbe& ActiveProbe() {
-    return *activeProbe;
-}
+PlatformProbe& ActiveProbe() { return *activeProbe; }
 
-void RecordResult(const char* name, int32_t result) {
-    activeProbe->RecordCall(name, "", true, result);
-}
+void RecordResult(const char* name, int32_t result) { activeProbe->RecordCall(name, "", true, result); }

@@ -19,8 +19,7 @@ public:
     virtual bool RecordsCalls() { return false; }
     // One platform call: its name, extra JSON members (without braces, may be
     // empty) and its result when it has one.
-    virtual void RecordCall(const char* /*name*/, const char* /*members*/, bool /*hasResult*/,
-                            int32_t /*result*/) {}
+    virtual void RecordCall(const char* /*name*/, const char* /*members*/, bool /*hasResult*/, int32_t /*result*/) {}
     virtual void RecordMessageBox(const char* /*caption*/, const char* /*text*/) {}
 };
 

@@ -8,14 +8,8 @@ ResourceTable activeTable = {nullptr, 0};
 InstanceHandle programInstance;
 }  // namespace
 
-HINSTANCE ProgramInstance() {
-    return &programInstance;
-}
+HINSTANCE ProgramInstance() { return &programInstance; }
 
-void UseResourceTable(ResourceTable table) {
-    activeTable = table;
-}
+void UseResourceTable(ResourceTable table) { activeTable = table; }
 
-ResourceTable ActiveResourceTable() {
-    return activeTable;
-}
+ResourceTable ActiveResourceTable() { return activeTable; }

@@ -88,16 +88,17 @@ void QueueTap(int32_t x, int32_t y) {
 ATOM RegisterClassW(const WNDCLASSW* windowClass) {
     if (windowClass == nullptr || windowClass->lpszClassName == nullptr) return 0;
     size_t n = 0;
-    for (; windowClass->lpszClassName[n] != 0 && n + 1 < 64; ++n) registeredClassName[n] = windowClass->lpszClassName[n];
+    for (; windowClass->lpszClassName[n] != 0 && n + 1 < 64; ++n)
+        registeredClassName[n] = windowClass->lpszClassName[n];
     registeredClassName[n] = 0;
     registeredProcedure = windowClass->lpfnWndProc;
     return 1;
 }
 
-HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR, DWORD, int32_t, int32_t, int32_t width, int32_t height,
-                     HWND, HMENU, HINSTANCE, void*) {
-    const bool registered = registeredProcedure != nullptr && className != nullptr &&
-                            std::wcscmp(className, registeredClassName) == 0;
+HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR, DWORD, int32_t, int32_t, int32_t width, int32_t height, HWND,
+                     HMENU, HINSTANCE, void*) {
+    const bool registered =
+        registeredProcedure != nullptr && className != nullptr && std::wcscmp(className, registeredClassName) == 0;
     if (!registered || ActiveProbe().CallFails(FaultStage::CreateWindow) || !HostCreateWindow(width, height)) {
         return nullptr;
     }
@@ -142,13 +143,9 @@ LRESULT DispatchMessageW(const MSG* msg) {
     return msg->hwnd->procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
-LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM) {
-    return 0;
-}
+LRESULT DefWindowProcW(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
-void QueueQuit() {
-    quitPosted = true;
-}
+void QueueQuit() { quitPosted = true; }
 
 void ResetPlatformWindow() {
     registeredClassName[0] = 0;
@@ -186,13 +183,9 @@ int32_t MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     return 1;  // the box's only button
 }
 
-void Sleep(DWORD milliseconds) {
-    HostSleep(milliseconds);
-}
+void Sleep(DWORD milliseconds) { HostSleep(milliseconds); }
 
-DWORD GetTickCount() {
-    return HostTickCount();
-}
+DWORD GetTickCount() { return HostTickCount(); }
 
 SHORT GetAsyncKeyState(int32_t virtualKey) {
     return HostKeyDown(virtualKey) ? static_cast<SHORT>(0x8000) : static_cast<SHORT>(0);
@@ -213,10 +206,6 @@ HRSRC FindResourceW(HMODULE, LPCWSTR name, LPCWSTR type) {
     return nullptr;
 }
 
-HGLOBAL LoadResource(HMODULE, HRSRC resource) {
-    return resource == nullptr ? nullptr : resource->bytes;
-}
+HGLOBAL LoadResource(HMODULE, HRSRC resource) { return resource == nullptr ? nullptr : resource->bytes; }
 
-DWORD SizeofResource(HMODULE, HRSRC resource) {
-    return resource == nullptr ? 0 : resource->size;
-}
+DWORD SizeofResource(HMODULE, HRSRC resource) { return resource == nullptr ? 0 : resource->size; }

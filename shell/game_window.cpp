@@ -2,9 +2,9 @@
 // handles taps only.
 #include "shell/game_window.h"
 
-#include "gfx/image.h"
 #include "core/game_globals.h"
 #include "core/game_texts.h"
+#include "gfx/image.h"
 #include "shell/music.h"
 
 bool CreateGameWindow() {
@@ -21,9 +21,9 @@ bool CreateGameWindow() {
     windowClass.lpszClassName = kWindowClassName;
     if (RegisterClassW(&windowClass) == 0) return false;
 
-    globals.window = CreateWindowExW(0, kWindowClassName, kWindowTitle, WS_POPUP | WS_VISIBLE, 0, 0,
-                                     globals.screenWidth, globals.screenHeight, nullptr, nullptr,
-                                     globals.instance, nullptr);
+    globals.window =
+        CreateWindowExW(0, kWindowClassName, kWindowTitle, WS_POPUP | WS_VISIBLE, 0, 0, globals.screenWidth,
+                        globals.screenHeight, nullptr, nullptr, globals.instance, nullptr);
     return globals.window != nullptr;
 }
 

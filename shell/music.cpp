@@ -3,11 +3,11 @@
 // position whenever it has finished, and stopped and freed at shutdown.
 #include "shell/music.h"
 
-#include "platform/modmusic.h"
-#include "platform/wince.h"
 #include "core/game_globals.h"
 #include "core/game_texts.h"
 #include "core/resource_ids.h"
+#include "platform/modmusic.h"
+#include "platform/wince.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ bool StartMusic() {
     const HGLOBAL bytes = LoadResource(globals.instance, resource);
     if (bytes == nullptr) return false;
 
-    globals.music = FMUSIC_LoadSongEx(static_cast<const char*>(bytes), 0, static_cast<int32_t>(size),
-                                      FSOUND_LOADMEMORY, nullptr, 0);
+    globals.music = FMUSIC_LoadSongEx(static_cast<const char*>(bytes), 0, static_cast<int32_t>(size), FSOUND_LOADMEMORY,
+                                      nullptr, 0);
     if (globals.music == nullptr) return false;
     FMUSIC_SetMasterVolume(globals.music, kMasterVolume);
     FMUSIC_SetPanSeperation(globals.music, kPanSeparation);

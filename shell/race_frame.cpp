@@ -9,9 +9,9 @@
 #include "cars/rival_behaviour.h"
 #include "cars/rival_drawing.h"
 #include "cars/rival_field.h"
+#include "core/game_globals.h"
 #include "gfx/back_buffer.h"
 #include "platform/wince.h"
-#include "core/game_globals.h"
 #include "track/curve.h"
 #include "track/hud.h"
 #include "track/player_view.h"
@@ -26,9 +26,7 @@ constexpr int8_t kSteerAmount = 2;
 constexpr uint32_t kMillisecondsPerSecond = 1000;
 constexpr uint8_t kSecondsPerMinute = 60;
 
-bool KeyIsDown(int32_t virtualKey) {
-    return (static_cast<uint16_t>(GetAsyncKeyState(virtualKey)) & kKeyDown) != 0;
-}
+bool KeyIsDown(int32_t virtualKey) { return (static_cast<uint16_t>(GetAsyncKeyState(virtualKey)) & kKeyDown) != 0; }
 
 }  // namespace
 

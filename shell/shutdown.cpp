@@ -5,8 +5,8 @@
 
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
-#include "platform/gapi.h"
 #include "core/game_globals.h"
+#include "platform/gapi.h"
 #include "shell/game_window.h"
 #include "shell/music.h"
 #include "track/track.h"

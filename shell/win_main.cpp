@@ -7,13 +7,13 @@
 
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
+#include "core/game_globals.h"
+#include "core/game_texts.h"
+#include "core/resource_ids.h"
 #include "gfx/back_buffer.h"
 #include "gfx/drawn_rows.h"
 #include "gfx/pic_decoder.h"
 #include "platform/gapi.h"
-#include "core/game_globals.h"
-#include "core/game_texts.h"
-#include "core/resource_ids.h"
 #include "shell/display_setup.h"
 #include "shell/game_window.h"
 #include "shell/music.h"
@@ -86,8 +86,8 @@ bool StartProgram(HINSTANCE instance) {
     const GXDisplayProperties display = GXGetDisplayProperties();
     TakeDisplayProperties(display);
 
-    globals.backBuffer = static_cast<uint16_t*>(
-        std::malloc(static_cast<size_t>(display.cxWidth) * display.cyHeight * sizeof(uint16_t)));
+    globals.backBuffer =
+        static_cast<uint16_t*>(std::malloc(static_cast<size_t>(display.cxWidth) * display.cyHeight * sizeof(uint16_t)));
     if (globals.backBuffer == nullptr) return StartUpFailed(kEnvironmentCreationError);
     ForgetRowsDrawn();  // new memory: nothing in it is known
 

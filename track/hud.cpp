@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gfx/back_buffer.h"
-#include "gfx/drawn_rows.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
+#include "gfx/back_buffer.h"
+#include "gfx/drawn_rows.h"
 #include "track/player_view.h"
 #include "track/track.h"
 
@@ -165,9 +165,7 @@ int32_t DrawDigits(const Track& track, const char* text, int32_t x, int32_t y) {
     return x;
 }
 
-void ForgetShownHud() {
-    shownHud = ShownHud{};
-}
+void ForgetShownHud() { shownHud = ShownHud{}; }
 
 void DrawDashboard(const Track& track) {
     KeyedBlit(track.gaugeImage, track.gaugeRect, track.gaugeX, track.gaugeY);

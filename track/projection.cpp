@@ -24,8 +24,8 @@ int32_t LateralToScreen(const Track& track, int16_t playerLateral, int32_t row, 
     return BentLateralToScreen(BendOfRow(track, playerLateral, row), lateral);
 }
 
-ScreenPoint ProjectToScreen(const Track& track, int16_t playerLateral, uint32_t playerPosition,
-                            uint32_t objectPosition, int32_t lateral) {
+ScreenPoint ProjectToScreen(const Track& track, int16_t playerLateral, uint32_t playerPosition, uint32_t objectPosition,
+                            int32_t lateral) {
     const int32_t d = static_cast<int32_t>(objectPosition - playerPosition);
     int32_t index = d;
     if (index < 0) index = 0;

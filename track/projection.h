@@ -38,5 +38,5 @@ inline int32_t BentLateralToScreen(const RowBend& bend, int32_t lateral) {
 int32_t LateralToScreen(const Track& track, int16_t playerLateral, int32_t row, int32_t lateral);
 // Column and road row of a point `objectPosition - playerPosition` ahead of
 // the player at sideways offset `lateral`.
-ScreenPoint ProjectToScreen(const Track& track, int16_t playerLateral, uint32_t playerPosition,
-                            uint32_t objectPosition, int32_t lateral);
+ScreenPoint ProjectToScreen(const Track& track, int16_t playerLateral, uint32_t playerPosition, uint32_t objectPosition,
+                            int32_t lateral);

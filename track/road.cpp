@@ -9,9 +9,9 @@
 #include "core/screen_layout.h"
 #include "gfx/drawn_rows.h"
 #include "gfx/pixel_paths.h"
+#include "track/player_view.h"
 #include "track/projection.h"
 #include "track/tables.h"
-#include "track/player_view.h"
 #include "track/track.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
-#include "gfx/back_buffer.h"
 #include "core/game_globals.h"
 #include "core/screen_layout.h"
+#include "gfx/back_buffer.h"
+#include "track/player_view.h"
 #include "track/projection.h"
 #include "track/tables.h"
-#include "track/player_view.h"
 #include "track/track.h"
 
 namespace {
@@ -89,13 +89,16 @@ void DrawSceneryList(const Track& track, const PlayerView& player, const uint16_
         // The picture's inner edge sits on the projected point and its
         // bottom edge on the projected road row.
         if (item.side != 0) {
-            const ScreenPoint point = ProjectToScreen(track, player.lateral, lapPosition, item.position, item.side * kRoadsideOffset);
+            const ScreenPoint point =
+                ProjectToScreen(track, player.lateral, lapPosition, item.position, item.side * kRoadsideOffset);
             const int32_t top = kHorizonRow + point.row - picture.height;
             const int32_t left = item.side > 0 ? point.column : point.column - picture.width;
             DrawCopy(picture, left, top);
         } else {
-            const ScreenPoint right = ProjectToScreen(track, player.lateral, lapPosition, item.position, kRoadsideOffset);
-            const ScreenPoint left = ProjectToScreen(track, player.lateral, lapPosition, item.position, -kRoadsideOffset);
+            const ScreenPoint right =
+                ProjectToScreen(track, player.lateral, lapPosition, item.position, kRoadsideOffset);
+            const ScreenPoint left =
+                ProjectToScreen(track, player.lateral, lapPosition, item.position, -kRoadsideOffset);
             const int32_t top = kHorizonRow + right.row - picture.height;
             DrawCopy(picture, right.column, top);
             DrawCopy(picture, left.column - picture.width, top);

@@ -1,8 +1,8 @@
 // The roadside scenery of the lap and the loading of the track's pictures.
 #include "track/scenery_layout.h"
 
-#include "gfx/pic_decoder.h"
 #include "core/game_globals.h"
+#include "gfx/pic_decoder.h"
 #include "track/track.h"
 
 namespace {
@@ -47,8 +47,8 @@ bool LoadPictures(Track& track) {
         if (!LoadSpriteStrip(track.sceneryStrips[kind], load.firstId, load.count)) return false;
     }
     return LoadPicture(track.fontImage, kFontPicture) && LoadPicture(track.hudPanelImage, kHudPanelPicture) &&
-           LoadPicture(track.panoramaImage, kPanoramaPicture) &&
-           LoadPicture(track.dashboardImage, kDashboardPicture) && LoadPicture(track.gaugeImage, kGaugePicture);
+           LoadPicture(track.panoramaImage, kPanoramaPicture) && LoadPicture(track.dashboardImage, kDashboardPicture) &&
+           LoadPicture(track.gaugeImage, kGaugePicture);
 }
 
 }  // namespace
@@ -59,8 +59,7 @@ void PlaceScenery(Track& track, uint8_t kind, int8_t side, int32_t start, int32_
     // The scenery array has a fixed capacity; items beyond it are not placed.
     if (n > kSceneryCapacity - globals.sceneryCount) n = kSceneryCapacity - globals.sceneryCount;
     for (int32_t k = 0; k < n; ++k) {
-        const uint32_t position =
-            static_cast<uint32_t>(start) + static_cast<uint32_t>(k) * static_cast<uint32_t>(step);
+        const uint32_t position = static_cast<uint32_t>(start) + static_cast<uint32_t>(k) * static_cast<uint32_t>(step);
         track.scenery[globals.sceneryCount + k] = SceneryItem{kind, side, position};
     }
     if (n > 0) globals.sceneryCount = globals.sceneryCount + n;

@@ -18,8 +18,8 @@ inline constexpr int32_t kDigitHeight = 14;
 inline constexpr int32_t kDigitEdges[kDigits + 1] = {0, 10, 18, 27, 37, 48, 58, 68, 78, 88, 98};
 
 struct SceneryItem {
-    uint8_t kind;     // a SceneryKind, selects sceneryStrips[kind]
-    int8_t side;      // -1 left, +1 right, 0 one copy on each side
+    uint8_t kind;       // a SceneryKind, selects sceneryStrips[kind]
+    int8_t side;        // -1 left, +1 right, 0 one copy on each side
     uint32_t position;  // lap position
 };
 

@@ -34,7 +34,8 @@ void CanvasPixel(const Canvas& canvas, int32_t x, int32_t y, uint8_t rgba[4]) {
         const uint32_t premultiplied = (argb >> (16 - 8 * c)) & 0xFF;
         // Undo cairo's premultiplication so a partly covered edge pixel keeps
         // the full colour of what covers it.
-        rgba[c] = alpha == 0 ? 0 : static_cast<uint8_t>(std::min<uint32_t>(255, (premultiplied * 255 + alpha / 2) / alpha));
+        rgba[c] =
+            alpha == 0 ? 0 : static_cast<uint8_t>(std::min<uint32_t>(255, (premultiplied * 255 + alpha / 2) / alpha));
     }
 }
 
@@ -47,7 +48,8 @@ PicPicture CanvasToPicture(const Canvas& canvas, bool keyed) {
         for (int32_t x = 0; x < canvas.width; ++x) {
             uint8_t rgba[4];
             CanvasPixel(canvas, x, y, rgba);
-            uint8_t* out = &picture.rgb[(static_cast<size_t>(y) * static_cast<size_t>(canvas.width) + static_cast<size_t>(x)) * 3];
+            uint8_t* out =
+                &picture.rgb[(static_cast<size_t>(y) * static_cast<size_t>(canvas.width) + static_cast<size_t>(x)) * 3];
             if (keyed && rgba[3] < 128) {
                 out[0] = kKeyRed;
                 out[1] = kKeyGreen;

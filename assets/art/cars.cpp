@@ -45,13 +45,13 @@ struct CarDetails {
 
 CarDetails DetailsFor(const CarLook& look) {
     if (look.tintable) {
-        return {FromBytes(255, 0, 0), FromBytes(255, 0, 0), false, palette::White(),
-                FromBytes(0, 0, 132), FromBytes(0, 0, 132), FromBytes(197, 194, 197), FromBytes(197, 194, 197),
-                FromBytes(44, 44, 48)};
+        return {FromBytes(255, 0, 0),     FromBytes(255, 0, 0),     false,
+                palette::White(),         FromBytes(0, 0, 132),     FromBytes(0, 0, 132),
+                FromBytes(197, 194, 197), FromBytes(197, 194, 197), FromBytes(44, 44, 48)};
     }
-    return {FromBytes(255, 120, 90), FromBytes(190, 10, 14), true, FromBytes(250, 214, 40),
-            FromBytes(120, 160, 205), palette::Glass(), FromBytes(190, 215, 240), palette::Chrome(),
-            FromBytes(88, 88, 98)};
+    return {FromBytes(255, 120, 90),  FromBytes(190, 10, 14),   true,
+            FromBytes(250, 214, 40),  FromBytes(120, 160, 205), palette::Glass(),
+            FromBytes(190, 215, 240), palette::Chrome(),        FromBytes(88, 88, 98)};
 }
 
 void TailLamp(cairo_t* cr, double x, double y, double w, double h, const CarDetails& details) {

@@ -4,7 +4,7 @@
 // that the game draws keyed just above the strip's right end.
 #include <cairo.h>
 
-void DrawHudPanel(cairo_t* cr);   // 320 x 62
-void DrawDigitStrip(cairo_t* cr); // 98 x 14
+void DrawHudPanel(cairo_t* cr);     // 320 x 62
+void DrawDigitStrip(cairo_t* cr);   // 98 x 14
 void DrawBottomStrip(cairo_t* cr);  // 320 x 13
-void DrawGauge(cairo_t* cr);      // 65 x 6
+void DrawGauge(cairo_t* cr);        // 65 x 6

@@ -30,11 +30,11 @@ void RidgePath(cairo_t* cr, double width, double bottom, double base, const doub
 // A mountain range: sharp peaks (where |sin| is 0) and rounded valleys, its
 // terms' periods dividing the width so the range joins itself at the seam.
 struct Range {
-    double base;       // the row of the range's foot
+    double base;         // the row of the range's foot
     double terms[3][3];  // height, peaks per period, phase
-    double snowLine;   // snow above this height over the foot
-    Rgb lit;           // the slopes facing the sun, on the left
-    Rgb shade;         // the slopes turned away from it
+    double snowLine;     // snow above this height over the foot
+    Rgb lit;             // the slopes facing the sun, on the left
+    Rgb shade;           // the slopes turned away from it
     Rgb snowLit;
     Rgb snowShade;
 };
@@ -103,17 +103,28 @@ void DrawRange(cairo_t* cr, const Range& range, const Rgb& haze) {
 
 // A paler, higher range far behind, and a nearer one in deeper blues.
 const Range kFarRange = {
-    72.0, {{22.0, 3.0, 1.9}, {10.0, 7.0, 0.4}, {4.0, 17.0, 2.2}}, 20.0,
-    FromBytes(190, 204, 234), FromBytes(160, 174, 214), FromBytes(250, 252, 255), FromBytes(214, 224, 244),
+    72.0,
+    {{22.0, 3.0, 1.9}, {10.0, 7.0, 0.4}, {4.0, 17.0, 2.2}},
+    20.0,
+    FromBytes(190, 204, 234),
+    FromBytes(160, 174, 214),
+    FromBytes(250, 252, 255),
+    FromBytes(214, 224, 244),
 };
 const Range kNearRange = {
-    80.0, {{18.0, 4.0, 0.3}, {11.0, 9.0, 1.1}, {5.0, 19.0, 0.5}}, 22.0,
-    FromBytes(136, 152, 200), FromBytes(86, 102, 160), FromBytes(255, 255, 255), FromBytes(184, 200, 232),
+    80.0,
+    {{18.0, 4.0, 0.3}, {11.0, 9.0, 1.1}, {5.0, 19.0, 0.5}},
+    22.0,
+    FromBytes(136, 152, 200),
+    FromBytes(86, 102, 160),
+    FromBytes(255, 255, 255),
+    FromBytes(184, 200, 232),
 };
 
 // A fair-weather cloud: round puffs over a flat base, lit from above.
 void Cloud(cairo_t* cr, double x, double y, double size) {
-    const double puffs[][3] = {{-0.9, 0.1, 0.45}, {-0.4, -0.25, 0.62}, {0.25, -0.35, 0.7}, {0.85, -0.05, 0.5}, {1.3, 0.15, 0.35}};
+    const double puffs[][3] = {
+        {-0.9, 0.1, 0.45}, {-0.4, -0.25, 0.62}, {0.25, -0.35, 0.7}, {0.85, -0.05, 0.5}, {1.3, 0.15, 0.35}};
     cairo_save(cr);
     cairo_new_path(cr);
     for (const auto& p : puffs) Ellipse(cr, x + p[0] * size, y + p[1] * size, p[2] * size, p[2] * size * 0.85);
@@ -123,7 +134,8 @@ void Cloud(cairo_t* cr, double x, double y, double size) {
     cairo_stroke_preserve(cr);
     SetColour(cr, palette::CloudShade());
     cairo_fill(cr);
-    for (const auto& p : puffs) Ellipse(cr, x + p[0] * size - 0.06 * size, y + p[1] * size - 0.1 * size, p[2] * size * 0.85, p[2] * size * 0.7);
+    for (const auto& p : puffs)
+        Ellipse(cr, x + p[0] * size - 0.06 * size, y + p[1] * size - 0.1 * size, p[2] * size * 0.85, p[2] * size * 0.7);
     SetColour(cr, palette::Cloud());
     cairo_fill(cr);
     cairo_restore(cr);
@@ -156,8 +168,8 @@ void WindTurbine(cairo_t* cr, double x, double ground, double height, double ang
 }
 
 void Town(cairo_t* cr, double x, double ground) {
-    const double houses[][4] = {{0, 9, 10, 0}, {11, 13, 8, 1}, {20, 7, 12, 0}, {33, 22, 5, 2}, {39, 10, 9, 1},
-                                {49, 8, 11, 0}, {61, 15, 7, 1}, {69, 6, 10, 0}};
+    const double houses[][4] = {{0, 9, 10, 0},  {11, 13, 8, 1}, {20, 7, 12, 0}, {33, 22, 5, 2},
+                                {39, 10, 9, 1}, {49, 8, 11, 0}, {61, 15, 7, 1}, {69, 6, 10, 0}};
     for (const auto& h : houses) {
         const double hx = x + h[0];
         const double height = h[1];
@@ -206,34 +218,34 @@ void TreeLine(cairo_t* cr) {
             continue;
         }
         switch ((pick >> 3) % 4) {
-            case 0:
-            case 1:  // a round bush
-                Ellipse(cr, x, ground - size * 0.7, size * 1.1, size);
-                FillWithOutline(cr, green, 1.0);
-                Ellipse(cr, x - size * 0.35, ground - size * 1.0, size * 0.45, size * 0.4);
-                SetColour(cr, Mix(green, palette::LeafLight(), 0.6));
-                cairo_fill(cr);
-                break;
-            case 2:  // a poplar
-                Ellipse(cr, x, ground - size * 1.9, size * 0.7, size * 1.9);
-                FillWithOutline(cr, green, 1.0);
-                Ellipse(cr, x - size * 0.25, ground - size * 2.4, size * 0.25, size * 0.9);
-                SetColour(cr, Mix(green, palette::LeafLight(), 0.5));
-                cairo_fill(cr);
-                break;
-            default:  // a fir
-                cairo_move_to(cr, x, ground - size * 3.2);
-                cairo_line_to(cr, x + size * 1.1, ground);
-                cairo_line_to(cr, x - size * 1.1, ground);
-                cairo_close_path(cr);
-                FillWithOutline(cr, Scale(green, 0.85), 1.0);
-                cairo_move_to(cr, x, ground - size * 3.0);
-                cairo_line_to(cr, x - size * 0.9, ground - 0.4);
-                cairo_line_to(cr, x - size * 0.2, ground - 0.4);
-                cairo_close_path(cr);
-                SetColour(cr, Mix(green, palette::LeafLight(), 0.45));
-                cairo_fill(cr);
-                break;
+        case 0:
+        case 1:  // a round bush
+            Ellipse(cr, x, ground - size * 0.7, size * 1.1, size);
+            FillWithOutline(cr, green, 1.0);
+            Ellipse(cr, x - size * 0.35, ground - size * 1.0, size * 0.45, size * 0.4);
+            SetColour(cr, Mix(green, palette::LeafLight(), 0.6));
+            cairo_fill(cr);
+            break;
+        case 2:  // a poplar
+            Ellipse(cr, x, ground - size * 1.9, size * 0.7, size * 1.9);
+            FillWithOutline(cr, green, 1.0);
+            Ellipse(cr, x - size * 0.25, ground - size * 2.4, size * 0.25, size * 0.9);
+            SetColour(cr, Mix(green, palette::LeafLight(), 0.5));
+            cairo_fill(cr);
+            break;
+        default:  // a fir
+            cairo_move_to(cr, x, ground - size * 3.2);
+            cairo_line_to(cr, x + size * 1.1, ground);
+            cairo_line_to(cr, x - size * 1.1, ground);
+            cairo_close_path(cr);
+            FillWithOutline(cr, Scale(green, 0.85), 1.0);
+            cairo_move_to(cr, x, ground - size * 3.0);
+            cairo_line_to(cr, x - size * 0.9, ground - 0.4);
+            cairo_line_to(cr, x - size * 0.2, ground - 0.4);
+            cairo_close_path(cr);
+            SetColour(cr, Mix(green, palette::LeafLight(), 0.45));
+            cairo_fill(cr);
+            break;
         }
         x += size * 1.6 + (pick % 3);
     }
@@ -245,7 +257,8 @@ void LandscapeAt(cairo_t* cr, double width, double height, double offset) {
     cairo_translate(cr, offset, 0.0);
     const double s = height / 110.0;
     // Clouds.
-    const double clouds[][3] = {{40, 18, 13}, {150, 30, 9}, {250, 14, 15}, {360, 34, 8}, {450, 20, 12}, {560, 28, 10}, {615, 10, 7}};
+    const double clouds[][3] = {{40, 18, 13},  {150, 30, 9},  {250, 14, 15}, {360, 34, 8},
+                                {450, 20, 12}, {560, 28, 10}, {615, 10, 7}};
     for (const auto& c : clouds) Cloud(cr, c[0] * width / kPeriod, c[1] * s, c[2] * s);
     // The mountains: the far range, then the nearer one over it.
     cairo_save(cr);

@@ -65,16 +65,26 @@ void DrawById(cairo_t* cr, const PictureEntry& entry) {
         }
     }
     const int32_t kind = SceneryKindOf(id);
-    if (kind == kWindBoard) DrawWindBoard(cr, w, h);
-    else if (kind == kBillboard) DrawBillboard(cr, w, h);
-    else if (kind == kTree) DrawTree(cr, w, h);
-    else if (kind == kChevronRight) DrawChevronSign(cr, w, h);
-    else if (id == kTitlePicture) DrawTitle(cr);
-    else if (id == kPanoramaPicture) DrawPanorama(cr);
-    else if (id == kHudPanelPicture) DrawHudPanel(cr);
-    else if (id == kFontPicture) DrawDigitStrip(cr);
-    else if (id == kDashboardPicture) DrawBottomStrip(cr);
-    else if (id == kGaugePicture) DrawGauge(cr);
+    if (kind == kWindBoard)
+        DrawWindBoard(cr, w, h);
+    else if (kind == kBillboard)
+        DrawBillboard(cr, w, h);
+    else if (kind == kTree)
+        DrawTree(cr, w, h);
+    else if (kind == kChevronRight)
+        DrawChevronSign(cr, w, h);
+    else if (id == kTitlePicture)
+        DrawTitle(cr);
+    else if (id == kPanoramaPicture)
+        DrawPanorama(cr);
+    else if (id == kHudPanelPicture)
+        DrawHudPanel(cr);
+    else if (id == kFontPicture)
+        DrawDigitStrip(cr);
+    else if (id == kDashboardPicture)
+        DrawBottomStrip(cr);
+    else if (id == kGaugePicture)
+        DrawGauge(cr);
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ void DrawSmallRival(cairo_t* cr, int32_t width, int32_t height) {
     if (width >= 18) {
         // The number plate between the lamps and the bumper's dark edge.
         const double plateWidth = std::round(w * 0.2);
-        cairo_rectangle(cr, std::round((w - plateWidth) / 2.0), lampTop + 1.0, plateWidth, std::max(1.0, lampHeight - 0.5));
+        cairo_rectangle(cr, std::round((w - plateWidth) / 2.0), lampTop + 1.0, plateWidth,
+                        std::max(1.0, lampHeight - 0.5));
         SetColour(cr, palette::White());
         cairo_fill(cr);
         cairo_rectangle(cr, inset + 1.0, tyreTop - 1.0, w - 2.0 * inset - 2.0, 1.0);
@@ -85,7 +86,8 @@ void DrawRival(cairo_t* cr, int32_t width, int32_t height, int32_t view) {
         DrawSmallRival(cr, width, height);
         return;
     }
-    const CarLook look = {palette::RivalWhite(), FromBytes(197, 194, 197), FromBytes(197, 194, 197), false, false, true};
+    const CarLook look = {
+        palette::RivalWhite(), FromBytes(197, 194, 197), FromBytes(197, 194, 197), false, false, true};
     const double turn = view == 0 ? -0.7 : 0.0;
     DrawCar(cr, width, height, look, turn, 0.0, 0);
 }

@@ -96,7 +96,8 @@ void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
             const double y = boardHeight * (0.62 + 0.11 * i);
             const double x0 = w * (0.34 + 0.05 * i);
             cairo_move_to(cr, x0, y);
-            cairo_curve_to(cr, x0 + w * 0.15, y - boardHeight * 0.06, x0 + w * 0.25, y + boardHeight * 0.06, x0 + w * 0.42, y);
+            cairo_curve_to(cr, x0 + w * 0.15, y - boardHeight * 0.06, x0 + w * 0.25, y + boardHeight * 0.06,
+                           x0 + w * 0.42, y);
         }
         cairo_stroke(cr);
     }
@@ -205,8 +206,8 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
         cairo_curve_to(cr, cx - half * 0.35 + inset * 0.3, top + (bottom - top) * 0.18, cx - half + inset,
                        top + (bottom - top) * 0.45, cx - half + inset, top + (bottom - top) * 0.72);
         cairo_curve_to(cr, cx - half + inset, bottom - (bottom - top) * 0.08, cx - half * 0.4, bottom, cx, bottom);
-        cairo_curve_to(cr, cx + half * 0.4, bottom, cx + half - inset, bottom - (bottom - top) * 0.08, cx + half - inset,
-                       top + (bottom - top) * 0.72);
+        cairo_curve_to(cr, cx + half * 0.4, bottom, cx + half - inset, bottom - (bottom - top) * 0.08,
+                       cx + half - inset, top + (bottom - top) * 0.72);
         cairo_curve_to(cr, cx + half - inset, top + (bottom - top) * 0.45, cx + half * 0.35 - inset * 0.3,
                        top + (bottom - top) * 0.18, cx, top);
         cairo_close_path(cr);
@@ -241,7 +242,8 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
                 const double x = cx + f * half * 0.8;
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, x, y, radius, M_PI * 1.15, M_PI * 1.85);
-                SetColour(cr, f < 0.1 ? Mix(palette::LeafLight(), palette::White(), 0.12) : Scale(palette::LeafDark(), 0.7));
+                SetColour(
+                    cr, f < 0.1 ? Mix(palette::LeafLight(), palette::White(), 0.12) : Scale(palette::LeafDark(), 0.7));
                 cairo_set_line_width(cr, 1.0);
                 cairo_stroke(cr);
             }

@@ -21,7 +21,8 @@ PixelGrid EmptyGrid(int32_t width, int32_t height) {
 }
 
 void Put(PixelGrid& grid, int32_t x, int32_t y, char colour) {
-    if (x >= 0 && x < grid.width && y >= 0 && y < grid.height) grid.cells[static_cast<size_t>(y) * grid.width + x] = colour;
+    if (x >= 0 && x < grid.width && y >= 0 && y < grid.height)
+        grid.cells[static_cast<size_t>(y) * grid.width + x] = colour;
 }
 
 void PutRect(PixelGrid& grid, int32_t x, int32_t y, int32_t width, int32_t height, char colour) {
@@ -32,18 +33,18 @@ void PutRect(PixelGrid& grid, int32_t x, int32_t y, int32_t width, int32_t heigh
 
 Rgb ColourOf(char letter) {
     switch (letter) {
-        case 'o': return palette::Outline();
-        case 'w': return palette::White();
-        case 'r': return palette::SignRed();
-        case 'y': return palette::SignYellow();
-        case 's': return palette::Steel();
-        case 'S': return palette::SteelDark();
-        case 'b': return FromBytes(30, 120, 230);   // the advert's sky, high
-        case 'B': return FromBytes(120, 200, 255);  // and low
-        case 'Y': return FromBytes(255, 236, 120);  // the sun's rays
-        case 'U': return FromBytes(255, 190, 30);   // the sun
-        case 'O': return FromBytes(240, 130, 20);   // the bottle
-        default: return palette::White();
+    case 'o': return palette::Outline();
+    case 'w': return palette::White();
+    case 'r': return palette::SignRed();
+    case 'y': return palette::SignYellow();
+    case 's': return palette::Steel();
+    case 'S': return palette::SteelDark();
+    case 'b': return FromBytes(30, 120, 230);   // the advert's sky, high
+    case 'B': return FromBytes(120, 200, 255);  // and low
+    case 'Y': return FromBytes(255, 236, 120);  // the sun's rays
+    case 'U': return FromBytes(255, 190, 30);   // the sun
+    case 'O': return FromBytes(240, 130, 20);   // the bottle
+    default: return palette::White();
     }
 }
 
@@ -115,7 +116,8 @@ void DrawSmallChevronSign(cairo_t* cr, int32_t width, int32_t height) {
     const int32_t start = field.x + (field.width - count * chevronWidth - (count - 1) * gap) / 2;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t left = start + i * (chevronWidth + gap);
-        for (int32_t row = 0; row < field.height; ++row) Put(grid, left + half - std::abs(row - half), field.y + row, 'w');
+        for (int32_t row = 0; row < field.height; ++row)
+            Put(grid, left + half - std::abs(row - half), field.y + row, 'w');
     }
     Paint(cr, grid);
 }

@@ -56,7 +56,8 @@ void Road(cairo_t* cr) {
     }
 }
 
-void Place(cairo_t* cr, double x, double bottom, double width, double height, void (*draw)(cairo_t*, int32_t, int32_t)) {
+void Place(cairo_t* cr, double x, double bottom, double width, double height,
+           void (*draw)(cairo_t*, int32_t, int32_t)) {
     cairo_save(cr);
     cairo_translate(cr, std::round(x), std::round(bottom - height));
     draw(cr, static_cast<int32_t>(width), static_cast<int32_t>(height));
@@ -133,41 +134,41 @@ enum class Item { kLeftTree, kRightTree, kBillboard, kRival };
 struct SceneItem {
     double depth;
     Item item;
-    double lane;  // rivals: the car's middle in road half widths from the centre line
+    double lane;    // rivals: the car's middle in road half widths from the centre line
     uint32_t tint;  // rivals: the colour, 0xRRGGBB
 };
 
 constexpr SceneItem kScene[] = {
-    {30.0, Item::kLeftTree, 0.0, 0},      {27.0, Item::kRightTree, 0.0, 0}, {21.0, Item::kLeftTree, 0.0, 0},
-    {19.0, Item::kRightTree, 0.0, 0},     {16.0, Item::kRival, 0.5, 0x5A8CFF}, {15.0, Item::kLeftTree, 0.0, 0},
-    {13.0, Item::kRightTree, 0.0, 0},     {10.5, Item::kLeftTree, 0.0, 0},  {10.0, Item::kRival, -0.45, 0xFFE63C},
-    {8.0, Item::kRightTree, 0.0, 0},      {7.0, Item::kLeftTree, 0.0, 0},   {4.6, Item::kBillboard, 0.0, 0},
-    {4.4, Item::kLeftTree, 0.0, 0},       {1.6, Item::kRightTree, 0.0, 0},  {2.3, Item::kLeftTree, 0.0, 0},
+    {30.0, Item::kLeftTree, 0.0, 0},  {27.0, Item::kRightTree, 0.0, 0},    {21.0, Item::kLeftTree, 0.0, 0},
+    {19.0, Item::kRightTree, 0.0, 0}, {16.0, Item::kRival, 0.5, 0x5A8CFF}, {15.0, Item::kLeftTree, 0.0, 0},
+    {13.0, Item::kRightTree, 0.0, 0}, {10.5, Item::kLeftTree, 0.0, 0},     {10.0, Item::kRival, -0.45, 0xFFE63C},
+    {8.0, Item::kRightTree, 0.0, 0},  {7.0, Item::kLeftTree, 0.0, 0},      {4.6, Item::kBillboard, 0.0, 0},
+    {4.4, Item::kLeftTree, 0.0, 0},   {1.6, Item::kRightTree, 0.0, 0},     {2.3, Item::kLeftTree, 0.0, 0},
 };
 
 void DrawSceneItem(cairo_t* cr, const SceneItem& item) {
     const double y = std::round(RowAt(item.depth));
     const double half = HalfWidth(y);
     switch (item.item) {
-        case Item::kLeftTree:
-        case Item::kRightTree: {
-            const double h = std::max(3.0, std::round(1.05 * half));
-            const double w = std::max(1.0, std::round(h * 34.0 / 90.0));
-            const double edge = half * 1.12;
-            Place(cr, item.item == Item::kLeftTree ? kVanishX - edge - w : kVanishX + edge, y, w, h, DrawTree);
-            break;
-        }
-        case Item::kBillboard: {
-            const double w = std::round(0.85 * half);
-            Place(cr, kVanishX + half * 1.12, y, w, std::round(w * 81.0 / 77.0), DrawBillboard);
-            break;
-        }
-        case Item::kRival: {
-            const Rgb tint = FromBytes(static_cast<int32_t>(item.tint >> 16), static_cast<int32_t>((item.tint >> 8) & 0xFF),
-                                       static_cast<int32_t>(item.tint & 0xFF));
-            Rival(cr, kVanishX + item.lane * half, y, static_cast<int32_t>(std::round(half)), tint);
-            break;
-        }
+    case Item::kLeftTree:
+    case Item::kRightTree: {
+        const double h = std::max(3.0, std::round(1.05 * half));
+        const double w = std::max(1.0, std::round(h * 34.0 / 90.0));
+        const double edge = half * 1.12;
+        Place(cr, item.item == Item::kLeftTree ? kVanishX - edge - w : kVanishX + edge, y, w, h, DrawTree);
+        break;
+    }
+    case Item::kBillboard: {
+        const double w = std::round(0.85 * half);
+        Place(cr, kVanishX + half * 1.12, y, w, std::round(w * 81.0 / 77.0), DrawBillboard);
+        break;
+    }
+    case Item::kRival: {
+        const Rgb tint = FromBytes(static_cast<int32_t>(item.tint >> 16), static_cast<int32_t>((item.tint >> 8) & 0xFF),
+                                   static_cast<int32_t>(item.tint & 0xFF));
+        Rival(cr, kVanishX + item.lane * half, y, static_cast<int32_t>(std::round(half)), tint);
+        break;
+    }
     }
 }
 

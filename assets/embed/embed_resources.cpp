@@ -23,7 +23,8 @@ bool ParseName(const std::string& name, Asset& asset) {
         if (name.size() > prefix.size() + suffix.size() && name.rfind(prefix, 0) == 0 &&
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
             const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-            if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return false;
+            if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+                return false;
             asset.type = type == std::string("pic") ? "PIC" : "MOD";
             asset.id = std::stoi(digits);
             return true;

@@ -12,9 +12,7 @@ constexpr double kPi = 3.14159265358979323846;
 // Half the Amiga PAL clock: a period p plays this / p samples per second.
 constexpr double kPaulaRate = 3546895.0;
 
-double NoteRate(int32_t note) {
-    return kPaulaRate / NotePeriod(note);
-}
+double NoteRate(int32_t note) { return kPaulaRate / NotePeriod(note); }
 
 // A small deterministic noise source, uniform in [-1, 1).
 struct Noise {
@@ -176,8 +174,8 @@ ModuleSample MakeCrash() {
     std::vector<double> wave = BrightNoise(SampleCount(1.0, rate), 0x0BADF00Du);
     for (size_t i = 0; i < wave.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double shimmer = std::sin(2.0 * kPi * 3150.0 * t) + std::sin(2.0 * kPi * 4270.0 * t) +
-                               std::sin(2.0 * kPi * 5380.0 * t);
+        const double shimmer =
+            std::sin(2.0 * kPi * 3150.0 * t) + std::sin(2.0 * kPi * 4270.0 * t) + std::sin(2.0 * kPi * 5380.0 * t);
         wave[i] = std::min(1.0, t / 0.003) * std::exp(-t / 0.3) * (wave[i] + 0.07 * shimmer);
     }
     return OneShot("crash", wave, rate, 44);
@@ -188,7 +186,10 @@ ModuleSample MakeCrash() {
 // a bass guitar plays (A-1 at 55 Hz), so the fundamental gives the low end.
 ModuleSample MakeBass() {
     const Voice voice{
-        128, 14, 12, 24,
+        128,
+        14,
+        12,
+        24,
         [](double k) { return std::min(1.0, k / 0.25) * (0.55 + 0.45 * std::exp(-k / 4.0)); },
         [](int32_t h, double k) {
             const double cutoff = 3.0 + 9.0 * std::exp(-k / 3.0);
@@ -223,7 +224,10 @@ ModuleSample MakeLead() {
 ModuleSample MakeHighLead() {
     // Twice the cycles for the same time: the envelope runs on half the count.
     const Voice voice{
-        16, 80, 64, 7,
+        16,
+        80,
+        64,
+        7,
         [](double k) { return LeadAmplitude(k / 2.0); },
         [](int32_t h, double k) { return LeadSpectrum(h, k / 2.0); },
     };
@@ -232,7 +236,10 @@ ModuleSample MakeHighLead() {
 
 ModuleSample MakePluck() {
     const Voice voice{
-        64, 24, 20, 24,
+        64,
+        24,
+        20,
+        24,
         [](double k) { return std::min(1.0, k / 0.25) * (0.3 + 0.7 * std::exp(-k / 5.0)); },
         [](int32_t h, double k) { return LowPass(h, 3.5 + 10.5 * std::exp(-k / 4.0)) / h; },
     };
@@ -241,7 +248,10 @@ ModuleSample MakePluck() {
 
 ModuleSample MakeChip() {
     const Voice voice{
-        64, 12, 4, 25,
+        64,
+        12,
+        4,
+        25,
         [](double k) { return std::min(1.0, k / 2.0); },
         [](int32_t h, double) { return h % 2 == 1 ? LowPass(h, 10.0) / h : 0.0; },
     };

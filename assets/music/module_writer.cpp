@@ -8,9 +8,8 @@ namespace {
 
 // Amiga periods for finetune 0, C-1 to B-3.
 constexpr uint16_t kPeriods[kNoteCount] = {
-    856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
-    428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
-    214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113,
+    856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453, 428, 404, 381, 360, 339, 320,
+    302, 285, 269, 254, 240, 226, 214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113,
 };
 
 constexpr size_t kTitleBytes = 20;
@@ -74,9 +73,7 @@ bool SampleIsValid(const ModuleSample& sample, std::string& error) {
 
 }  // namespace
 
-uint16_t NotePeriod(int32_t note) {
-    return note >= 0 && note < kNoteCount ? kPeriods[note] : 0;
-}
+uint16_t NotePeriod(int32_t note) { return note >= 0 && note < kNoteCount ? kPeriods[note] : 0; }
 
 bool ModuleIsValid(const Module& module, std::string& error) {
     if (module.title.size() > kTitleBytes) {

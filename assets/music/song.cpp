@@ -308,9 +308,7 @@ int32_t ParseNote(const char* text, size_t length) {
     return note < kNoteCount ? note : -1;
 }
 
-int32_t ParseNote(const char* text) {
-    return ParseNote(text, std::strlen(text));
-}
+int32_t ParseNote(const char* text) { return ParseNote(text, std::strlen(text)); }
 
 // A semitone count above the root such as "0", "7" or "12".
 bool ParseOffset(const Token& token, int32_t& offset) {
@@ -349,22 +347,20 @@ bool LayDrums(ModulePattern& pattern, int32_t bar, const char* name, std::string
     for (int32_t i = 0; i < kBarRows; ++i) {
         ModuleCell& cell = pattern.cells[bar * kBarRows + i][kDrumChannel];
         switch (groove->rows[i]) {
-            case 'K': PlaceNote(cell, kKickSample, kDrumNote); break;
-            case 'C': PlaceNote(cell, kCrashSample, kDrumNote); break;
-            case 'S': PlaceNote(cell, kSnareSample, kDrumNote); break;
-            case 's':
-                PlaceNote(cell, kSnareSample, kDrumNote);
-                PlaceEffect(cell, kSetVolume, kGhostSnareVolume);
-                break;
-            case 'H': PlaceNote(cell, kHatSample, kHatNote); break;
-            case 'h':
-                PlaceNote(cell, kHatSample, kHatNote);
-                PlaceEffect(cell, kSetVolume, kSoftHatVolume);
-                break;
-            case '.': break;
-            default:
-                error = std::string("an unknown drum in groove ") + name;
-                return false;
+        case 'K': PlaceNote(cell, kKickSample, kDrumNote); break;
+        case 'C': PlaceNote(cell, kCrashSample, kDrumNote); break;
+        case 'S': PlaceNote(cell, kSnareSample, kDrumNote); break;
+        case 's':
+            PlaceNote(cell, kSnareSample, kDrumNote);
+            PlaceEffect(cell, kSetVolume, kGhostSnareVolume);
+            break;
+        case 'H': PlaceNote(cell, kHatSample, kHatNote); break;
+        case 'h':
+            PlaceNote(cell, kHatSample, kHatNote);
+            PlaceEffect(cell, kSetVolume, kSoftHatVolume);
+            break;
+        case '.': break;
+        default: error = std::string("an unknown drum in groove ") + name; return false;
         }
     }
     return true;
@@ -411,13 +407,14 @@ bool LayBass(ModulePattern& pattern, int32_t bar, const Chord& chord, const char
         return false;
     }
     const int32_t root = ParseNote(chord.bassRoot);
-    return LayLine(pattern, kBassChannel, bar * kBarRows, kBarRows, riff->notes, kBassSample, riff->staccato,
-                   [root](const Token& token, uint8_t&) {
-                       int32_t offset = 0;
-                       if (root < 0 || !ParseOffset(token, offset) || root + offset >= kNoteCount) return -1;
-                       return root + offset;
-                   },
-                   error);
+    return LayLine(
+        pattern, kBassChannel, bar * kBarRows, kBarRows, riff->notes, kBassSample, riff->staccato,
+        [root](const Token& token, uint8_t&) {
+            int32_t offset = 0;
+            if (root < 0 || !ParseOffset(token, offset) || root + offset >= kNoteCount) return -1;
+            return root + offset;
+        },
+        error);
 }
 
 // The chord held for the whole bar as an arpeggio on the square wave.
@@ -446,23 +443,25 @@ bool LayFigure(ModulePattern& pattern, int32_t bar, const Chord& chord, const ch
     int32_t tones[4];
     for (int32_t i = 0; i < 3; ++i) tones[i] = ParseNote(chord.voicing[i]);
     tones[3] = tones[0] < 0 ? -1 : tones[0] + 12;
-    return LayLine(pattern, kChordChannel, bar * kBarRows, kBarRows, figure->notes, kPluckSample, figure->staccato,
-                   [&tones](const Token& token, uint8_t& sample) {
-                       if (token.length == 1 && token.text[0] == 'x') {
-                           sample = kCrashSample;
-                           return kDrumNote;
-                       }
-                       if (token.length != 1 || token.text[0] < '0' || token.text[0] > '3') return -1;
-                       const int32_t tone = tones[token.text[0] - '0'];
-                       return tone < kNoteCount ? tone : -1;
-                   },
-                   error);
+    return LayLine(
+        pattern, kChordChannel, bar * kBarRows, kBarRows, figure->notes, kPluckSample, figure->staccato,
+        [&tones](const Token& token, uint8_t& sample) {
+            if (token.length == 1 && token.text[0] == 'x') {
+                sample = kCrashSample;
+                return kDrumNote;
+            }
+            if (token.length != 1 || token.text[0] < '0' || token.text[0] > '3') return -1;
+            const int32_t tone = tones[token.text[0] - '0'];
+            return tone < kNoteCount ? tone : -1;
+        },
+        error);
 }
 
 // The melody, with vibrato on the held part of its long notes.
 bool LayLead(ModulePattern& pattern, const char* melody, uint8_t sample, std::string& error) {
-    if (!LayLine(pattern, kLeadChannel, 0, kRows, melody, sample, false,
-                 [](const Token& token, uint8_t&) { return ParseNote(token.text, token.length); }, error)) {
+    if (!LayLine(
+            pattern, kLeadChannel, 0, kRows, melody, sample, false,
+            [](const Token& token, uint8_t&) { return ParseNote(token.text, token.length); }, error)) {
         return false;
     }
     const char* cursor = melody;

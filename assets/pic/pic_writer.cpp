@@ -101,7 +101,8 @@ std::vector<uint8_t> EncodePic(const PicPicture& picture, PicCompression compres
     const bool withAlpha = !picture.alpha.empty();
     for (uint32_t y = 0; y < picture.height; ++y) {
         WriteRow(out, &picture.rgb[static_cast<size_t>(y) * picture.width * 3], picture.width, 3, compression);
-        if (withAlpha) WriteRow(out, &picture.alpha[static_cast<size_t>(y) * picture.width], picture.width, 1, compression);
+        if (withAlpha)
+            WriteRow(out, &picture.alpha[static_cast<size_t>(y) * picture.width], picture.width, 1, compression);
     }
     return out;
 }

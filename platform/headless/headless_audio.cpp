@@ -48,9 +48,7 @@ void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener, bool
     }
 }
 
-uint64_t HeadlessSoundFrames() {
-    return framesOwed;
-}
+uint64_t HeadlessSoundFrames() { return framesOwed; }
 
 bool HostOpenAudio(int32_t frameRate, HostAudioSource frameSource) {
     if (frameRate <= 0 || frameSource == nullptr) return false;
@@ -60,9 +58,7 @@ bool HostOpenAudio(int32_t frameRate, HostAudioSource frameSource) {
     return true;
 }
 
-void HostCloseAudio() {
-    CloseSource();
-}
+void HostCloseAudio() { CloseSource(); }
 
 // One thread renders and changes the player, so there is nothing to lock.
 void HostLockAudio() {}

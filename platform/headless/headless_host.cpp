@@ -92,21 +92,13 @@ void EndHeadlessRun() {
     InstallPlatformProbe(nullptr);
 }
 
-int32_t HeadlessPassNumber() {
-    return pass;
-}
+int32_t HeadlessPassNumber() { return pass; }
 
-const uint8_t* HeadlessDisplayMemory() {
-    return display;
-}
+const uint8_t* HeadlessDisplayMemory() { return display; }
 
-int32_t HeadlessFramesShown() {
-    return framesShown;
-}
+int32_t HeadlessFramesShown() { return framesShown; }
 
-uint32_t HostTickCount() {
-    return tick;
-}
+uint32_t HostTickCount() { return tick; }
 
 // A pass's sleep lasts the script line's DT whatever the program asks for;
 // outside the script (start-up, or with no script) it lasts what is asked.
@@ -127,9 +119,7 @@ bool HostKeyDown(int32_t virtualKey) {
     return false;
 }
 
-bool HostCreateWindow(int32_t, int32_t) {
-    return true;
-}
+bool HostCreateWindow(int32_t, int32_t) { return true; }
 
 void HostDestroyWindow() {}
 
@@ -139,13 +129,9 @@ void HostDisplaySize(int32_t& width, int32_t& height, int32_t& pitch) {
     pitch = kHeadlessDisplayPitch;
 }
 
-uint8_t* HostBeginFrame() {
-    return display;
-}
+uint8_t* HostBeginFrame() { return display; }
 
-void HostEndFrame() {
-    ++framesShown;
-}
+void HostEndFrame() { ++framesShown; }
 
 // The error box is recorded by the probe and shows nothing here.
 void HostShowError(const char*, const char*) {}

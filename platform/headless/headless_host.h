@@ -35,8 +35,7 @@ public:
     // Pass `pass` has ended: the state is the one its frame was presented with.
     virtual void PassEnded(int32_t pass) = 0;
     // A recorded platform call; members are extra JSON members (may be empty).
-    virtual void CallMade(int32_t pass, const char* name, const char* members, bool hasResult,
-                          int32_t result) = 0;
+    virtual void CallMade(int32_t pass, const char* name, const char* members, bool hasResult, int32_t result) = 0;
     virtual void MessageBoxShown(int32_t pass, const char* caption, const char* text) = 0;
     // Sound rendered during a sleep: interleaved 16-bit stereo frames.
     virtual void AudioRendered(const int16_t* frames, int32_t frameCount, int32_t rate) = 0;

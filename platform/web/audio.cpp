@@ -22,9 +22,8 @@ HostAudioSource source = nullptr;
 EM_JS(void, PageOpenSound, (int32_t rate), { Module.page.openSound(rate); });
 EM_JS(void, PageCloseSound, (), { Module.page.closeSound(); });
 EM_JS(int32_t, PageSoundFramesWanted, (), { return Module.page.soundFramesWanted(); });
-EM_JS(void, PageQueueSound, (const int16_t* frames, int32_t count), {
-    Module.page.queueSound(HEAP16.slice(frames >> 1, (frames >> 1) + count * 2));
-});
+EM_JS(void, PageQueueSound, (const int16_t* frames, int32_t count),
+      { Module.page.queueSound(HEAP16.slice(frames >> 1, (frames >> 1) + count * 2)); });
 
 }  // namespace
 

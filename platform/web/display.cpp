@@ -15,12 +15,10 @@ uint8_t uprightFrame[kFrameHeight * kFrameWidth * 2];
 uint8_t canvasPixels[kFrameHeight * kFrameWidth * 4];
 FrameLayout layout{1, 0, 0};
 
-EM_JS(void, PageShowFrame, (const uint8_t* rgba, int32_t width, int32_t height), {
-    Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
-});
-EM_JS(void, PagePlaceCanvas, (int32_t x, int32_t y, int32_t width, int32_t height), {
-    Module.page.placeCanvas(x, y, width, height);
-});
+EM_JS(void, PageShowFrame, (const uint8_t* rgba, int32_t width, int32_t height),
+      { Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
+EM_JS(void, PagePlaceCanvas, (int32_t x, int32_t y, int32_t width, int32_t height),
+      { Module.page.placeCanvas(x, y, width, height); });
 EM_JS(int32_t, PageWindowWidth, (), { return window.innerWidth; });
 EM_JS(int32_t, PageWindowHeight, (), { return window.innerHeight; });
 
@@ -36,9 +34,7 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent* event, void*) {
 
 }  // namespace
 
-FrameLayout CanvasLayout() {
-    return layout;
-}
+FrameLayout CanvasLayout() { return layout; }
 
 // The canvas always shows this host's own 240 x 320 display, which is the
 // size the game asks for.

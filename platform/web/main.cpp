@@ -20,9 +20,7 @@ EM_JS(void, PageGameEnded, (int exitCode), { Module.page.gameEnded(exitCode); })
 // Ends the runtime as a return from main would: its exit handlers run and
 // its listeners leave the page. Called from a timer, where the runtime
 // catches what the exit throws; a frame callback does not.
-void EndRuntime(void*) {
-    emscripten_force_exit(kGameEndedExit);
-}
+void EndRuntime(void*) { emscripten_force_exit(kGameEndedExit); }
 
 EM_BOOL RunDuePass(double frameTime, void*) {
     if (!StartPassIfDue(frameTime)) return EM_TRUE;

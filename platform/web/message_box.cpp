@@ -8,9 +8,8 @@
 
 namespace {
 
-EM_JS(void, PageShowError, (const char* caption, const char* text), {
-    Module.page.showError(UTF8ToString(caption), UTF8ToString(text));
-});
+EM_JS(void, PageShowError, (const char* caption, const char* text),
+      { Module.page.showError(UTF8ToString(caption), UTF8ToString(text)); });
 
 }  // namespace
 

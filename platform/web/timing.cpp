@@ -28,9 +28,7 @@ double passSlept = 0.0;  // milliseconds of the pass spent in its sleep
 // The game's own work in one pass of its loop, for the page's figures.
 EM_JS(void, PagePassDone, (double workMs), { Module.page.passDone(workMs); });
 
-uint64_t PageMilliseconds() {
-    return static_cast<uint64_t>(emscripten_get_now());
-}
+uint64_t PageMilliseconds() { return static_cast<uint64_t>(emscripten_get_now()); }
 
 void FollowVisibility(bool hidden) {
     pageHidden = hidden;
@@ -50,9 +48,7 @@ void FollowPageVisibility() {
     emscripten_set_visibilitychange_callback(nullptr, false, OnVisibilityChange);
 }
 
-uint32_t HostTickCount() {
-    return ClockTicks(gameTime, PageMilliseconds());
-}
+uint32_t HostTickCount() { return ClockTicks(gameTime, PageMilliseconds()); }
 
 // The wait itself is the time until the page's frame that starts the next
 // pass; here the sound is topped up between passes, as on the desktop.
@@ -77,6 +73,4 @@ bool StartPassIfDue(double frameTime) {
     return true;
 }
 
-void EndPass() {
-    PagePassDone(emscripten_get_now() - passStart - passSlept);
-}
+void EndPass() { PagePassDone(emscripten_get_now() - passStart - passSlept); }

@@ -112,8 +112,6 @@ TEST_F(Mix, EndDecaysWithoutBeingCut) {
     EXPECT_TRUE(Audible(*whole, frames - tenth, tenth, kSilenceLevel));
 }
 
-TEST_F(Mix, MelodyEntersWithinEightSeconds) {
-    EXPECT_TRUE(Audible(*alone[kLead], 0, 8 * kRate, 10 * kSilenceLevel));
-}
+TEST_F(Mix, MelodyEntersWithinEightSeconds) { EXPECT_TRUE(Audible(*alone[kLead], 0, 8 * kRate, 10 * kSilenceLevel)); }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "tests/support/music_support.h"
 #include "tests/support/child_process.h"
+#include "tests/support/music_support.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -22,9 +22,7 @@ constexpr size_t kHeaderBytes = 1084;
 constexpr size_t kPatternBytes = 64 * 4 * 4;
 constexpr int32_t kSlots = 31;
 
-uint32_t Word(const uint8_t* bytes, size_t at) {
-    return static_cast<uint32_t>(bytes[at]) << 8 | bytes[at + 1];
-}
+uint32_t Word(const uint8_t* bytes, size_t at) { return static_cast<uint32_t>(bytes[at]) << 8 | bytes[at + 1]; }
 
 struct SampleHeader {
     uint32_t lengthWords;

@@ -3,8 +3,8 @@
 // views, the panorama's seam and horizon).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <iterator>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -205,7 +205,8 @@ TEST_F(PictureTest, PanoramaJoinsItselfAtTheSeam) {
     int64_t worstInside = 0;
     for (int32_t x = 0; x + 1 < panorama.Width(); ++x) {
         int64_t step = 0;
-        for (int32_t y = 0; y < panorama.Height(); ++y) step += ChannelDistance(panorama.At(x, y), panorama.At(x + 1, y));
+        for (int32_t y = 0; y < panorama.Height(); ++y)
+            step += ChannelDistance(panorama.At(x, y), panorama.At(x + 1, y));
         worstInside = std::max(worstInside, step);
     }
     for (int32_t y = 0; y < panorama.Height(); ++y) {
@@ -222,8 +223,7 @@ TEST_F(PictureTest, PanoramaBottomRowsAreVergeGreen) {
     for (int32_t y = panorama.Height() - 2; y < panorama.Height(); ++y) {
         for (int32_t x = 0; x < panorama.Width(); ++x) {
             const uint16_t pixel = panorama.At(x, y);
-            const int32_t toVerge = std::min(ChannelDistance(pixel, kVergeDark),
-                                             ChannelDistance(pixel, kVergeLight));
+            const int32_t toVerge = std::min(ChannelDistance(pixel, kVergeDark), ChannelDistance(pixel, kVergeLight));
             ASSERT_LE(toVerge, 4) << x << "," << y << " " << std::hex << pixel;
         }
     }

@@ -73,9 +73,8 @@ TEST_F(DrivingTest, SteeringAmountBySpeedIncludingTheDeadZoneAndReversedSteering
         int8_t right;  // slide after one frame of steering right
     };
     const Case cases[] = {
-        {0, 0},    {1, 0},    {4, 0},    {5, 1},    {9, 1},    {10, 2},   {20, 2},
-        {38, 2},   {-1, 0},   {-4, 0},   {-5, -1},  {-9, -1},  {-10, -2}, {-14, -2},
-        {-15, -3}, {-18, -3}, {-19, -4}, {-23, -4}, {-24, -5},
+        {0, 0},   {1, 0},   {4, 0},    {5, 1},    {9, 1},    {10, 2},   {20, 2},   {38, 2},   {-1, 0},   {-4, 0},
+        {-5, -1}, {-9, -1}, {-10, -2}, {-14, -2}, {-15, -3}, {-18, -3}, {-19, -4}, {-23, -4}, {-24, -5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.speed));
@@ -110,7 +109,7 @@ TEST_F(DrivingTest, SteeringAgainstTheSlideStartsFromZeroAndTheSlideIsCapped) {
         int8_t expected;
     };
     const Case cases[] = {
-        {-12, 2, 2}, {12, -2, -2}, {-1, 2, 2}, {0, -2, -2}, {0, 2, 2},
+        {-12, 2, 2}, {12, -2, -2}, {-1, 2, 2},  {0, -2, -2},    {0, 2, 2},
         {12, 2, 14}, {19, 2, 20},  {20, 2, 20}, {-19, -2, -20}, {55, 2, 20},
     };
     for (const Case& c : cases) {
@@ -128,8 +127,13 @@ TEST_F(DrivingTest, WithoutSteeringTheSlideDecaysByFourAndSnapsToZeroWithinThree
         std::vector<int8_t> following;
     };
     const Case cases[] = {
-        {3, {0}},           {-3, {0}},         {4, {0}},           {-4, {0}},
-        {7, {3, 0}},        {-7, {-3, 0}},     {20, {16, 12, 8, 4, 0}},
+        {3, {0}},
+        {-3, {0}},
+        {4, {0}},
+        {-4, {0}},
+        {7, {3, 0}},
+        {-7, {-3, 0}},
+        {20, {16, 12, 8, 4, 0}},
         {-20, {-16, -12, -8, -4, 0}},
     };
     for (const Case& c : cases) {
@@ -185,7 +189,7 @@ TEST_F(DrivingTest, MoveAddsSpeedToPositionAndSlideToLateralClampedToSixteenBits
         int16_t after;
     };
     const Case cases[] = {
-        {32740, 20, 1, 32760}, {32747, 20, 1, 32767}, {32760, 20, 1, 32767}, {32767, 20, 1, 32767},
+        {32740, 20, 1, 32760},     {32747, 20, 1, 32767},     {32760, 20, 1, 32767},     {32767, 20, 1, 32767},
         {-32740, -20, -1, -32760}, {-32748, -20, -1, -32768}, {-32768, -20, -1, -32768},
     };
     for (const Case& c : cases) {
@@ -207,8 +211,8 @@ TEST_F(DrivingTest, CollisionWindowIsZeroToFortyAheadAndUnderSixtySideways) {
         bool touches;
     };
     const Case cases[] = {
-        {0, 0, true},    {40, 59, true},   {40, -59, true},  {41, 0, false},  {-1, 0, false},
-        {20, 60, false}, {20, -60, false}, {0, 59, true},    {-40, 0, false},
+        {0, 0, true},    {40, 59, true},   {40, -59, true}, {41, 0, false},  {-1, 0, false},
+        {20, 60, false}, {20, -60, false}, {0, 59, true},   {-40, 0, false},
     };
     car->position = 5000;
     car->lateral = -30;
@@ -320,9 +324,9 @@ TEST_F(DrivingTest, CarsAheadCountsEveryRecordNotBehindTheNewPosition) {
 
     car->position = 10000;
     ParkRivals(10000);
-    PlaceRival(0, 0, 500);     // level with the new position: still ahead
-    PlaceRival(1, -1, 500);    // behind
-    PlaceRival(2, -5000, 0);   // far behind
+    PlaceRival(0, 0, 500);    // level with the new position: still ahead
+    PlaceRival(1, -1, 500);   // behind
+    PlaceRival(2, -5000, 0);  // far behind
     PlaceRival(3, 1, 500);
     UpdatePlayerCar(*car, 0, 0);
     EXPECT_EQ(car->carsAhead, 30);

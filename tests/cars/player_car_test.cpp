@@ -76,7 +76,7 @@ TEST_F(PlayerCarTest, SteeringFrameFollowsTheSlide) {
         int32_t frame;
     };
     const Case cases[] = {
-        {-128, 0}, {-55, 0}, {-11, 0}, {-10, 1}, {-6, 1}, {-5, 2}, {0, 2},
+        {-128, 0}, {-55, 0}, {-11, 0}, {-10, 1}, {-6, 1}, {-5, 2},  {0, 2},
         {5, 2},    {6, 3},   {10, 3},  {11, 4},  {55, 4}, {127, 4},
     };
     GiveSlotColours();
@@ -113,7 +113,7 @@ TEST_F(PlayerCarTest, OffTheRoadAboveSpeedThreeTheCarShakesOnEveryOtherDraw) {
         bool shakes;
     };
     const Case cases[] = {
-        {227, 4, true},  {-227, 4, true}, {300, 38, true}, {226, 38, false}, {-226, 38, false},
+        {227, 4, true},  {-227, 4, true},  {300, 38, true},   {226, 38, false}, {-226, 38, false},
         {227, 3, false}, {-300, 0, false}, {227, -15, false}, {0, 38, false},
     };
     GiveSlotColours();

@@ -31,8 +31,8 @@ TEST_F(RivalBehaviourTest, VisibilityWindowsAfterTheRivalHasMoved) {
         List list;
     };
     const Case cases[] = {
-        {321, List::None},     {320, List::Ahead},     {11, List::Ahead},      {10, List::Alongside},
-        {0, List::Alongside},  {-10, List::Alongside}, {-11, List::None},      {-5000, List::None},
+        {321, List::None},    {320, List::Ahead},     {11, List::Ahead}, {10, List::Alongside},
+        {0, List::Alongside}, {-10, List::Alongside}, {-11, List::None}, {-5000, List::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ahead);
@@ -80,16 +80,15 @@ TEST_F(RivalBehaviourTest, FollowerAheadStepsTowardThePlayerInOneChoice) {
         int16_t expected;
     };
     const Case cases[] = {
-        {0, 0, 100, 0},       // on the player's line: keeps it
+        {0, 0, 100, 0},  // on the player's line: keeps it
         {50, 0, 100, 2},      {-50, 0, 100, -2},
-        {101, 100, 100, 102}, // one step past the player's line, not back
-        {99, 100, 100, 98},
-        {300, 200, 100, 200}, // clamped to the road
+        {101, 100, 100, 102},                        // one step past the player's line, not back
+        {99, 100, 100, 98},   {300, 200, 100, 200},  // clamped to the road
         {300, 198, 100, 200}, {-300, -200, 100, -200},
-        {300, 250, 100, 200}, // a follower ahead is clamped even beyond
-        {50, 0, 0, 0},        // level with the player: no move
-        {50, 0, -5, 0},       // behind
-        {300, 250, -5, 250},  // behind: not clamped either
+        {300, 250, 100, 200},  // a follower ahead is clamped even beyond
+        {50, 0, 0, 0},         // level with the player: no move
+        {50, 0, -5, 0},        // behind
+        {300, 250, -5, 250},   // behind: not clamped either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.player);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         CarsFixture::SetUp();
         const int32_t distantSizes[kDistantScales][2] = {{6, 3},   {8, 4},   {10, 6},  {12, 7}, {14, 8},
-                                            {18, 10}, {22, 13}, {24, 15}, {30, 18}};
+                                                         {18, 10}, {22, 13}, {24, 15}, {30, 18}};
         const int32_t nearSizes[kNearScales][2] = {{44, 22}, {54, 27}, {66, 33}, {76, 40}};
         for (int32_t i = 0; i < kDistantScales; ++i) {
             field->distantSprites[i] = SolidImage(distantSizes[i][0], distantSizes[i][1], DistantColour(i));
@@ -60,13 +60,11 @@ TEST_F(RivalDrawingTest, PictureByDistanceAndNearViewBySidewaysOffsetFromThePlay
         int32_t element;
     };
     const Case cases[] = {
-        {-10, 0, true, 10},  {0, 0, true, 10},    {20, 0, true, 10},   {21, 0, true, 7},
-        {45, 0, true, 7},    {46, 0, true, 4},    {70, 0, true, 4},    {71, 0, true, 1},
-        {95, 0, true, 1},    {96, 0, false, 8},   {120, 0, false, 8},  {121, 0, false, 7},
-        {295, 0, false, 1},  {296, 0, false, 0},  {320, 0, false, 0},  {96, 150, false, 8},
-        {96, -150, false, 8}, {0, 105, true, 10}, {0, 106, true, 9},   {0, -105, true, 10},
-        {0, -106, true, 11}, {80, 106, true, 0},  {80, -106, true, 2}, {30, 120, true, 6},
-        {50, -120, true, 5},
+        {-10, 0, true, 10},  {0, 0, true, 10},     {20, 0, true, 10},   {21, 0, true, 7},   {45, 0, true, 7},
+        {46, 0, true, 4},    {70, 0, true, 4},     {71, 0, true, 1},    {95, 0, true, 1},   {96, 0, false, 8},
+        {120, 0, false, 8},  {121, 0, false, 7},   {295, 0, false, 1},  {296, 0, false, 0}, {320, 0, false, 0},
+        {96, 150, false, 8}, {96, -150, false, 8}, {0, 105, true, 10},  {0, 106, true, 9},  {0, -105, true, 10},
+        {0, -106, true, 11}, {80, 106, true, 0},   {80, -106, true, 2}, {30, 120, true, 6}, {50, -120, true, 5},
     };
     car->lateral = 20;
     for (const Case& c : cases) {
@@ -127,8 +125,8 @@ TEST_F(RivalDrawingTest, AnEmptyListDrawsNothing) {
 TEST_F(RivalDrawingTest, RivalsAreClippedAtTheFrameEdgesAndTheNextStartsFromTheWholePicture) {
     PlaceRival(1, 0, -190);  // column -30: columns 0..7 visible
     PlaceRival(2, 0, 0);
-    PlaceRival(3, 0, 190);   // column 350: columns 312..319 visible
-    PlaceRival(5, 0, 300);   // wholly to the right: skipped
+    PlaceRival(3, 0, 190);  // column 350: columns 312..319 visible
+    PlaceRival(5, 0, 300);  // wholly to the right: skipped
     field->rivals[2].tint = 0x07FF;
     Draw({1, 2, 3, 5});
 

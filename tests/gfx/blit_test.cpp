@@ -22,9 +22,7 @@ struct TestImage {
 };
 
 // Pixel values that tell every position apart and are never the key.
-uint16_t Distinct(int32_t x, int32_t y) {
-    return static_cast<uint16_t>(0x8000 | (y << 8) | x);
-}
+uint16_t Distinct(int32_t x, int32_t y) { return static_cast<uint16_t>(0x8000 | (y << 8) | x); }
 
 using BlitTest = GameFixture;
 
@@ -36,16 +34,16 @@ TEST_F(BlitTest, ClipToBufferEdges) {
         int32_t clippedX, clippedY;
     };
     const Case cases[] = {
-        {10, 8, 5, 6, true, {0, 0, 10, 8}, 5, 6},         // inside: unchanged
-        {10, 8, 320, 6, false, {0, 0, 0, 8}, 320, 6},     // x = bufferWidth: empty after the right cut
-        {10, 8, 321, 6, false, {0, 0, 10, 8}, 321, 6},    // beyond: refused unchanged
-        {10, 8, -10, 6, false, {10, 0, 10, 8}, 0, 6},     // x = -right: empty after the left cut
-        {10, 8, -9, 6, true, {9, 0, 10, 8}, 0, 6},        // one column left
-        {10, 8, -11, 6, false, {0, 0, 10, 8}, -11, 6},    // beyond the left: unchanged
-        {10, 8, 315, 6, true, {0, 0, 5, 8}, 315, 6},      // reaching past the right edge
-        {10, 8, 5, 235, true, {0, 0, 10, 5}, 5, 235},     // reaching below: bottom = bufferHeight - y
-        {10, 8, 5, -3, true, {0, 3, 10, 8}, 5, 0},        // reaching above
-        {10, 8, 5, 240, false, {0, 0, 10, 0}, 5, 240},    // y = bufferHeight
+        {10, 8, 5, 6, true, {0, 0, 10, 8}, 5, 6},       // inside: unchanged
+        {10, 8, 320, 6, false, {0, 0, 0, 8}, 320, 6},   // x = bufferWidth: empty after the right cut
+        {10, 8, 321, 6, false, {0, 0, 10, 8}, 321, 6},  // beyond: refused unchanged
+        {10, 8, -10, 6, false, {10, 0, 10, 8}, 0, 6},   // x = -right: empty after the left cut
+        {10, 8, -9, 6, true, {9, 0, 10, 8}, 0, 6},      // one column left
+        {10, 8, -11, 6, false, {0, 0, 10, 8}, -11, 6},  // beyond the left: unchanged
+        {10, 8, 315, 6, true, {0, 0, 5, 8}, 315, 6},    // reaching past the right edge
+        {10, 8, 5, 235, true, {0, 0, 10, 5}, 5, 235},   // reaching below: bottom = bufferHeight - y
+        {10, 8, 5, -3, true, {0, 3, 10, 8}, 5, 0},      // reaching above
+        {10, 8, 5, 240, false, {0, 0, 10, 0}, 5, 240},  // y = bufferHeight
         {10, 8, 5, 241, false, {0, 0, 10, 8}, 5, 241},
         {10, 8, 5, -8, false, {0, 8, 10, 8}, 5, 0},
         {10, 8, 5, -9, false, {0, 0, 10, 8}, 5, -9},
@@ -181,13 +179,34 @@ TEST_F(BlitTest, PrimitivesNoteTheRowsTheyWrite) {
         void (*draw)(const Image& image);
     };
     const Case cases[] = {
-        {"copy", [](const Image& image) { CopyBlit(image, Rect{0, 0, 40, 30}, 7, 7); }},
-        {"copy of a band's last row", [](const Image& image) { CopyBlit(image, Rect{0, 0, 5, 1}, 0, 15); }},
-        {"copy to the last rows", [](const Image& image) { CopyBlit(image, Rect{0, 20, 40, 30}, 280, 230); }},
-        {"keyed", [](const Image& image) { KeyedBlit(image, Rect{3, 1, 20, 18}, 100, 9); }},
-        {"tinted", [](const Image& image) { TintedKeyedBlit(image, Rect{0, 0, 40, 30}, 200, 31, 0x7BEF); }},
-        {"fill", [](const Image&) { FillRect(Rect{10, 23, 50, 41}, 0xABCD); }},
-        {"fill of one row", [](const Image&) { FillRect(Rect{0, 239, 320, 240}, 0xABCD); }},
+        {"copy",
+         [](const Image& image) {
+             CopyBlit(image, Rect{0, 0, 40, 30}, 7, 7);
+         }},
+        {"copy of a band's last row",
+         [](const Image& image) {
+             CopyBlit(image, Rect{0, 0, 5, 1}, 0, 15);
+         }},
+        {"copy to the last rows",
+         [](const Image& image) {
+             CopyBlit(image, Rect{0, 20, 40, 30}, 280, 230);
+         }},
+        {"keyed",
+         [](const Image& image) {
+             KeyedBlit(image, Rect{3, 1, 20, 18}, 100, 9);
+         }},
+        {"tinted",
+         [](const Image& image) {
+             TintedKeyedBlit(image, Rect{0, 0, 40, 30}, 200, 31, 0x7BEF);
+         }},
+        {"fill",
+         [](const Image&) {
+             FillRect(Rect{10, 23, 50, 41}, 0xABCD);
+         }},
+        {"fill of one row",
+         [](const Image&) {
+             FillRect(Rect{0, 239, 320, 240}, 0xABCD);
+         }},
     };
     for (const Case& c : cases) {
         ClearBuffer(0x1111);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "assets/art/picture_table.h"
+#include "core/game_texts.h"
 #include "gfx/pic_decoder.h"
 #include "gfx/pic_rows.h"
 #include "gfx/rgb565.h"
 #include "platform/wince.h"
-#include "core/game_texts.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/native_pixel.h"
 #include "tests/support/pic_fixture.h"
@@ -81,9 +81,9 @@ TEST_F(PicDecoderTest, HeaderReportsSizeAndPacketsAndEndsAtPixelData) {
 TEST_F(PicDecoderTest, DecodesEveryRunKind) {
     std::vector<uint8_t> bytes = PicHeaderBytes(300, 1, {{0, 8, 2, 0xE0}});
     const std::vector<uint8_t> row = {
-        128, 0, 200, 255, 0, 0,             // long repeat: 200 x red
-        2, 0, 255, 0, 0, 0, 255, 9, 0, 255,  // literal: green, blue (the key), (9, 0, 255)
-        224, 255, 255, 255,                  // short repeat: 224 - 127 = 97 x white
+        128, 0,   200, 255, 0, 0,                  // long repeat: 200 x red
+        2,   0,   255, 0,   0, 0, 255, 9, 0, 255,  // literal: green, blue (the key), (9, 0, 255)
+        224, 255, 255, 255,                        // short repeat: 224 - 127 = 97 x white
     };
     bytes.insert(bytes.end(), row.begin(), row.end());
     ASSERT_TRUE(Load(bytes));
@@ -176,9 +176,16 @@ TEST(Rgb565Test, ConvertsWithTheFixedPointScaling) {
         uint16_t pixel;
     };
     const Case cases[] = {
-        {0, 85, 0, 20 << 5},   {0, 170, 0, 41 << 5},  {0, 0, 255, 0x001F},   {8, 4, 255, 0x001F},
-        {9, 0, 255, 0x081F},   {0, 5, 255, 0x003F},   {128, 128, 128, 15 << 11 | 31 << 5 | 15},
-        {254, 0, 254, 30 << 11 | 30}, {255, 255, 255, 0xFFFF}, {0, 0, 0, 0},
+        {0, 85, 0, 20 << 5},
+        {0, 170, 0, 41 << 5},
+        {0, 0, 255, 0x001F},
+        {8, 4, 255, 0x001F},
+        {9, 0, 255, 0x081F},
+        {0, 5, 255, 0x003F},
+        {128, 128, 128, 15 << 11 | 31 << 5 | 15},
+        {254, 0, 254, 30 << 11 | 30},
+        {255, 255, 255, 0xFFFF},
+        {0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Convert(c.red, c.green, c.blue), c.pixel) << int(c.red) << "," << int(c.green) << "," << int(c.blue);

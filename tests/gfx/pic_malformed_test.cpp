@@ -106,8 +106,8 @@ TEST_F(PicMalformedTest, EveryTruncationIsRefused) {
 // loader has checked before calling them.
 TEST(PicRowsTest, RowsStopAtTheEndOfTheData) {
     for (const bool runLength : {false, true}) {
-        const std::vector<uint8_t> rgb = runLength ? std::vector<uint8_t>{2, 1, 2, 3, 4, 5, 6, 7, 8}
-                                                   : std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8};
+        const std::vector<uint8_t> rgb =
+            runLength ? std::vector<uint8_t>{2, 1, 2, 3, 4, 5, 6, 7, 8} : std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8};
         PicCursor cursor{rgb.data(), rgb.data() + rgb.size()};
         std::vector<uint8_t> work(9);
         PicOutput output{work.data(), work.data() + work.size()};

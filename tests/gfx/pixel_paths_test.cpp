@@ -70,12 +70,12 @@ TEST(PixelPathsTest, KeyedRowsDrawWhatThePlainLoopDraws) {
                     std::vector<uint16_t> vector = background;
                     // The block starts on row 1 and on an odd pixel of the target.
                     const ptrdiff_t at = kTargetWidth + 1 + left;
-                    PlainPaths().keyedRows(source.data() + left, kSourceWidth, plain.data() + at, kTargetWidth,
-                                           columns, kRows, tint);
+                    PlainPaths().keyedRows(source.data() + left, kSourceWidth, plain.data() + at, kTargetWidth, columns,
+                                           kRows, tint);
                     paths.keyedRows(source.data() + left, kSourceWidth, vector.data() + at, kTargetWidth, columns,
                                     kRows, tint);
-                    ASSERT_EQ(vector, plain) << paths.name << " tint " << tint << " columns " << columns
-                                             << " left " << left;
+                    ASSERT_EQ(vector, plain)
+                        << paths.name << " tint " << tint << " columns " << columns << " left " << left;
                 }
             }
         }
@@ -176,8 +176,8 @@ TEST(PixelPathsTest, TransposeMovesWhatThePlainLoopMoves) {
                         const ptrdiff_t targetStep = c.targetUpwards ? -kStep : kStep;
                         PlainPaths().transpose(from, sourceStep, reinterpret_cast<uint8_t*>(plain.data()) + to,
                                                targetStep, rows, columns);
-                        paths.transpose(from, sourceStep, reinterpret_cast<uint8_t*>(vector.data()) + to,
-                                        targetStep, rows, columns);
+                        paths.transpose(from, sourceStep, reinterpret_cast<uint8_t*>(vector.data()) + to, targetStep,
+                                        rows, columns);
                         ASSERT_EQ(vector, plain)
                             << paths.name << ", " << c.name << ": " << rows << " x " << columns << ", lead " << lead;
                     }
@@ -192,8 +192,7 @@ TEST(PixelPathsTest, TransposeMovesWhatThePlainLoopMoves) {
 TEST(PixelPathsTest, PlainTransposeTurnsRowsIntoColumns) {
     const uint16_t source[2][3] = {{1, 2, 3}, {4, 5, 6}};
     uint16_t target[3][3] = {{0, 0, 9}, {0, 0, 9}, {0, 0, 9}};
-    PlainPaths().transpose(reinterpret_cast<const uint8_t*>(source), 6, reinterpret_cast<uint8_t*>(target), 6, 2,
-                           3);
+    PlainPaths().transpose(reinterpret_cast<const uint8_t*>(source), 6, reinterpret_cast<uint8_t*>(target), 6, 2, 3);
     const uint16_t expected[3][3] = {{1, 4, 9}, {2, 5, 9}, {3, 6, 9}};
     EXPECT_EQ(std::memcmp(target, expected, sizeof target), 0);
 }

@@ -189,8 +189,7 @@ int32_t SongSource(int16_t* frames, int32_t frameCount) {
 // the listener; the frames the sleeps stood for are counted all the same.
 TEST_F(HeadlessHostTest, SoundNotKeptIsRenderedOnlyWhileTheMusicPlays) {
     const uint32_t kDay = 24 * 3600 * 1000;
-    Start({Line(33, false, false, false), Line(kDay, false, false, false), Line(kDay, false, false, false)}, 0,
-          false);
+    Start({Line(33, false, false, false), Line(kDay, false, false, false), Line(kDay, false, false, false)}, 0, false);
     ASSERT_TRUE(HostOpenAudio(22050, SongSource));
     sourceFrames = 0;
     musicLeft = 5000;

@@ -68,9 +68,9 @@ constexpr size_t kHostBlockFrames = 2048;
 // host's block size.
 Samples RenderDirect(uint32_t milliseconds, int32_t separationPercent, int32_t gainMillibel) {
     const ResourceEntry& resource = MusicResource();
-    openmpt_module* module = openmpt_module_create_from_memory2(
-        resource.bytes, resource.size, openmpt_log_func_silent, nullptr, openmpt_error_func_ignore, nullptr, nullptr,
-        nullptr, nullptr);
+    openmpt_module* module =
+        openmpt_module_create_from_memory2(resource.bytes, resource.size, openmpt_log_func_silent, nullptr,
+                                           openmpt_error_func_ignore, nullptr, nullptr, nullptr, nullptr);
     EXPECT_NE(module, nullptr);
     if (module == nullptr) return {};
     openmpt_module_set_repeat_count(module, 0);
@@ -122,8 +122,8 @@ TEST_F(Player, LoadTakesOnlyAWholeModuleFromMemory) {
     const int32_t size = static_cast<int32_t>(resource.size);
     for (const BadLoad& load : kBadLoads) {
         SCOPED_TRACE(load.name);
-        EXPECT_EQ(FMUSIC_LoadSongEx(load.nullData ? nullptr : bytes, load.offset, load.length == kWholeModule ? size : load.length,
-                                    load.mode, nullptr, 0),
+        EXPECT_EQ(FMUSIC_LoadSongEx(load.nullData ? nullptr : bytes, load.offset,
+                                    load.length == kWholeModule ? size : load.length, load.mode, nullptr, 0),
                   nullptr);
         EXPECT_EQ(listener.calls.back(), "FMUSIC_LoadSongEx=0");
     }
@@ -172,8 +172,7 @@ TEST_F(Player, FaultsFailTheirCalls) {
     EXPECT_EQ(FMUSIC_PlaySong(song), 0);
     EXPECT_TRUE(AllZero(Render(500)));
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"FSOUND_Init=0", "FSOUND_Init=1", "FMUSIC_LoadSongEx=0",
-                                                         "FSOUND_Init=1", "FMUSIC_LoadSongEx=1",
-                                                         "FMUSIC_PlaySong=0"}));
+                                                        "FSOUND_Init=1", "FMUSIC_LoadSongEx=1", "FMUSIC_PlaySong=0"}));
 }
 
 TEST_F(Player, SongNeedsTheOutputToPlay) {

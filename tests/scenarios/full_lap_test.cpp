@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources.h"
 #include "core/game_globals.h"
+#include "platform/resources.h"
 #include "shell/fresh_start.h"
 #include "tests/support/test_script_run.h"
 #include "track/tables.h"
@@ -96,10 +96,12 @@ TEST(FullLap, TrackStateFollowsTheLapFrameByFrame) {
             int32_t nearest;
             int32_t farthest;
         };
-        for (const ListWindow& list : {ListWindow{"track.aheadList", 1, 320}, ListWindow{"track.passingList", -25, 0}}) {
+        for (const ListWindow& list :
+             {ListWindow{"track.aheadList", 1, 320}, ListWindow{"track.passingList", -25, 0}}) {
             int32_t last = 1000;
             for (const int64_t entry : frame->Ints(list.name)) {
-                const int32_t d = static_cast<int32_t>(layout.scenery[static_cast<size_t>(entry)].position - lapPosition);
+                const int32_t d =
+                    static_cast<int32_t>(layout.scenery[static_cast<size_t>(entry)].position - lapPosition);
                 EXPECT_GE(d, list.nearest) << list.name << " frame " << f;
                 EXPECT_LE(d, list.farthest) << list.name << " frame " << f;
                 EXPECT_LT(d, last) << list.name << " frame " << f;

@@ -13,9 +13,7 @@
 
 namespace {
 
-bool IsMusicCall(const std::string& name) {
-    return name.rfind("FSOUND_", 0) == 0 || name.rfind("FMUSIC_", 0) == 0;
-}
+bool IsMusicCall(const std::string& name) { return name.rfind("FSOUND_", 0) == 0 || name.rfind("FMUSIC_", 0) == 0; }
 
 // The music calls of a run in order, as "NAME=RESULT" or "NAME".
 std::vector<std::string> MusicCalls(const Trace& trace) {
@@ -73,9 +71,7 @@ struct FailedStart {
     std::vector<std::string> calls;
 };
 
-void PrintTo(const FailedStart& failure, std::ostream* out) {
-    *out << failure.name;
-}
+void PrintTo(const FailedStart& failure, std::ostream* out) { *out << failure.name; }
 
 class MusicScenarioFailure : public ::testing::TestWithParam<FailedStart> {};
 
@@ -121,8 +117,7 @@ TEST(MusicScenario, ShutdownStopsTheMusicBetweenTheDisplayAndTheWindow) {
     std::vector<std::string> shutdown;
     for (const std::string& name : run.trace.EventNames()) {
         if (name == "GXCloseDisplay" || name == "GXCloseInput" || name == "DestroyWindow" ||
-            (IsMusicCall(name) && name != "FSOUND_Init" && name != "FMUSIC_LoadSongEx" &&
-             name != "FMUSIC_PlaySong")) {
+            (IsMusicCall(name) && name != "FSOUND_Init" && name != "FMUSIC_LoadSongEx" && name != "FMUSIC_PlaySong")) {
             shutdown.push_back(name);
         }
     }

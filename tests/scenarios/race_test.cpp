@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
 #include "core/game_globals.h"
-#include "track/track.h"
+#include "platform/headless/headless_host.h"
 #include "tests/support/native_pixel.h"
 #include "tests/support/test_script_run.h"
+#include "track/track.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 // missing title picture is no failure.
 #include <gtest/gtest.h>
 
-#include "platform/key_assignment.h"
 #include "core/game_globals.h"
+#include "platform/key_assignment.h"
 #include "tests/support/test_script_run.h"
 
 namespace {
 
 struct StartUpFailure {
     const char* name;
-    const char* removedType;   // null: no resource removed
+    const char* removedType;  // null: no resource removed
     int32_t removedId;
     const char* failingStage;  // null: no call fails
     const char* message;
@@ -20,20 +20,39 @@ struct StartUpFailure {
 };
 
 const StartUpFailure kFailures[] = {
-    {"environment", "PIC", 102, nullptr, "An error has been encountered\nduring environment creation...",
-     {"MessageBoxW"}, false},
+    {"environment",
+     "PIC",
+     102,
+     nullptr,
+     "An error has been encountered\nduring environment creation...",
+     {"MessageBoxW"},
+     false},
     {"racer", "PIC", 105, nullptr, "An error has been encountered\nduring racer creation...", {"MessageBoxW"}, false},
     {"rivals", "PIC", 117, nullptr, "An error has been encountered\nduring rivals creation...", {"MessageBoxW"}, false},
-    {"game", nullptr, 0, "createwindow", "An error has been encountered\nduring game creation...", {"MessageBoxW"}, false},
-    {"input", nullptr, 0, "gxopeninput", "An error has been encountered\nduring game input...",
-     {"GXOpenInput=0", "MessageBoxW"}, true},
-    {"gfx", nullptr, 0, "gxopendisplay", "An error has been encountered\nduring game gfx...",
-     {"GXOpenInput=1", "GXOpenDisplay=0", "MessageBoxW"}, true},
+    {"game",
+     nullptr,
+     0,
+     "createwindow",
+     "An error has been encountered\nduring game creation...",
+     {"MessageBoxW"},
+     false},
+    {"input",
+     nullptr,
+     0,
+     "gxopeninput",
+     "An error has been encountered\nduring game input...",
+     {"GXOpenInput=0", "MessageBoxW"},
+     true},
+    {"gfx",
+     nullptr,
+     0,
+     "gxopendisplay",
+     "An error has been encountered\nduring game gfx...",
+     {"GXOpenInput=1", "GXOpenDisplay=0", "MessageBoxW"},
+     true},
 };
 
-void PrintTo(const StartUpFailure& failure, std::ostream* out) {
-    *out << failure.name;
-}
+void PrintTo(const StartUpFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class StartUpFailureTest : public ::testing::TestWithParam<StartUpFailure> {};
 

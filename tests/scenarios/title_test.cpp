@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "gfx/image.h"
 #include "core/game_globals.h"
+#include "gfx/image.h"
 #include "tests/support/test_script_run.h"
 
 namespace {

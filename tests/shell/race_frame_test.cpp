@@ -127,9 +127,8 @@ TEST_F(RaceClockTest, KeySamplingReadsBit15OfTheThreeKeysAndRightWins) {
         int8_t accelerateAmount;
     };
     const Case cases[] = {
-        {false, false, false, 0, 0}, {true, false, false, -2, 0}, {false, true, false, 2, 0},
-        {true, true, false, 2, 0},   {true, false, true, -2, 1},  {false, false, true, 0, 1},
-        {true, true, true, 2, 1},
+        {false, false, false, 0, 0}, {true, false, false, -2, 0}, {false, true, false, 2, 0}, {true, true, false, 2, 0},
+        {true, false, true, -2, 1},  {false, false, true, 0, 1},  {true, true, true, 2, 1},
     };
     globals.keySteerLeft = kLandscapeLeftKey;
     globals.keySteerRight = kLandscapeRightKey;

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/game_globals.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/modmusic.h"
-#include "core/game_globals.h"
 #include "shell/music.h"
-#include "tests/support/music_support.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/music_support.h"
 #include "tests/support/resources_without.h"
 
 namespace {
@@ -46,8 +46,7 @@ TEST_F(Music, StartOpensTheOutputLoadsTheSongAndPlaysIt) {
     StartRun(nullptr);
     ASSERT_TRUE(StartMusic());
     EXPECT_NE(globals.music, nullptr);
-    ASSERT_EQ(listener.calls,
-              (std::vector<std::string>{"FSOUND_Init=1", "FMUSIC_LoadSongEx=1", "FMUSIC_PlaySong=1"}));
+    ASSERT_EQ(listener.calls, (std::vector<std::string>{"FSOUND_Init=1", "FMUSIC_LoadSongEx=1", "FMUSIC_PlaySong=1"}));
     EXPECT_EQ(listener.members[0], "\"rate\":22050,\"channels\":8,\"flags\":0");
     EXPECT_EQ(listener.members[1],
               "\"offset\":0,\"length\":" + std::to_string(MusicResource().size) + ",\"mode\":32768");
@@ -70,9 +69,7 @@ struct StartFailure {
     std::vector<std::string> stopCalls;
 };
 
-void PrintTo(const StartFailure& failure, std::ostream* out) {
-    *out << failure.name;
-}
+void PrintTo(const StartFailure& failure, std::ostream* out) { *out << failure.name; }
 
 class MusicFailure : public Music, public ::testing::WithParamInterface<StartFailure> {};
 
@@ -94,7 +91,11 @@ const StartFailure kFailures[] = {
     {"no_output", "fsoundinit", false, {"FSOUND_Init=0"}, false, {"FSOUND_Close"}},
     {"no_song_resource", nullptr, true, {"FSOUND_Init=1"}, false, {"FSOUND_Close"}},
     {"song_does_not_load", "loadsong", false, {"FSOUND_Init=1", "FMUSIC_LoadSongEx=0"}, false, {"FSOUND_Close"}},
-    {"song_does_not_play", "playsong", false, {"FSOUND_Init=1", "FMUSIC_LoadSongEx=1", "FMUSIC_PlaySong=0"}, true,
+    {"song_does_not_play",
+     "playsong",
+     false,
+     {"FSOUND_Init=1", "FMUSIC_LoadSongEx=1", "FMUSIC_PlaySong=0"},
+     true,
      {"FMUSIC_StopSong=1", "FMUSIC_FreeSong=1", "FSOUND_Close"}},
 };
 

@@ -35,9 +35,7 @@ void CountRelease(const volatile void* block) {
 
 }  // namespace
 
-AllocationCounts CurrentAllocationCounts() {
-    return AllocationCounts{allocations.load(), liveBlocks.load()};
-}
+AllocationCounts CurrentAllocationCounts() { return AllocationCounts{allocations.load(), liveBlocks.load()}; }
 
 #ifdef KELVARIN_COUNT_WITH_SANITIZER_HOOKS
 

@@ -55,8 +55,8 @@ TEST_P(CorpusTest, SavedInputsRunCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusTest,
-                         ::testing::Values(CorpusTarget{"picture", FuzzPicture}, CorpusTarget{"script", FuzzReplayScript},
-                                           CorpusTarget{"png", FuzzPng}),
+                         ::testing::Values(CorpusTarget{"picture", FuzzPicture},
+                                           CorpusTarget{"script", FuzzReplayScript}, CorpusTarget{"png", FuzzPng}),
                          [](const ::testing::TestParamInfo<CorpusTarget>& info) {
                              return std::string(info.param.name);
                          });

@@ -174,7 +174,7 @@ bool NumberAfter(const std::string& line, const char* key, int64_t& value) {
 struct SoakFigures {
     std::string lastLine;
     int32_t raceFrames = 0;
-    int32_t collisions = 0;    // frames on which a kick was given (bounce ±35)
+    int32_t collisions = 0;     // frames on which a kick was given (bounce ±35)
     int32_t offRoadFrames = 0;  // |lateral| > 226
     int32_t reversingFrames = 0;
     int64_t lastPosition = 0;
@@ -266,8 +266,7 @@ TEST_F(SoakTest, HundredThousandRandomPassesTwiceGiveTheSameTrace) {
     EXPECT_GE(figures.maxMinutes, 50);
     std::printf("soak: %d race frames, %d collisions, %d frames off the road, %d reversing, %lld laps, %lld minutes\n",
                 figures.raceFrames, figures.collisions, figures.offRoadFrames, figures.reversingFrames,
-                static_cast<long long>(figures.lastPosition / LapLength),
-                static_cast<long long>(figures.maxMinutes));
+                static_cast<long long>(figures.lastPosition / LapLength), static_cast<long long>(figures.maxMinutes));
     // The traces are kept only when something is wrong with them.
     if (!HasFailure()) {
         std::filesystem::remove(traces[0]);

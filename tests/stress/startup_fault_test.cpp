@@ -35,14 +35,10 @@ Outcome ExpectedOutcome(const RemovedResource& resource) {
 
 const char* ExpectedText(Outcome outcome) {
     switch (outcome) {
-        case Outcome::kEnvironment:
-            return "\"text\":\"An error has been encountered\\nduring environment creation...\"";
-        case Outcome::kRacer:
-            return "\"text\":\"An error has been encountered\\nduring racer creation...\"";
-        case Outcome::kRivals:
-            return "\"text\":\"An error has been encountered\\nduring rivals creation...\"";
-        default:
-            return nullptr;
+    case Outcome::kEnvironment: return "\"text\":\"An error has been encountered\\nduring environment creation...\"";
+    case Outcome::kRacer: return "\"text\":\"An error has been encountered\\nduring racer creation...\"";
+    case Outcome::kRivals: return "\"text\":\"An error has been encountered\\nduring rivals creation...\"";
+    default: return nullptr;
     }
 }
 
@@ -163,17 +159,17 @@ TEST_P(FailingCallTest, EndsAsTheStageDecidesAndKeepsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStage, FailingCallTest,
-    ::testing::Values(
-        FailingCall{"createwindow", "\"text\":\"An error has been encountered\\nduring game creation...\"",
-                    "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
-        FailingCall{"gxopeninput", "\"text\":\"An error has been encountered\\nduring game input...\"",
-                    "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
-        FailingCall{"gxopendisplay", "\"text\":\"An error has been encountered\\nduring game gfx...\"",
-                    "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
-        FailingCall{"fsoundinit", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
-        FailingCall{"loadsong", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
-        FailingCall{"playsong", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
-        FailingCall{"gxbegindraw", nullptr, "{\"exit\":0,\"passes\":5,\"raceFrames\":3}"}),
+    ::testing::Values(FailingCall{"createwindow",
+                                  "\"text\":\"An error has been encountered\\nduring game creation...\"",
+                                  "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
+                      FailingCall{"gxopeninput", "\"text\":\"An error has been encountered\\nduring game input...\"",
+                                  "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
+                      FailingCall{"gxopendisplay", "\"text\":\"An error has been encountered\\nduring game gfx...\"",
+                                  "{\"exit\":-1,\"passes\":0,\"raceFrames\":0}"},
+                      FailingCall{"fsoundinit", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
+                      FailingCall{"loadsong", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
+                      FailingCall{"playsong", nullptr, "{\"exit\":0,\"passes\":2,\"raceFrames\":0}"},
+                      FailingCall{"gxbegindraw", nullptr, "{\"exit\":0,\"passes\":5,\"raceFrames\":3}"}),
     [](const ::testing::TestParamInfo<FailingCall>& info) { return std::string(info.param.stage); });
 
 }  // namespace

@@ -62,9 +62,9 @@ Samples WavSamples(const std::string& file) {
 
 Samples RenderSong(const std::vector<uint8_t>& module) {
     const openmpt_module_initial_ctl ctls[] = {{"play.at_end", "stop"}, {"dither", "0"}, {nullptr, nullptr}};
-    openmpt_module* song = openmpt_module_create_from_memory2(module.data(), module.size(), openmpt_log_func_silent,
-                                                              nullptr, openmpt_error_func_ignore, nullptr, nullptr,
-                                                              nullptr, ctls);
+    openmpt_module* song =
+        openmpt_module_create_from_memory2(module.data(), module.size(), openmpt_log_func_silent, nullptr,
+                                           openmpt_error_func_ignore, nullptr, nullptr, nullptr, ctls);
     EXPECT_NE(song, nullptr);
     if (song == nullptr) return {};
     openmpt_module_set_repeat_count(song, 0);
@@ -125,8 +125,7 @@ double PeakDecibels(const Samples& samples, int64_t firstFrame, int64_t frameCou
     return peak == 0 ? -200.0 : 20.0 * std::log10(peak / 32768.0);
 }
 
-void RecordingListener::CallMade(int32_t, const char* name, const char* callMembers, bool hasResult,
-                                 int32_t result) {
+void RecordingListener::CallMade(int32_t, const char* name, const char* callMembers, bool hasResult, int32_t result) {
     calls.push_back(hasResult ? std::string(name) + "=" + std::to_string(result) : std::string(name));
     members.push_back(callMembers);
 }

@@ -11,8 +11,7 @@
 ProcessRun RunShell(const std::string& command, const std::filesystem::path& dir) {
     const std::filesystem::path out = dir / ".stdout";
     const std::filesystem::path err = dir / ".stderr";
-    const std::string line =
-        "(" + command + ") > " + ShellQuoted(out.string()) + " 2> " + ShellQuoted(err.string());
+    const std::string line = "(" + command + ") > " + ShellQuoted(out.string()) + " 2> " + ShellQuoted(err.string());
     const int status = std::system(line.c_str());
     ProcessRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -15,6 +15,4 @@ ResourcesWithout::ResourcesWithout(const char* type, int32_t id) {
     UseResourceTable(ResourceTable{entries.data(), static_cast<uint32_t>(entries.size())});
 }
 
-ResourcesWithout::~ResourcesWithout() {
-    UseResourceTable(EmbeddedResources());
-}
+ResourcesWithout::~ResourcesWithout() { UseResourceTable(EmbeddedResources()); }

@@ -126,12 +126,12 @@ private:
 
 const char* KindName(TraceValue::Kind kind) {
     switch (kind) {
-        case TraceValue::Kind::Null: return "null";
-        case TraceValue::Kind::Boolean: return "a boolean";
-        case TraceValue::Kind::Number: return "a number";
-        case TraceValue::Kind::String: return "a string";
-        case TraceValue::Kind::Array: return "an array";
-        case TraceValue::Kind::Object: return "an object";
+    case TraceValue::Kind::Null: return "null";
+    case TraceValue::Kind::Boolean: return "a boolean";
+    case TraceValue::Kind::Number: return "a number";
+    case TraceValue::Kind::String: return "a string";
+    case TraceValue::Kind::Array: return "an array";
+    case TraceValue::Kind::Object: return "an object";
     }
     return "?";
 }
@@ -180,9 +180,7 @@ const TraceValue* TraceRecord::Require(const std::string& path, TraceValue::Kind
     return value;
 }
 
-bool TraceRecord::Has(const std::string& path) const {
-    return Find(path) != nullptr;
-}
+bool TraceRecord::Has(const std::string& path) const { return Find(path) != nullptr; }
 
 int64_t TraceRecord::Int(const std::string& path) const {
     const TraceValue* value = Require(path, TraceValue::Kind::Number);

@@ -12,7 +12,7 @@ struct TraceMember;
 struct TraceValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
     Kind kind = Kind::Null;
-    std::string text;  // a string's content, a number's digits, "true" / "false"
+    std::string text;                  // a string's content, a number's digits, "true" / "false"
     std::vector<TraceValue> items;     // an array's items
     std::vector<TraceMember> members;  // an object's members, in order
 };

@@ -72,7 +72,8 @@ TEST(Script, ErrorShowsLongAndControlWordsShortened) {
         {"NUL and controls escaped", std::string("33 L\0\x01\x1b[2J", 10), Quoted("L\\x00\\x01\\x1b[2J")},
         {"DEL escaped", "33 A\x7f", Quoted("A\\x7f")},
         {"escapes count as one byte", "33 " + std::string(45, '\x01'), Quoted(fortyEscapes + "...")},
-        {"a character is not split", "33 " + std::string(39, 'K') + "\xc3\xa9xyz", Quoted(std::string(39, 'K') + "...")},
+        {"a character is not split", "33 " + std::string(39, 'K') + "\xc3\xa9xyz",
+         Quoted(std::string(39, 'K') + "...")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,12 +90,10 @@ TEST(Script, ErrorShowsLongAndControlWordsShortened) {
 TEST(CommandLine, OptionsFillTheReplayOptions) {
     const TempFolder folder;
     const std::string path = folder.Path("script.txt");
-    {
-        std::ofstream(path) << "33 - tap\n";
-    }
-    const char* argv[] = {"kelvarin-replay", "--tick0",   "4294967295", path.c_str(), "--without",  "pic:102",
-                          "--without",       "mod:200",   "--fail",     "loadsong",   "--fail",     "gxbegindraw",
-                          "--frames-dir",    "out",       "--frames-every", "5",      "--trace",    "t.jsonl",
+    { std::ofstream(path) << "33 - tap\n"; }
+    const char* argv[] = {"kelvarin-replay", "--tick0", "4294967295",     path.c_str(), "--without", "pic:102",
+                          "--without",       "mod:200", "--fail",         "loadsong",   "--fail",    "gxbegindraw",
+                          "--frames-dir",    "out",     "--frames-every", "5",          "--trace",   "t.jsonl",
                           "--audio-out",     "song.wav"};
     ReplayCommand command;
     std::string error;

@@ -14,8 +14,8 @@
 #include "tests/support/native_pixel.h"
 #include "tests/support/pic_fixture.h"
 #include "tests/support/temp_folder.h"
-#include "tools/pic/pic_commands.h"
 #include "tools/common/png_io.h"
+#include "tools/pic/pic_commands.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(PicToolTest, EncodeThenDecodeGivesTheGamesPixels) {
     std::string error;
     ASSERT_TRUE(WritePngRgba(Path("in.png"), 150, 5, rgba, error)) << error;
 
-    const std::vector<std::vector<std::string>> forms = {{}, {"--uncompressed"}, {"--alpha"}, {"--alpha", "--uncompressed"}};
+    const std::vector<std::vector<std::string>> forms = {
+        {}, {"--uncompressed"}, {"--alpha"}, {"--alpha", "--uncompressed"}};
     for (const auto& options : forms) {
         std::vector<std::string> encode = {"encode", Path("in.png"), Path("out.pic")};
         encode.insert(encode.end(), options.begin(), options.end());
@@ -107,12 +108,12 @@ TEST_F(PicToolTest, BadInputAndWrongUseFailWithTheirStatus) {
     std::ofstream(Path("text.txt")) << "not a picture\n";
     std::vector<uint8_t> cut = ReadBytes(Path("good.pic"));
     cut.resize(cut.size() - 1);
-    std::ofstream(Path("cut.pic"), std::ios::binary).write(reinterpret_cast<const char*>(cut.data()),
-                                                           static_cast<std::streamsize>(cut.size()));
+    std::ofstream(Path("cut.pic"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
     std::vector<uint8_t> png = ReadBytes(Path("good.png"));
     png.resize(png.size() / 2);
-    std::ofstream(Path("cut.png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                           static_cast<std::streamsize>(png.size()));
+    std::ofstream(Path("cut.png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 
     struct Case {
         std::vector<std::string> args;

@@ -44,9 +44,9 @@ protected:
     // Runs the program after `limits` (shell commands such as ulimit); its
     // standard output and error land in out and err.
     int Run(const std::string& arguments, const std::string& limits = "") {
-        const ProcessRun run = RunShell(limits + (limits.empty() ? "" : "; ") + "exec " +
-                                            ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + arguments,
-                                        dir);
+        const ProcessRun run = RunShell(
+            limits + (limits.empty() ? "" : "; ") + "exec " + ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + arguments,
+            dir);
         out = run.out;
         err = run.err;
         return run.status;
@@ -104,10 +104,8 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         {"33 -\n", "--fail nothing", "--fail needs one of "},
         {"33 -\n", "--without pic:abc", "--without needs pic:ID or mod:ID, not 'pic:abc'"},
         {"33 -\n", "--without wav:3", "--without needs pic:ID or mod:ID, not 'wav:3'"},
-        {"33 -\n", "--without pic:9999",
-         "--without 'pic:9999': the game has no picture 9999"},
-        {"33 -\n", "--without mod:201",
-         "--without 'mod:201': the game has no module 201"},
+        {"33 -\n", "--without pic:9999", "--without 'pic:9999': the game has no picture 9999"},
+        {"33 -\n", "--without mod:201", "--without 'mod:201': the game has no module 201"},
         {"33 -\n", "--frames-every 0", "--frames-every needs a whole number from 1, not '0'"},
         {"33 -\n", "--tick0 4294967296", "--tick0 needs a whole number from 0 to 4294967295, not '4294967296'"},
         {"33 -\n", "--tick0", "--tick0 needs a value"},
@@ -313,8 +311,8 @@ TEST_F(RunnerProcessTest, EndingSignalsRemoveTheTemporaryFiles) {
     Write("s.txt", text);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
-        const pid_t pid = Start({(dir / "s.txt").string(), "--trace", (dir / "t.jsonl").string(), "--audio-out",
-                                 (dir / "a.wav").string()});
+        const pid_t pid = Start(
+            {(dir / "s.txt").string(), "--trace", (dir / "t.jsonl").string(), "--audio-out", (dir / "a.wav").string()});
         ASSERT_GT(pid, 0);
         // Both temporary files are made before the first pass runs.
         const auto temporaries = [this] {
@@ -347,7 +345,10 @@ TEST_F(RunnerProcessTest, FrameThatCannotBeWrittenStopsTheFramesWithThree) {
         std::vector<std::string> kept;
     };
     const Case cases[] = {
-        {"a folder in the way", "", "frame-000002.png", "Is a directory",
+        {"a folder in the way",
+         "",
+         "frame-000002.png",
+         "Is a directory",
          {"frame-000001.png", "frame-000002.png", "title.png"}},
         {"a file-size limit", "ulimit -f 8", "title.png", "File too large", {}},
     };
@@ -374,10 +375,10 @@ TEST_F(RunnerProcessTest, WavIntoAPipeHasAStreamingHeader) {
     const std::string status = ShellQuoted((dir / "status").string());
     for (const std::string output : {"-", "/dev/stdout"}) {
         SCOPED_TRACE(output);
-        const ProcessRun run = RunShell("(" + ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + script + " --audio-out " +
-                                            output + "; echo $? > " + status + ") | cat > " +
-                                            ShellQuoted((dir / "piped.wav").string()),
-                                        dir);
+        const ProcessRun run =
+            RunShell("(" + ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " " + script + " --audio-out " + output +
+                         "; echo $? > " + status + ") | cat > " + ShellQuoted((dir / "piped.wav").string()),
+                     dir);
         EXPECT_EQ(Read(dir / "status"), "0\n");
         EXPECT_EQ(run.err, "");
         const std::string piped = Read(dir / "piped.wav");

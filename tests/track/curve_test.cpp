@@ -6,8 +6,8 @@
 
 #include "core/game_globals.h"
 #include "tests/track/track_fixture.h"
-#include "track/tables.h"
 #include "track/curve.h"
+#include "track/tables.h"
 
 namespace {
 
@@ -69,10 +69,10 @@ TEST_F(CurveTest, LapEndFromTheLastPoint) {
     };
     // curveTotal starts at 7 to show which cases leave it alone.
     const Case cases[] = {
-        {LapLength + 30, 0, 7},     // wrapped below 2500: back to point 0, total unchanged
+        {LapLength + 30, 0, 7},  // wrapped below 2500: back to point 0, total unchanged
         {3 * LapLength + 2499, 0, 7},
-        {54999, 0, 0},              // exactly on the lap's last position: point 0 reached
-        {2500, 46, 7},              // between 2500 and 54998 nothing changes
+        {54999, 0, 0},  // exactly on the lap's last position: point 0 reached
+        {2500, 46, 7},  // between 2500 and 54998 nothing changes
         {54998, 46, 7},
         {LapLength + 2500, 46, 7},
     };
@@ -118,8 +118,8 @@ TEST_F(CurveTest, PanoramaScrollsWithSpeedAndTheBendBeforeThisFrame) {
         float shift;
     };
     const Case cases[] = {
-        {0, 40, 0.0f},           {38, 0, 0.0f},        {38, 40, 5.0f},          {38, 8, 1.0f},
-        {17, -30, -1.6776315f},  {1, 60, 0.197368428f}, {-5, 20, -0.328947365f}, {37, -40, -4.86842108f},
+        {0, 40, 0.0f},          {38, 0, 0.0f},         {38, 40, 5.0f},          {38, 8, 1.0f},
+        {17, -30, -1.6776315f}, {1, 60, 0.197368428f}, {-5, 20, -0.328947365f}, {37, -40, -4.86842108f},
     };
     for (const Case& c : cases) {
         track->panoramaScroll = 0.0f;

@@ -157,8 +157,8 @@ TEST_F(HudTest, PanoramaWrapsWithTwoCopies) {
         int32_t wrapX;        // frame column at which panorama column 0 follows
     };
     const Case cases[] = {
-        {0.0f, 0, 320},    {320.0f, 320, 320}, {321.5f, 321, 319}, {-0.7f, 0, 320},
-        {-1.0f, 639, 1},   {-641.0f, 639, 1},  {1280.0f, 0, 320},  {639.9f, 639, 1},
+        {0.0f, 0, 320},  {320.0f, 320, 320}, {321.5f, 321, 319}, {-0.7f, 0, 320},
+        {-1.0f, 639, 1}, {-641.0f, 639, 1},  {1280.0f, 0, 320},  {639.9f, 639, 1},
     };
     for (const Case& c : cases) {
         track->panoramaScroll = c.scroll;
@@ -232,28 +232,41 @@ TEST_F(HudTest, PanelAndPanoramaLeftInPlaceEndAsFreshCopiesWould) {
     };
     const Case cases[] = {
         {"nothing", [](const Track&) {}},
-        {"the road and the bottom strip", [](const Track& t) {
+        {"the road and the bottom strip",
+         [](const Track& t) {
              DrawRoad(t, PlayerView{});
              DrawDashboard(t);
          }},
-        {"a fill on the first row below the panel", [](const Track&) { FillRect(Rect{0, 62, 320, 63}, 0x1234); }},
-        {"a fill on the panel's last row", [](const Track&) { FillRect(Rect{0, 61, 320, 62}, 0x1234); }},
-        {"a fill across the panorama", [](const Track&) { FillRect(Rect{10, 100, 20, 101}, 0x1234); }},
-        {"a fill on the panorama's last row", [](const Track&) { FillRect(Rect{0, 171, 1, 172}, 0x1234); }},
+        {"a fill on the first row below the panel",
+         [](const Track&) {
+             FillRect(Rect{0, 62, 320, 63}, 0x1234);
+         }},
+        {"a fill on the panel's last row",
+         [](const Track&) {
+             FillRect(Rect{0, 61, 320, 62}, 0x1234);
+         }},
+        {"a fill across the panorama",
+         [](const Track&) {
+             FillRect(Rect{10, 100, 20, 101}, 0x1234);
+         }},
+        {"a fill on the panorama's last row",
+         [](const Track&) {
+             FillRect(Rect{0, 171, 1, 172}, 0x1234);
+         }},
         {"a keyed picture over a number", [](const Track& t) { KeyedBlit(t.gaugeImage, t.gaugeRect, 170, 10); }},
-        {"a copy at the top left", [](const Track& t) { CopyBlit(t.dashboardImage, Rect{0, 0, 3, 2}, 0, 0); }},
+        {"a copy at the top left",
+         [](const Track& t) {
+             CopyBlit(t.dashboardImage, Rect{0, 0, 3, 2}, 0, 0);
+         }},
     };
     // Wide digits to narrow ones and back, three-digit minutes to two; only
     // the speed changing, no number changing, and two speeds both shown as
     // 000; the panorama still, scrolled by less than a column, by one, and
     // across its wrap.
     const Numbers sequences[][2] = {
-        {{0, 0, 32, 0, 0.0f}, {11, 11, 10, 28, 0.0f}},
-        {{111, 11, 0, 28, 5.2f}, {0, 8, 31, 127, 5.9f}},
-        {{5, 59, 9, -15, 5.0f}, {6, 0, 8, 1, 6.0f}},
-        {{5, 59, 9, -15, 639.5f}, {6, 0, 8, 1, -0.5f}},
-        {{7, 30, 5, 40, 2.0f}, {7, 30, 5, 2, 2.0f}},
-        {{7, 30, 5, 40, 2.0f}, {7, 30, 5, 40, 2.0f}},
+        {{0, 0, 32, 0, 0.0f}, {11, 11, 10, 28, 0.0f}}, {{111, 11, 0, 28, 5.2f}, {0, 8, 31, 127, 5.9f}},
+        {{5, 59, 9, -15, 5.0f}, {6, 0, 8, 1, 6.0f}},   {{5, 59, 9, -15, 639.5f}, {6, 0, 8, 1, -0.5f}},
+        {{7, 30, 5, 40, 2.0f}, {7, 30, 5, 2, 2.0f}},   {{7, 30, 5, 40, 2.0f}, {7, 30, 5, 40, 2.0f}},
         {{7, 30, 5, -15, 2.0f}, {7, 30, 5, 0, 2.0f}},
     };
     for (const Case& c : cases) {

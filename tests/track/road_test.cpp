@@ -8,9 +8,9 @@
 #include "core/game_globals.h"
 #include "gfx/drawn_rows.h"
 #include "tests/track/track_fixture.h"
-#include "track/tables.h"
 #include "track/projection.h"
 #include "track/road.h"
+#include "track/tables.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(RoadTest, StretchesByLapPosition) {
         {16, LooksOf(atSixteen)},
         {40, LooksOf(atForty)},
         {80, LooksOf(atZero)},
-        {LapLength, LooksOf(atZero)},       // the lap position counts
+        {LapLength, LooksOf(atZero)},  // the lap position counts
         {3 * LapLength + 16, LooksOf(atSixteen)},
     };
     for (const Case& c : cases) {
@@ -113,16 +113,40 @@ TEST_F(RoadTest, BoundaryColumnsAndPaintedRuns) {
         std::vector<Run> runs;
     };
     const std::vector<Case> cases = {
-        {226, true, 0, 0, {-61, -51, 49, 57, 157, 163, 263, 271, 371, 381},
-         {{0, kAsphaltDark}, {49, kKerb}, {57, kAsphaltDark}, {157, kKerb}, {163, kAsphaltDark}, {263, kKerb},
+        {226,
+         true,
+         0,
+         0,
+         {-61, -51, 49, 57, 157, 163, 263, 271, 371, 381},
+         {{0, kAsphaltDark},
+          {49, kKerb},
+          {57, kAsphaltDark},
+          {157, kKerb},
+          {163, kAsphaltDark},
+          {263, kKerb},
           {271, kAsphaltDark}}},
         {226, false, 0, 0, {-61, -51, 371, 381}, {{0, kAsphaltLight}}},
         // The centre line has no width on row 172; the lanes either side merge.
-        {172, true, 0, 0, {154, 155, 157, 158, 160, 160, 162, 163, 165, 166},
-         {{0, kVergeDark}, {154, kKerb}, {155, kAsphaltDark}, {157, kKerb}, {158, kAsphaltDark}, {162, kKerb},
-          {163, kAsphaltDark}, {165, kKerb}, {166, kVergeDark}}},
+        {172,
+         true,
+         0,
+         0,
+         {154, 155, 157, 158, 160, 160, 162, 163, 165, 166},
+         {{0, kVergeDark},
+          {154, kKerb},
+          {155, kAsphaltDark},
+          {157, kKerb},
+          {158, kAsphaltDark},
+          {162, kKerb},
+          {163, kAsphaltDark},
+          {165, kKerb},
+          {166, kVergeDark}}},
         // Bent to the left: the right kerb has no width.
-        {172, false, -40, 0, {116, 117, 128, 128},
+        {172,
+         false,
+         -40,
+         0,
+         {116, 117, 128, 128},
          {{0, kVergeLight}, {116, kKerb}, {117, kAsphaltLight}, {128, kVergeLight}}},
         // Far off the road: all verge on one side or the other.
         {226, true, 0, -5000, {}, {{0, kVergeDark}}},

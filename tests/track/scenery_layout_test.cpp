@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/resources.h"
 #include "core/game_globals.h"
+#include "platform/resources.h"
 #include "tests/support/resources_without.h"
 #include "tests/track/track_fixture.h"
 #include "track/scenery_layout.h"
@@ -169,8 +169,8 @@ TEST_F(SceneryLayoutTest, MissingStripPictureStopsTheLoading) {
     // Strip 0 keeps what it loaded; nothing after it is attempted.
     EXPECT_NE(track->sceneryStrips[0].images, nullptr);
     for (int32_t kind = 1; kind < kSceneryKinds; ++kind) EXPECT_EQ(track->sceneryStrips[kind].images, nullptr) << kind;
-    for (const Image* image : {&track->fontImage, &track->hudPanelImage, &track->panoramaImage,
-                               &track->dashboardImage, &track->gaugeImage}) {
+    for (const Image* image : {&track->fontImage, &track->hudPanelImage, &track->panoramaImage, &track->dashboardImage,
+                               &track->gaugeImage}) {
         EXPECT_EQ(image->pixels, nullptr);
         EXPECT_EQ(image->width, 0);
     }

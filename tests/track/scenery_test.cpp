@@ -9,8 +9,8 @@
 
 #include "core/game_globals.h"
 #include "tests/track/track_fixture.h"
-#include "track/tables.h"
 #include "track/scenery.h"
+#include "track/tables.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ TEST_F(SceneryTest, KindWithoutPicturesIsSkipped) {
 
 TEST_F(SceneryTest, LapEndAndNewLapWithTheGameLayout) {
     LoadTrackAssets(*track);  // the layout; the pictures do not matter here
-    player.position = 54006;     // 26 past the last item at 53980
+    player.position = 54006;  // 26 past the last item at 53980
     track->firstScenery = 490;
     UpdateSceneryVisibility(*track, player);
     EXPECT_EQ(track->aheadList[0], kSceneryListEnd);
@@ -200,10 +200,9 @@ TEST_F(SceneryTest, PictureSizeByDistance) {
         int32_t picture;
     };
     const Case cases[] = {
-        {1, 320, 177}, {1, 289, 177}, {1, 288, 176}, {1, 33, 169}, {1, 32, 168}, {1, -25, 168},
-        {0, 292, 154}, {0, 291, 153}, {0, 31, 145}, {0, 30, 144},  {0, 0, 144},
-        {2, 297, 167}, {2, 296, 166}, {2, 33, 156}, {2, 32, 155},  {2, 100, 158},
-        {3, 176, 184}, {4, 175, 194},
+        {1, 320, 177}, {1, 289, 177}, {1, 288, 176}, {1, 33, 169},  {1, 32, 168},  {1, -25, 168},
+        {0, 292, 154}, {0, 291, 153}, {0, 31, 145},  {0, 30, 144},  {0, 0, 144},   {2, 297, 167},
+        {2, 296, 166}, {2, 33, 156},  {2, 32, 155},  {2, 100, 158}, {3, 176, 184}, {4, 175, 194},
     };
     for (const Case& c : cases) {
         DrawOneItem(c.kind, 1, c.distance);
@@ -253,8 +252,10 @@ TEST_F(SceneryTest, SecondCopyIsClippedFromTheWholePictureAgain) {
     int32_t rightColumns = 0, leftColumns = 0;
     for (int32_t x = 0; x < 320; ++x) {
         if (Pixel(x, 150) != tree) continue;
-        if (x >= 160) ++rightColumns;
-        else ++leftColumns;
+        if (x >= 160)
+            ++rightColumns;
+        else
+            ++leftColumns;
     }
     EXPECT_EQ(rightColumns, 21);
     EXPECT_EQ(leftColumns, 26);

@@ -5,9 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
-OutputFileBuffer::OutputFileBuffer(OutputFile& file) : file_(file) {
-    setp(buffer_, buffer_ + sizeof buffer_);
-}
+OutputFileBuffer::OutputFileBuffer(OutputFile& file) : file_(file) { setp(buffer_, buffer_ + sizeof buffer_); }
 
 bool OutputFileBuffer::Drain() {
     WriteOutputBytes(file_, pbase(), static_cast<size_t>(pptr() - pbase()));
@@ -23,9 +21,7 @@ OutputFileBuffer::int_type OutputFileBuffer::overflow(int_type c) {
     return c;
 }
 
-int OutputFileBuffer::sync() {
-    return Drain() ? 0 : -1;
-}
+int OutputFileBuffer::sync() { return Drain() ? 0 : -1; }
 
 OutputFileBuffer::pos_type OutputFileBuffer::seekoff(off_type offset, std::ios_base::seekdir from,
                                                      std::ios_base::openmode which) {

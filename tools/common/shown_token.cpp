@@ -7,14 +7,10 @@ namespace {
 
 constexpr size_t kShownBytes = 40;
 
-bool IsControl(unsigned char c) {
-    return c < 0x20 || c == 0x7F;
-}
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
 // UTF-8 continuation bytes: a cut before one would split a character.
-bool Continues(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
+bool Continues(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 

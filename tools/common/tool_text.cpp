@@ -7,6 +7,4 @@ bool PrintToStandardOutput(const std::string& text) {
     return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
 }
 
-std::string VersionText(const std::string& program) {
-    return program + " " + KELVARIN_VERSION + "\n";
-}
+std::string VersionText(const std::string& program) { return program + " " + KELVARIN_VERSION + "\n"; }

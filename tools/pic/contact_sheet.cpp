@@ -34,7 +34,8 @@ struct Placed {
 
 class Sheet {
 public:
-    Sheet(int32_t width, int32_t height) : width_(width), height_(height), rgb_(static_cast<size_t>(width) * height * 3) {
+    Sheet(int32_t width, int32_t height)
+        : width_(width), height_(height), rgb_(static_cast<size_t>(width) * height * 3) {
         for (int32_t y = 0; y < height; ++y) {
             for (int32_t x = 0; x < width; ++x) Put(x, y, 0x2986);
         }

@@ -85,14 +85,11 @@ struct CommandWords {
     }
 };
 
-bool IsOption(const std::string& word) {
-    return word.rfind("--", 0) == 0;
-}
+bool IsOption(const std::string& word) { return word.rfind("--", 0) == 0; }
 
 // Sorts the words after a command by its form; false with a message naming
 // what is wrong.
-bool ReadWords(const CommandForm& form, const std::vector<std::string>& args, CommandWords& words,
-               std::string& error) {
+bool ReadWords(const CommandForm& form, const std::vector<std::string>& args, CommandWords& words, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (!IsOption(word)) {

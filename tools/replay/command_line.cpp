@@ -58,9 +58,7 @@ bool TakesValue(const std::string& option) {
 
 // A word that stands for an option rather than a value ("-" alone is
 // standard output, a value).
-bool IsOption(const std::string& word) {
-    return word.rfind("--", 0) == 0 || word == "-h";
-}
+bool IsOption(const std::string& word) { return word.rfind("--", 0) == 0 || word == "-h"; }
 
 // Whether the game embeds the resource, so that --without names one it has.
 bool IsEmbedded(const HeadlessResource& resource) {

@@ -22,9 +22,7 @@ namespace {
 constexpr int kBadUse = 2;
 constexpr int kOutputLost = 3;
 
-void Report(const std::string& message) {
-    std::cerr << "kelvarin-replay: " << message << '\n';
-}
+void Report(const std::string& message) { std::cerr << "kelvarin-replay: " << message << '\n'; }
 
 int Fail(int status, const std::string& message) {
     Report(message);

@@ -16,7 +16,7 @@ struct ReplayOptions {
     uint32_t tick0 = 0;                // the tick count at program start
     std::vector<HeadlessResource> removedResources;
     std::vector<std::string> failingStages;
-    std::string framesDir;  // where PNG frames go; empty: none are written
+    std::string framesDir;    // where PNG frames go; empty: none are written
     int32_t framesEvery = 1;  // race frames N with N % framesEvery == 0 are written
     // WAV of the rendered sound; null: the sound is not kept, and rendered
     // only as far as the song plays (see HeadlessSetup::soundKept).

@@ -37,8 +37,7 @@ std::string Located(const std::string& fileName, int32_t lineNumber, const std::
 
 }  // namespace
 
-bool ParseScript(std::istream& in, const std::string& fileName, std::vector<HeadlessPass>& script,
-                 std::string& error) {
+bool ParseScript(std::istream& in, const std::string& fileName, std::vector<HeadlessPass>& script, std::string& error) {
     std::string text;
     int32_t lineNumber = 0;
     while (std::getline(in, text)) {
@@ -53,8 +52,8 @@ bool ParseScript(std::istream& in, const std::string& fileName, std::vector<Head
         if (!(words >> dt)) continue;  // blank or comment only
         HeadlessPass line;
         if (!ParseMilliseconds(dt, line.dt)) {
-            error = Located(fileName, lineNumber,
-                            "DT must be whole milliseconds (0 to 4294967295), not " + ShownToken(dt));
+            error =
+                Located(fileName, lineNumber, "DT must be whole milliseconds (0 to 4294967295), not " + ShownToken(dt));
             return false;
         }
         if (!(words >> keys)) {
@@ -62,8 +61,8 @@ bool ParseScript(std::istream& in, const std::string& fileName, std::vector<Head
             return false;
         }
         if (!ParseKeys(keys, line)) {
-            error = Located(fileName, lineNumber,
-                            "KEYS must be - or any of L, R, A once each, not " + ShownToken(keys));
+            error =
+                Located(fileName, lineNumber, "KEYS must be - or any of L, R, A once each, not " + ShownToken(keys));
             return false;
         }
         if (words >> tap) {

@@ -11,5 +11,4 @@
 
 // Reads a whole script. On a malformed line returns false with a one-line
 // message "FILE:LINE: what is wrong", and `script` is left incomplete.
-bool ParseScript(std::istream& in, const std::string& fileName, std::vector<HeadlessPass>& script,
-                 std::string& error);
+bool ParseScript(std::istream& in, const std::string& fileName, std::vector<HeadlessPass>& script, std::string& error);

@@ -11,8 +11,8 @@
 
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
-#include "platform/headless/headless_host.h"
 #include "core/game_globals.h"
+#include "platform/headless/headless_host.h"
 #include "track/track.h"
 
 namespace {
@@ -128,8 +128,7 @@ void WriteJsonString(std::ostream& out, const char* text) {
 
 TraceWriter::TraceWriter(std::ostream& out) : out_(out) {}
 
-void TraceWriter::WriteEvent(int32_t pass, const char* name, const char* members, bool hasResult,
-                             int32_t result) {
+void TraceWriter::WriteEvent(int32_t pass, const char* name, const char* members, bool hasResult, int32_t result) {
     out_ << "{\"pass\":" << pass << ",\"event\":";
     WriteJsonString(out_, name);
     if (members != nullptr && members[0] != '\0') out_ << ',' << members;
@@ -165,4 +164,3 @@ void TraceWriter::WriteRacePass(int32_t pass, int32_t frame) {
 void TraceWriter::WriteEnd(int32_t exitCode, int32_t passes, int32_t raceFrames) {
     out_ << "{\"exit\":" << exitCode << ",\"passes\":" << passes << ",\"raceFrames\":" << raceFrames << "}\n";
 }
-

@@ -25,7 +25,7 @@ constexpr uint16_t kDeviceFrames = 512;
 constexpr int32_t kBlockFrames = 512;
 constexpr int32_t kAheadMilliseconds = 100;
 
-bool outputOpen = false;  // HostOpenAudio has succeeded
+bool outputOpen = false;       // HostOpenAudio has succeeded
 SDL_AudioDeviceID device = 0;  // opened with the first music
 bool droppedToDummy = false;
 HostAudioSource source = nullptr;
@@ -123,19 +123,13 @@ void FeedSoundOutput() {
     }
 }
 
-bool SoundOutputOpen() {
-    return outputOpen;
-}
+bool SoundOutputOpen() { return outputOpen; }
 
 void HoldSoundOutput(bool hold) {
     held = hold;
     PlayDevice(!hold);
 }
 
-SoundLevel CurrentSoundLevel() {
-    return level;
-}
+SoundLevel CurrentSoundLevel() { return level; }
 
-void SetSoundLevel(SoundLevel newLevel) {
-    level = newLevel;
-}
+void SetSoundLevel(SoundLevel newLevel) { level = newLevel; }

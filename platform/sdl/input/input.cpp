@@ -52,9 +52,7 @@ void CloseController(SDL_JoystickID id) {
     }
 }
 
-bool TapsHeld() {
-    return GamePaused() || SDL_GetTicks64() < tapsHeldUntil;
-}
+bool TapsHeld() { return GamePaused() || SDL_GetTicks64() < tapsHeldUntil; }
 
 void TapAtWindowPoint(int32_t windowX, int32_t windowY) {
     if (TapsHeld()) return;
@@ -130,9 +128,7 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 void HandleWindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-        Pause(PauseCause::Focus);
-        break;
+    case SDL_WINDOWEVENT_MINIMIZED: Pause(PauseCause::Focus); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
         if (GamePaused()) tapsHeldUntil = SDL_GetTicks64() + kTapsHeldAfterPause;
@@ -146,8 +142,7 @@ void HandleWindowEvent(const SDL_WindowEvent& window) {
     case SDL_WINDOWEVENT_EXPOSED:
         if (GamePaused()) PresentWindow();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -161,41 +156,24 @@ void HandleControllerButton(uint8_t button) {
 
 void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        Quit();
-        break;
-    case SDL_WINDOWEVENT:
-        HandleWindowEvent(event.window);
-        break;
-    case SDL_KEYDOWN:
-        HandleKey(event.key);
-        break;
+    case SDL_QUIT: Quit(); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    case SDL_KEYDOWN: HandleKey(event.key); break;
     case SDL_MOUSEBUTTONDOWN:
         // Touches come as finger events; SDL's mouse copies of them are skipped.
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
             TapAtWindowPoint(event.button.x, event.button.y);
         }
         break;
-    case SDL_FINGERDOWN:
-        TapAtTouch(event.tfinger.x, event.tfinger.y);
-        break;
-    case SDL_CONTROLLERDEVICEADDED:
-        OpenController(event.cdevice.which);
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        CloseController(event.cdevice.which);
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-        HandleControllerButton(event.cbutton.button);
-        break;
-    default:
-        break;
+    case SDL_FINGERDOWN: TapAtTouch(event.tfinger.x, event.tfinger.y); break;
+    case SDL_CONTROLLERDEVICEADDED: OpenController(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: CloseController(event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN: HandleControllerButton(event.cbutton.button); break;
+    default: break;
     }
 }
 
-bool KeyboardDown(SDL_Scancode key) {
-    return SDL_GetKeyboardState(nullptr)[key] != 0;
-}
+bool KeyboardDown(SDL_Scancode key) { return SDL_GetKeyboardState(nullptr)[key] != 0; }
 
 bool ButtonDown(SDL_GameController* controller, SDL_GameControllerButton button) {
     return SDL_GameControllerGetButton(controller, button) != 0;

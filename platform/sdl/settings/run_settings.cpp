@@ -35,21 +35,13 @@ void StartRunSettings(const CommandLine& line) {
     if (line.mute) starting.level.muted = true;
 }
 
-const Settings& StartingSettings() {
-    return starting;
-}
+const Settings& StartingSettings() { return starting; }
 
-void RememberFullscreen(bool fullscreen) {
-    remembered.fullscreen = fullscreen;
-}
+void RememberFullscreen(bool fullscreen) { remembered.fullscreen = fullscreen; }
 
-void RememberScale(int32_t scale) {
-    remembered.scale = scale;
-}
+void RememberScale(int32_t scale) { remembered.scale = scale; }
 
-void RememberSoundLevel(SoundLevel level) {
-    remembered.level = level;
-}
+void RememberSoundLevel(SoundLevel level) { remembered.level = level; }
 
 void SaveRunSettings() {
     if (path.empty() || SameSettings(remembered, inFile)) return;

@@ -83,8 +83,8 @@ Settings ParseSettings(const std::string& text, std::string& problems) {
 
 std::string FormatSettings(const Settings& settings) {
     return "# Kelvarin's settings, written by the game when they change.\n"
-           "fullscreen = " + std::to_string(settings.fullscreen ? 1 : 0) + "\n" +
-           "scale = " + std::to_string(settings.scale) + "\n" +
+           "fullscreen = " +
+           std::to_string(settings.fullscreen ? 1 : 0) + "\n" + "scale = " + std::to_string(settings.scale) + "\n" +
            "volume = " + std::to_string(settings.level.volume) + "\n" +
            "mute = " + std::to_string(settings.level.muted ? 1 : 0) + "\n";
 }

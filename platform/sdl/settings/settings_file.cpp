@@ -13,13 +13,11 @@ namespace {
 // A settings file is a few lines; anything much bigger is not one.
 constexpr size_t kLargestFile = 64 * 1024;
 
-std::string Reason() {
-    return std::strerror(errno);
-}
+std::string Reason() { return std::strerror(errno); }
 
 // Makes the folder and any missing folders above it.
 bool MakeFolders(const std::string& folder) {
-    for (size_t at = folder.find('/', 1); ; at = folder.find('/', at + 1)) {
+    for (size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
         const std::string part = folder.substr(0, at);
         if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
         if (at == std::string::npos) return true;
@@ -29,7 +27,8 @@ bool MakeFolders(const std::string& folder) {
 }  // namespace
 
 std::string SettingsPath(const char* xdgConfigHome, const char* home) {
-    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') return std::string(xdgConfigHome) + "/kelvarin/settings.ini";
+    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/')
+        return std::string(xdgConfigHome) + "/kelvarin/settings.ini";
     if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/kelvarin/settings.ini";
     return "";
 }
@@ -41,7 +40,7 @@ bool ReadSettingsFile(const std::string& path, std::string& text, std::string& p
         if (errno != ENOENT) problem = Reason();
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         problem = "not a plain file";
     } else if (static_cast<size_t>(info.st_size) > kLargestFile) {

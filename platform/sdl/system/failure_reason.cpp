@@ -8,10 +8,6 @@ char failureReason[512] = {};
 
 }  // namespace
 
-void NoteFailureReason(const char* reason) {
-    std::snprintf(failureReason, sizeof failureReason, "%s", reason);
-}
+void NoteFailureReason(const char* reason) { std::snprintf(failureReason, sizeof failureReason, "%s", reason); }
 
-const char* FailureReason() {
-    return failureReason;
-}
+const char* FailureReason() { return failureReason; }

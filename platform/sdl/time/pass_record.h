@@ -16,11 +16,11 @@ struct PassRecord {
 void RecordPassStart(PassRecord& record, uint64_t start);
 
 struct PassStats {
-    int32_t intervals;        // how many intervals were measured
-    uint64_t span;            // from the first start measured to the last, microseconds
+    int32_t intervals;  // how many intervals were measured
+    uint64_t span;      // from the first start measured to the last, microseconds
     int32_t passesPerSecondX100;
-    uint64_t p50;             // median interval, microseconds
-    uint64_t p99;             // 99th percentile interval, microseconds
+    uint64_t p50;  // median interval, microseconds
+    uint64_t p99;  // 99th percentile interval, microseconds
 };
 
 // The passes that started within the last `window` microseconds of the

@@ -10,9 +10,7 @@ PauseCause pauseCause = PauseCause::Player;
 
 }  // namespace
 
-bool GamePaused() {
-    return paused;
-}
+bool GamePaused() { return paused; }
 
 bool PauseGame(PauseCause cause) {
     if (paused || !SoundOutputOpen()) return false;

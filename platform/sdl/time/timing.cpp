@@ -33,9 +33,7 @@ uint64_t SteadyMicroseconds() {
 
 }  // namespace
 
-uint32_t HostTickCount() {
-    return ClockTicks(gameTime, SDL_GetTicks64());
-}
+uint32_t HostTickCount() { return ClockTicks(gameTime, SDL_GetTicks64()); }
 
 // Between passes the sound output is topped up too, before the wait.
 void HostSleep(uint32_t milliseconds) {
@@ -48,17 +46,14 @@ void HostSleep(uint32_t milliseconds) {
     RecordPassStart(passes, SteadyMicroseconds());
 }
 
-void HoldGameTime(bool hold) {
-    HoldClock(gameTime, hold, SDL_GetTicks64());
-}
+void HoldGameTime(bool hold) { HoldClock(gameTime, hold, SDL_GetTicks64()); }
 
 void ReportPassStats() {
     if (std::getenv("KELVARIN_PASS_STATS") == nullptr) return;
     const PassStats stats = PassStatsOver(passes, kStatsWindow);
     std::fprintf(stderr,
-                 "kelvarin: %d passes in %" PRIu64 " ms: %d.%02d passes a second; interval p50 %" PRIu64
-                 ".%01" PRIu64 " ms, p99 %" PRIu64 ".%01" PRIu64 " ms\n",
-                 stats.intervals, stats.span / 1000, stats.passesPerSecondX100 / 100,
-                 stats.passesPerSecondX100 % 100, stats.p50 / 1000, stats.p50 % 1000 / 100, stats.p99 / 1000,
-                 stats.p99 % 1000 / 100);
+                 "kelvarin: %d passes in %" PRIu64 " ms: %d.%02d passes a second; interval p50 %" PRIu64 ".%01" PRIu64
+                 " ms, p99 %" PRIu64 ".%01" PRIu64 " ms\n",
+                 stats.intervals, stats.span / 1000, stats.passesPerSecondX100 / 100, stats.passesPerSecondX100 % 100,
+                 stats.p50 / 1000, stats.p50 % 1000 / 100, stats.p99 / 1000, stats.p99 % 1000 / 100);
 }

@@ -73,15 +73,11 @@ void ReportFailure(const char* what) {
     NoteFailureReason(reason);
 }
 
-bool Fullscreen() {
-    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool Fullscreen() { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 }  // namespace
 
-SDL_Window* GameWindow() {
-    return window;
-}
+SDL_Window* GameWindow() { return window; }
 
 // The window always shows this host's own 240 x 320 display, which is the
 // size the game asks for.
@@ -113,8 +109,8 @@ bool HostCreateWindow(int32_t, int32_t) {
     // for the screen as well made the pass intervals less even.
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer != nullptr) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
-                                    kFrameHeight);
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
     }
     if (texture == nullptr) {
         ReportFailure("cannot draw into the window");

@@ -10,8 +10,8 @@ namespace {
 
 // Text pixels are this many frame pixels, so the text grows with the frame.
 constexpr int32_t kTextPixel = 2;
-constexpr int32_t kMargin = 4;        // text pixels around the text
-constexpr int32_t kLineGap = 4;       // text pixels between lines
+constexpr int32_t kMargin = 4;          // text pixels around the text
+constexpr int32_t kLineGap = 4;         // text pixels between lines
 constexpr uint64_t kLevelShown = 1500;  // milliseconds
 
 uint64_t levelShownUntil = 0;
@@ -31,9 +31,7 @@ void DrawText(SDL_Renderer* renderer, const char* text, int32_t x, int32_t y, in
 
 }  // namespace
 
-void ShowSoundLevel() {
-    levelShownUntil = SDL_GetTicks64() + kLevelShown;
-}
+void ShowSoundLevel() { levelShownUntil = SDL_GetTicks64() + kLevelShown; }
 
 void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout) {
     const char* lines[2];

@@ -47,9 +47,7 @@ int32_t SongSource(int16_t* frames, int32_t frameCount) {
     return given;
 }
 
-void StartSong(int32_t songFrames) {
-    song = TestSong{songFrames, 0, true, false, 0};
-}
+void StartSong(int32_t songFrames) { song = TestSong{songFrames, 0, true, false, 0}; }
 
 // One pass of the game's loop as far as the music goes: the song started
 // again when it has finished, then the sleep.
@@ -75,7 +73,8 @@ std::vector<int16_t> ReadSamples(const std::string& path) {
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<int16_t> samples(bytes.size() / 2);
     for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+        samples[i] =
+            static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
     }
     return samples;
 }

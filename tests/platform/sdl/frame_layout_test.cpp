@@ -19,14 +19,13 @@ TEST(FitFrame, LargestWholeScaleCentredOnBlack) {
         FrameLayout expected;
     };
     const Case cases[] = {
-        {320, 240, {1, 0, 0}},
-        {640, 480, {2, 0, 0}},
-        {959, 719, {2, 159, 119}},    // one pixel short of x3 both ways
-        {1280, 1024, {4, 0, 32}},     // bars above and below
-        {1920, 1080, {4, 320, 60}},   // bars all round
-        {1000, 480, {2, 180, 0}},     // wide window: the height decides
-        {640, 2000, {2, 0, 760}},     // tall window: the width decides
-        {100, 100, {1, -110, -70}},   // smaller than the frame: x1, cut evenly
+        {320, 240, {1, 0, 0}},      {640, 480, {2, 0, 0}},
+        {959, 719, {2, 159, 119}},   // one pixel short of x3 both ways
+        {1280, 1024, {4, 0, 32}},    // bars above and below
+        {1920, 1080, {4, 320, 60}},  // bars all round
+        {1000, 480, {2, 180, 0}},    // wide window: the height decides
+        {640, 2000, {2, 0, 760}},    // tall window: the width decides
+        {100, 100, {1, -110, -70}},  // smaller than the frame: x1, cut evenly
     };
     for (const Case& c : cases) {
         const FrameLayout layout = FitFrame(c.width, c.height);
@@ -53,13 +52,12 @@ TEST(AreaPointToDisplay, FrameCornersAndBorders) {
         int32_t areaX, areaY, displayX, displayY;
     };
     const Case cases[] = {
-        {20, 40, 0, 319},     // frame top-left: the display's bottom-left
-        {22, 42, 0, 319},     // still inside the same magnified pixel
-        {23, 40, 0, 318},     // next frame column: one display row up
-        {979, 759, 239, 0},   // frame bottom-right: the display's top-right
-        {0, 0, 0, 319},       // black border: nearest edge pixel
-        {999, 799, 239, 0},
-        {500, 0, 0, 159},     // above the frame, halfway across
+        {20, 40, 0, 319},                      // frame top-left: the display's bottom-left
+        {22, 42, 0, 319},                      // still inside the same magnified pixel
+        {23, 40, 0, 318},                      // next frame column: one display row up
+        {979, 759, 239, 0},                    // frame bottom-right: the display's top-right
+        {0, 0, 0, 319},                        // black border: nearest edge pixel
+        {999, 799, 239, 0}, {500, 0, 0, 159},  // above the frame, halfway across
     };
     for (const Case& c : cases) {
         int32_t displayX = -1;

@@ -39,8 +39,8 @@ protected:
         windowClass.lpfnWndProc = IgnoreMessages;
         windowClass.lpszClassName = L"Kelvarin";
         ASSERT_NE(RegisterClassW(&windowClass), 0);
-        window = CreateWindowExW(0, L"Kelvarin", L"Kelvarin", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr,
-                                 nullptr, nullptr, nullptr);
+        window = CreateWindowExW(0, L"Kelvarin", L"Kelvarin", WS_POPUP | WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
+                                 nullptr, nullptr);
         ASSERT_NE(window, nullptr);
     }
     static void TearDownTestSuite() { DestroyWindow(window); }
@@ -116,10 +116,10 @@ TEST_F(DesktopInput, LeftClicksAndTouchesAreTapsOnTheDisplayPixelBeneath) {
     finger.tfinger.x = 0.5f;
     finger.tfinger.y = 0.5f;
     const Case cases[] = {
-        {MouseDown(SDL_BUTTON_LEFT, 0, 0, 0), {true, 0, 319}},       // frame top-left
-        {MouseDown(SDL_BUTTON_LEFT, 959, 719, 0), {true, 239, 0}},   // frame bottom-right
-        {MouseDown(SDL_BUTTON_LEFT, 3, 0, 0), {true, 0, 318}},       // next frame column at x3
-        {finger, {true, 120, 159}},                                  // a touch in the middle
+        {MouseDown(SDL_BUTTON_LEFT, 0, 0, 0), {true, 0, 319}},      // frame top-left
+        {MouseDown(SDL_BUTTON_LEFT, 959, 719, 0), {true, 239, 0}},  // frame bottom-right
+        {MouseDown(SDL_BUTTON_LEFT, 3, 0, 0), {true, 0, 318}},      // next frame column at x3
+        {finger, {true, 120, 159}},                                 // a touch in the middle
         {MouseDown(SDL_BUTTON_RIGHT, 10, 10, 0), {false, 0, 0}},
         {MouseDown(SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID), {false, 0, 0}},  // SDL's copy of a touch
     };
@@ -239,7 +239,8 @@ TEST_F(DesktopInput, ControllerSteersAndAcceleratesWhilePluggedIn) {
         if (c.isButton) {
             pad.Button(static_cast<SDL_GameControllerButton>(c.control), false);
         } else {
-            const bool trigger = c.control == SDL_CONTROLLER_AXIS_TRIGGERLEFT || c.control == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+            const bool trigger =
+                c.control == SDL_CONTROLLER_AXIS_TRIGGERLEFT || c.control == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
             pad.Axis(static_cast<SDL_GameControllerAxis>(c.control), trigger ? -32768 : 0);
         }
     }
@@ -333,8 +334,8 @@ TEST_F(DesktopPause, LosingTheFocusHoldsTheGameUntilItComesBackAndItsTimeStill) 
     Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     start = std::chrono::steady_clock::now();
     // A click while paused is no tap; the focus back ends the pause.
-    const Held held = LookWhile({{100, MouseDown(SDL_BUTTON_LEFT, 10, 10, 0)},
-                                 {300, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}});
+    const Held held =
+        LookWhile({{100, MouseDown(SDL_BUTTON_LEFT, 10, 10, 0)}, {300, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}});
     EXPECT_GE(held.realMilliseconds, 300u) << "the game was not held";
     EXPECT_LT(held.ticks, 50u) << "the paused time was counted";
     EXPECT_FALSE(GamePaused());
@@ -347,8 +348,8 @@ TEST_F(DesktopPause, LosingTheFocusHoldsTheGameUntilItComesBackAndItsTimeStill) 
 TEST_F(DesktopPause, PPausesUntilPressedAgainWhateverTheFocusDoes) {
     Push(KeyDown(SDLK_p, KMOD_NONE, 0));
     start = std::chrono::steady_clock::now();
-    const Held held = LookWhile({{100, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
-                                 {300, KeyDown(SDLK_p, KMOD_NONE, 0)}});
+    const Held held =
+        LookWhile({{100, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}, {300, KeyDown(SDLK_p, KMOD_NONE, 0)}});
     EXPECT_GE(held.realMilliseconds, 300u) << "the focus ended the player's pause";
     EXPECT_LT(held.ticks, 50u);
     EXPECT_FALSE(GamePaused());

@@ -73,20 +73,24 @@ TEST(Settings, ReadTolerantly) {
     const Case cases[] = {
         {"empty", "", kDefaultSettings, ""},
         {"all four", "fullscreen = 1\nscale = 3\nvolume = 70\nmute = 1\n", {true, 3, {70, true}}, ""},
-        {"spacing, comments, CRLF, no last newline", "# mine\r\n  scale=2 \r\n; old\r\n\r\nvolume\t=\t40",
-         {false, 2, {40, false}}, ""},
+        {"spacing, comments, CRLF, no last newline",
+         "# mine\r\n  scale=2 \r\n; old\r\n\r\nvolume\t=\t40",
+         {false, 2, {40, false}},
+         ""},
         {"words for yes and no", "fullscreen = yes\nmute = false\n", {true, 0, {100, false}}, ""},
         {"the later line counts", "scale = 2\nscale = 4\n", {false, 4, {100, false}}, ""},
         {"out of range", "scale = 11\nvolume = 110\nvolume = 55\n", kDefaultSettings,
          "line 1: scale must be 0 (fit the desktop) to 10\nline 2: volume must be 0 to 100 in steps of 10\n"
          "line 3: volume must be 0 to 100 in steps of 10\n"},
-        {"malformed lines among good ones", "scale = 2\ngarbage\nmute = maybe\n= 3\nvolume = 30\n",
+        {"malformed lines among good ones",
+         "scale = 2\ngarbage\nmute = maybe\n= 3\nvolume = 30\n",
          {false, 2, {30, false}},
          "line 2: not a \"key = value\" line\nline 3: mute must be 0 or 1\nline 4: unknown setting ''\n"},
         {"unknown key", "colour = red\n", kDefaultSettings, "line 1: unknown setting 'colour'\n"},
         {"negative and huge numbers", "scale = -1\nvolume = 99999999999999\n", kDefaultSettings,
          "line 1: scale must be 0 (fit the desktop) to 10\nline 2: volume must be 0 to 100 in steps of 10\n"},
-        {"binary, a NUL inside", std::string("\x01\xff\x00zz", 5), kDefaultSettings, "line 1: not a \"key = value\" line\n"},
+        {"binary, a NUL inside", std::string("\x01\xff\x00zz", 5), kDefaultSettings,
+         "line 1: not a \"key = value\" line\n"},
     };
     for (const Case& c : cases) {
         std::string problems;
