@@ -35,7 +35,10 @@ std::string SettingsPath(const char* xdgConfigHome, const char* home) {
 
 bool ReadSettingsFile(const std::string& path, std::string& text, std::string& problem) {
     problem.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO (or a device) in the file's place would otherwise
+    // hold the game in open() until something writes to it. It is opened at
+    // once and then refused as not a plain file.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT) problem = Reason();
         return false;

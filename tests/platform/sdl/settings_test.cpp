@@ -161,6 +161,15 @@ TEST_F(SettingsFileTest, MissingIsNoProblemUnreadableIs) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"settings.ini\n"}) << "a temporary file was left";
 }
 
+TEST_F(SettingsFileTest, AFifoIsReportedNotWaitedOn) {
+    ASSERT_EQ(system(("mkdir -p '" + folder + "/deep/kelvarin'").c_str()), 0);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    std::string text;
+    std::string problem;
+    EXPECT_FALSE(ReadSettingsFile(path, text, problem));
+    EXPECT_EQ(problem, "not a plain file");
+}
+
 TEST_F(SettingsFileTest, TooLargeIsNotRead) {
     std::string problem;
     ASSERT_TRUE(WriteSettingsFile(path, std::string(100 * 1024, '#'), problem));
