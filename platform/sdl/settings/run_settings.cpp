@@ -9,6 +9,8 @@
 namespace {
 
 std::string path;
+std::string fileText;     // as read, to be updated when the settings change
+bool unreadable = false;  // there is a file, and it could not be read
 Settings inFile = kDefaultSettings;
 Settings remembered = kDefaultSettings;
 Settings starting = kDefaultSettings;
@@ -17,15 +19,16 @@ Settings starting = kDefaultSettings;
 
 void StartRunSettings(const CommandLine& line) {
     path = SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    std::string text;
     std::string problem;
-    if (!path.empty() && ReadSettingsFile(path, text, problem)) {
+    if (!path.empty() && ReadSettingsFile(path, fileText, problem)) {
         std::string problems;
-        inFile = ParseSettings(text, problems);
+        inFile = ParseSettings(fileText, problems);
         if (!problems.empty()) {
             std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), problems.c_str());
         }
     } else if (!problem.empty()) {
+        unreadable = true;
+        fileText.clear();
         std::fprintf(stderr, "kelvarin: %s: %s; the settings are the defaults\n", path.c_str(), problem.c_str());
     }
     remembered = inFile;
@@ -46,7 +49,14 @@ void RememberSoundLevel(SoundLevel level) { remembered.level = level; }
 void SaveRunSettings() {
     if (path.empty() || SameSettings(remembered, inFile)) return;
     std::string problem;
-    if (WriteSettingsFile(path, FormatSettings(remembered), problem)) {
+    if (unreadable && !SetAsideSettingsFile(path, problem)) {
+        std::fprintf(stderr, "kelvarin: the settings are not saved: %s\n", problem.c_str());
+        return;
+    }
+    unreadable = false;
+    const std::string text = UpdatedSettingsText(fileText, remembered);
+    if (WriteSettingsFile(path, text, problem)) {
+        fileText = text;
         inFile = remembered;
     } else {
         std::fprintf(stderr, "kelvarin: the settings are not saved: %s\n", problem.c_str());

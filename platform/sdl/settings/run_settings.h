@@ -18,5 +18,7 @@ void RememberFullscreen(bool fullscreen);
 void RememberScale(int32_t scale);
 void RememberSoundLevel(SoundLevel level);
 
-// Writes the remembered settings when they differ from the file's.
+// Writes the remembered settings when they differ from the file's, changing
+// only their own lines of it (UpdatedSettingsText); a file that could not be
+// read is kept as settings.ini.bad first.
 void SaveRunSettings();

@@ -1,5 +1,8 @@
 #include "platform/sdl/settings/settings.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/sdl/settings/command_line.h"
 
 namespace {
@@ -56,37 +59,99 @@ std::string ReadLine(const std::string& key, const std::string& value, Settings&
     return "";
 }
 
-}  // namespace
+// A line that is neither blank nor a comment: its number and the trimmed
+// text's place in the whole text.
+struct Entry {
+    int32_t number;
+    size_t first;
+    size_t length;
+};
 
-Settings ParseSettings(const std::string& text, std::string& problems) {
-    Settings settings = kDefaultSettings;
+std::vector<Entry> Entries(const std::string& text) {
+    std::vector<Entry> entries;
     size_t start = 0;
     for (int32_t number = 1; start < text.size(); ++number) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string line = Trimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        const size_t equals = line.find('=');
-        std::string problem;
-        if (equals == std::string::npos) {
-            problem = "not a \"key = value\" line";
-        } else {
-            Settings changed = settings;
-            problem = ReadLine(Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)), changed);
-            if (problem.empty()) settings = changed;
+        const size_t first = text.find_first_not_of(" \t\r", start);
+        if (first < end && text[first] != '#' && text[first] != ';') {
+            const size_t last = text.find_last_not_of(" \t\r", end - 1);
+            entries.push_back({number, first, last - first + 1});
         }
-        if (!problem.empty()) problems += "line " + std::to_string(number) + ": " + problem + "\n";
+        start = end + 1;
+    }
+    return entries;
+}
+
+// The entry into the settings; the problem, if any.
+std::string ReadEntry(const std::string& line, Settings& settings, std::string& key) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) return "not a \"key = value\" line";
+    key = Trimmed(line.substr(0, equals));
+    Settings changed = settings;
+    const std::string problem = ReadLine(key, Trimmed(line.substr(equals + 1)), changed);
+    if (problem.empty()) settings = changed;
+    return problem;
+}
+
+// The keys in the order a new file lists them.
+const char* const kKeys[] = {"fullscreen", "scale", "volume", "mute"};
+
+int32_t Value(const std::string& key, const Settings& settings) {
+    if (key == "fullscreen") return settings.fullscreen ? 1 : 0;
+    if (key == "scale") return settings.scale;
+    if (key == "volume") return settings.level.volume;
+    return settings.level.muted ? 1 : 0;
+}
+
+std::string KeyLine(const std::string& key, const Settings& settings) {
+    return key + " = " + std::to_string(Value(key, settings));
+}
+
+}  // namespace
+
+Settings ParseSettings(const std::string& text, std::string& problems) {
+    Settings settings = kDefaultSettings;
+    for (const Entry& entry : Entries(text)) {
+        std::string key;
+        const std::string problem = ReadEntry(text.substr(entry.first, entry.length), settings, key);
+        if (!problem.empty()) problems += "line " + std::to_string(entry.number) + ": " + problem + "\n";
     }
     return settings;
 }
 
 std::string FormatSettings(const Settings& settings) {
-    return "# Kelvarin's settings, written by the game when they change.\n"
-           "fullscreen = " +
-           std::to_string(settings.fullscreen ? 1 : 0) + "\n" + "scale = " + std::to_string(settings.scale) + "\n" +
-           "volume = " + std::to_string(settings.level.volume) + "\n" +
-           "mute = " + std::to_string(settings.level.muted ? 1 : 0) + "\n";
+    std::string text = "# Kelvarin's settings, written by the game when they change.\n";
+    for (const char* key : kKeys) text += KeyLine(key, settings) + "\n";
+    return text;
+}
+
+std::string UpdatedSettingsText(const std::string& text, const Settings& settings) {
+    if (text.empty()) return FormatSettings(settings);
+    std::string ignored;
+    const Settings was = ParseSettings(text, ignored);
+    // The keys whose value changes, until the line their value comes from
+    // (the last one of them that is read) is rewritten.
+    std::vector<std::string> changing;
+    for (const char* key : kKeys) {
+        if (Value(key, was) != Value(key, settings)) changing.push_back(key);
+    }
+    std::string updated = text;
+    const std::vector<Entry> entries = Entries(text);
+    // From the end: the last line counts, and the places before stay put.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        Settings scratch = kDefaultSettings;
+        std::string key;
+        if (!ReadEntry(text.substr(entry->first, entry->length), scratch, key).empty()) continue;
+        const auto found = std::find(changing.begin(), changing.end(), key);
+        if (found == changing.end()) continue;
+        updated.replace(entry->first, entry->length, KeyLine(key, settings));
+        changing.erase(found);
+    }
+    if (changing.empty()) return updated;
+    if (updated.back() != '\n') updated += '\n';
+    for (const std::string& key : changing) updated += KeyLine(key, settings) + "\n";
+    return updated;
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {

@@ -20,6 +20,14 @@ constexpr Settings kDefaultSettings{false, 0, kStartSoundLevel};
 // `problems` ("line 3: ...").
 Settings ParseSettings(const std::string& text, std::string& problems);
 
+// A whole new file's text: a comment, then the four settings.
 std::string FormatSettings(const Settings& settings);
+
+// The file's `text` with the settings put in: the line each changed setting
+// comes from is rewritten ("key = value"), a changed setting without one is
+// added at the end, and everything else (comments, lines the game does not
+// know or cannot use, their order, the line ends) stays as it is. An empty
+// text gives FormatSettings.
+std::string UpdatedSettingsText(const std::string& text, const Settings& settings);
 
 bool SameSettings(const Settings& a, const Settings& b);

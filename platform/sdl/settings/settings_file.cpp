@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -62,25 +64,61 @@ bool ReadSettingsFile(const std::string& path, std::string& text, std::string& p
     return problem.empty();
 }
 
+std::string WrittenSettingsPath(const std::string& path) {
+    std::string followed = path;
+    // A bound on the links followed, as the system has for open().
+    for (int32_t links = 0; links < 40; ++links) {
+        struct stat info {};
+        if (lstat(followed.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return followed;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(followed.c_str(), &target[0], target.size());
+        if (length <= 0) return followed;
+        target.resize(static_cast<size_t>(length));
+        followed = target[0] == '/' ? target : followed.substr(0, followed.rfind('/') + 1) + target;
+    }
+    return followed;
+}
+
+bool SetAsideSettingsFile(const std::string& path, std::string& problem) {
+    const std::string file = WrittenSettingsPath(path);
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return true;
+    if (rename(file.c_str(), (file + ".bad").c_str()) == 0) return true;
+    problem = "cannot keep " + file + " as " + file + ".bad: " + Reason();
+    return false;
+}
+
 bool WriteSettingsFile(const std::string& path, const std::string& text, std::string& problem) {
-    const std::string folder = path.substr(0, path.rfind('/'));
+    const std::string file = WrittenSettingsPath(path);
+    const std::string folder = file.substr(0, file.rfind('/'));
     if (!MakeFolders(folder)) {
         problem = "cannot make " + folder + ": " + Reason();
         return false;
     }
+    // The file keeps its mode; a new one gets the usual one, less the umask.
+    struct stat info {};
+    mode_t mode = 0;
+    if (stat(file.c_str(), &info) == 0) {
+        mode = info.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0644 & ~mask;
+    }
     // A fresh name (mkstemp) in the same folder, so that the rename is one
     // step on one file system and nothing else's file is ever written.
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = file + ".XXXXXX";
     const int fd = mkstemp(&temporary[0]);
     if (fd < 0) {
         problem = "cannot write in " + folder + ": " + Reason();
         return false;
     }
     bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    written = fchmod(fd, mode) == 0 && written;
     written = fsync(fd) == 0 && written;
     written = close(fd) == 0 && written;
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
-        problem = "cannot write " + path + ": " + Reason();
+    if (!written || rename(temporary.c_str(), file.c_str()) != 0) {
+        problem = "cannot write " + file + ": " + Reason();
         unlink(temporary.c_str());
         return false;
     }

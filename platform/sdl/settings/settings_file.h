@@ -12,6 +12,17 @@ std::string SettingsPath(const char* xdgConfigHome, const char* home);
 // be read (`problem` says why).
 bool ReadSettingsFile(const std::string& path, std::string& text, std::string& problem);
 
-// Writes the text whole or not at all: into a new file beside it, then
-// renamed over it, its folder made first. False with `problem` on failure.
+// Where the file's text is written: `path`, or when that is a symbolic
+// link, what it points to (followed link by link; a dangling link's target
+// is created).
+std::string WrittenSettingsPath(const std::string& path);
+
+// A file that could not be read is kept as <file>.bad (beside the link's
+// target) before a new one is written. A folder is left where it is. False
+// with `problem` when it cannot be moved.
+bool SetAsideSettingsFile(const std::string& path, std::string& problem);
+
+// Writes the text whole or not at all: into a new file beside the file
+// (WrittenSettingsPath), then renamed over it, its folder made first, its
+// mode kept. False with `problem` on failure.
 bool WriteSettingsFile(const std::string& path, const std::string& text, std::string& problem);

@@ -2,6 +2,7 @@
 // the tolerant reading, the file's place and its all-or-nothing writing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -107,6 +108,38 @@ TEST(Settings, WrittenTextReadsBackTheSame) {
     EXPECT_EQ(problems, "");
 }
 
+TEST(Settings, UpdatedInPlace) {
+    const Settings muted{false, 2, {50, true}};
+    struct Case {
+        const char* name;
+        std::string text;
+        Settings settings;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a new file has all four", "", muted, FormatSettings(muted)},
+        {"nothing changed, nothing touched", "# mine\n scale=2\nvolume = 50\nmute=1\n", muted,
+         "# mine\n scale=2\nvolume = 50\nmute=1\n"},
+        {"only the changed line, the rest in its place",
+         "# mine\nscale = 2\n  mute=0 \r\n; note\nfuture = 7\nvolume = 50\n", muted,
+         "# mine\nscale = 2\n  mute = 1 \r\n; note\nfuture = 7\nvolume = 50\n"},
+        {"the line that counts is the last one read", "mute = 0\nmute = 0\nmute = maybe\nscale = 2\nvolume = 50\n",
+         muted, "mute = 0\nmute = 1\nmute = maybe\nscale = 2\nvolume = 50\n"},
+        {"missing ones are added, even after no last newline", "# only this\nscale = 2", muted,
+         "# only this\nscale = 2\nvolume = 50\nmute = 1\n"},
+        {"a NUL and a bad line stay",
+         std::string("\x01\xff\x00zz\n", 6) + "scale = 11\n",
+         {false, 3, kStartSoundLevel},
+         std::string("\x01\xff\x00zz\n", 6) + "scale = 11\nscale = 3\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string updated = UpdatedSettingsText(c.text, c.settings);
+        EXPECT_EQ(updated, c.expected) << c.name;
+        std::string problems;
+        EXPECT_TRUE(SameSettings(ParseSettings(updated, problems), c.settings)) << c.name;
+    }
+}
+
 TEST(SettingsFile, Place) {
     EXPECT_EQ(SettingsPath("/x/conf", "/home/p"), "/x/conf/kelvarin/settings.ini");
     EXPECT_EQ(SettingsPath(nullptr, "/home/p"), "/home/p/.config/kelvarin/settings.ini");
@@ -168,6 +201,47 @@ TEST_F(SettingsFileTest, AFifoIsReportedNotWaitedOn) {
     std::string problem;
     EXPECT_FALSE(ReadSettingsFile(path, text, problem));
     EXPECT_EQ(problem, "not a plain file");
+}
+
+TEST_F(SettingsFileTest, ThroughALinkKeepingTheMode) {
+    std::string problem;
+    const std::string target = folder + "/dotfiles/kelvarin.ini";
+    ASSERT_TRUE(WriteSettingsFile(target, "scale = 2\n", problem)) << problem;
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(system(("mkdir -p '" + folder + "/deep/kelvarin'").c_str()), 0);
+    ASSERT_EQ(symlink("../../dotfiles/kelvarin.ini", path.c_str()), 0);
+    EXPECT_EQ(WrittenSettingsPath(path), folder + "/deep/kelvarin/../../dotfiles/kelvarin.ini");
+    ASSERT_TRUE(WriteSettingsFile(path, "scale = 3\n", problem)) << problem;
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    std::string text;
+    ASSERT_TRUE(ReadSettingsFile(target, text, problem));
+    EXPECT_EQ(text, "scale = 3\n");
+    // A dangling link: its target is made.
+    ASSERT_EQ(unlink(target.c_str()), 0);
+    ASSERT_TRUE(WriteSettingsFile(path, "scale = 4\n", problem)) << problem;
+    ASSERT_TRUE(ReadSettingsFile(target, text, problem));
+    EXPECT_EQ(text, "scale = 4\n");
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAside) {
+    std::string problem;
+    ASSERT_TRUE(WriteSettingsFile(path, std::string(100 * 1024, '#'), problem));
+    ASSERT_TRUE(SetAsideSettingsFile(path, problem)) << problem;
+    ASSERT_TRUE(WriteSettingsFile(path, "scale = 2\n", problem)) << problem;
+    std::string text;
+    EXPECT_TRUE(ReadSettingsFile(path, text, problem));
+    struct stat info {};
+    ASSERT_EQ(stat((path + ".bad").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 100 * 1024);
+    // A folder stays where it is (and the write then fails).
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(system(("mkdir -p '" + path + "'").c_str()), 0);
+    EXPECT_TRUE(SetAsideSettingsFile(path, problem));
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
 }
 
 TEST_F(SettingsFileTest, TooLargeIsNotRead) {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The settings file as the player keeps it: a change made in the game (M,
+# mute) rewrites only its own line, keeps the comments, the unknown lines,
+# their order and the file's mode, and writes through a symbolic link to
+# its target. A FIFO in the file's place does not hold the game up: it is
+# reported once, the game starts with the defaults, and the FIFO is kept as
+# settings.ini.bad when the settings are saved.
+#
+# settings_file.sh KELVARIN KELVARIN_REPLAY OUT_DIR
+GAME="$1"
+OUT="$3"
+source "$(dirname "$0")/x_session.sh"
+folder="$OUT/config/kelvarin"
+settings="$folder/settings.ini"
+
+# mute_and_quit: the game started, M pressed, ended with Escape.
+mute_and_quit() {
+    start_game "$GAME" SDL_AUDIODRIVER=dummy
+    wait_window
+    focus_window
+    xdotool key m
+    xdotool key Escape
+    wait_exit 10
+    [ "$STATUS" = 0 ] || fail "status $STATUS"
+}
+
+start_x
+
+# A symbolic link to the player's own file, mode 0644, with comments and a
+# line the game does not know, the key changed in the middle.
+mkdir -p "$folder" "$OUT/dotfiles"
+rm -f "$OUT/dotfiles/"*
+printf '# mine\nscale = 2\nmute = 0\n; a note\nfuture = 7\nvolume = 50\n' > "$OUT/dotfiles/kelvarin.ini"
+chmod 0644 "$OUT/dotfiles/kelvarin.ini"
+ln -s ../../dotfiles/kelvarin.ini "$settings"
+mute_and_quit
+[ -L "$settings" ] || fail "the symbolic link was replaced by a plain file"
+expected="$(printf '# mine\nscale = 2\nmute = 1\n; a note\nfuture = 7\nvolume = 50')"
+[ "$(cat "$OUT/dotfiles/kelvarin.ini")" = "$expected" ] ||
+    fail "the settings were not kept as written: $(cat "$OUT/dotfiles/kelvarin.ini")"
+[ "$(stat -c %a "$OUT/dotfiles/kelvarin.ini")" = 644 ] ||
+    fail "the mode became $(stat -c %a "$OUT/dotfiles/kelvarin.ini")"
+[ "$(find "$OUT/dotfiles" "$folder" -mindepth 1 | wc -l)" = 2 ] || fail "files were left: $(ls -A "$OUT/dotfiles" "$folder")"
+
+# A FIFO: reported once, the defaults, kept aside at the save.
+rm -f "$settings"
+mkfifo "$settings"
+mute_and_quit
+[ "$(grep -c 'not a plain file' "$OUT/game.log")" = 1 ] || fail "the FIFO was not reported once: $(cat "$OUT/game.log")"
+[ -p "$settings.bad" ] || fail "the FIFO was not kept as settings.ini.bad"
+grep -qx 'mute = 1' "$settings" || fail "the new settings were not written"
+
+echo "PASS: the settings file kept as the player wrote it"
