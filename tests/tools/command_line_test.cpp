@@ -54,8 +54,8 @@ std::string Quoted(const std::string& inner) {
 }
 
 // A word from the script is shown cut after 40 bytes with "...", its
-// control bytes (NUL among them) as \xNN, so that the message stays one
-// short line.
+// control bytes (NUL among them) and bytes that are not UTF-8 as \xNN, so
+// that the message stays one short line.
 TEST(Script, ErrorShowsLongAndControlWordsShortened) {
     struct Case {
         const char* name;
@@ -71,6 +71,8 @@ TEST(Script, ErrorShowsLongAndControlWordsShortened) {
         {"exactly forty stay", "33 " + std::string(40, 'K'), Quoted(std::string(40, 'K'))},
         {"NUL and controls escaped", std::string("33 L\0\x01\x1b[2J", 10), Quoted("L\\x00\\x01\\x1b[2J")},
         {"DEL escaped", "33 A\x7f", Quoted("A\\x7f")},
+        {"bytes that are not UTF-8 escaped, characters kept", "33 A\xff\xc3(\xe2\x82\xac\xed\xa0\x80\xc3\xa9",
+         Quoted("A\\xff\\xc3(\xe2\x82\xac\\xed\\xa0\\x80\xc3\xa9")},
         {"escapes count as one byte", "33 " + std::string(45, '\x01'), Quoted(fortyEscapes + "...")},
         {"a character is not split", "33 " + std::string(39, 'K') + "\xc3\xa9xyz",
          Quoted(std::string(39, 'K') + "...")},

@@ -21,7 +21,7 @@
 #include "tools/common/output_file.h"
 #include "tools/common/picture_size.h"
 #include "tools/common/png_io.h"
-#include "tools/common/shown_token.h"
+#include "platform/shown_token.h"
 #include "tools/common/tool_text.h"
 #include "tools/pic/contact_sheet.h"
 

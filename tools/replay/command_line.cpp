@@ -10,7 +10,7 @@
 #include "platform/resources.h"
 #include "tools/common/file_names.h"
 #include "tools/common/input_file.h"
-#include "tools/common/shown_token.h"
+#include "platform/shown_token.h"
 #include "tools/replay/script.h"
 
 namespace {

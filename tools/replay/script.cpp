@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "tools/common/shown_token.h"
+#include "platform/shown_token.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sdl/settings/command_line.h"
+#include "platform/shown_token.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::string ReadLine(const std::string& key, const std::string& value, Settings&
         }
         settings.level.volume = number;
     } else {
-        return "unknown setting '" + key + "'";
+        return "unknown setting " + ShownToken(key);
     }
     return "";
 }

@@ -4,7 +4,9 @@
 # their order and the file's mode, and writes through a symbolic link to
 # its target. A FIFO in the file's place does not hold the game up: it is
 # reported once, the game starts with the defaults, and the FIFO is kept as
-# settings.ini.bad when the settings are saved.
+# settings.ini.bad when the settings are saved. Bad keys are reported with
+# their control bytes escaped, every one of them, a NUL not cutting the
+# report short.
 #
 # settings_file.sh KELVARIN KELVARIN_REPLAY OUT_DIR
 GAME="$1"
@@ -50,4 +52,15 @@ mute_and_quit
 [ -p "$settings.bad" ] || fail "the FIFO was not kept as settings.ini.bad"
 grep -qx 'mute = 1' "$settings" || fail "the new settings were not written"
 
+# Bad keys with an escape sequence and a NUL: each reported, escaped.
+printf 'a\033]0;x\007b = 1\nc\000d = 1\ne = 1\n' > "$settings"
+start_game "$GAME" SDL_AUDIODRIVER=dummy
+wait_window
+focus_window
+xdotool key Escape
+wait_exit 10
+grep -qF "line 1: unknown setting 'a\\x1b]0;x\\x07b'" "$OUT/game.log" || fail "the escape was not escaped: $(cat -v "$OUT/game.log")"
+grep -qF "line 2: unknown setting 'c\\x00d'" "$OUT/game.log" || fail "the NUL was not escaped: $(cat -v "$OUT/game.log")"
+grep -qF "line 3: unknown setting 'e'" "$OUT/game.log" || fail "the report stopped at the NUL: $(cat -v "$OUT/game.log")"
+if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f]' "$OUT/game.log"; then fail "control bytes reached the terminal"; fi
 echo "PASS: the settings file kept as the player wrote it"

@@ -90,6 +90,8 @@ TEST(Settings, ReadTolerantly) {
         {"unknown key", "colour = red\n", kDefaultSettings, "line 1: unknown setting 'colour'\n"},
         {"negative and huge numbers", "scale = -1\nvolume = 99999999999999\n", kDefaultSettings,
          "line 1: scale must be 0 (fit the desktop) to 10\nline 2: volume must be 0 to 100 in steps of 10\n"},
+        {"keys shown escaped, each one", std::string("a\x1b[2Jb = 1\nc\0d = 1\n\xff = 1\n", 25), kDefaultSettings,
+         "line 1: unknown setting 'a\\x1b[2Jb'\nline 2: unknown setting 'c\\x00d'\nline 3: unknown setting '\\xff'\n"},
         {"binary, a NUL inside", std::string("\x01\xff\x00zz", 5), kDefaultSettings,
          "line 1: not a \"key = value\" line\n"},
     };
