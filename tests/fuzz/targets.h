@@ -14,3 +14,7 @@ void FuzzReplayScript(const uint8_t* data, size_t size);
 
 // The bytes as a PNG file, through the picture tool's ReadPng.
 void FuzzPng(const uint8_t* data, size_t size);
+
+// The bytes as the desktop's settings file, through ParseSettings and
+// UpdatedSettingsText.
+void FuzzSettings(const uint8_t* data, size_t size);

@@ -54,9 +54,16 @@ TEST_P(CorpusTest, SavedInputsRunCleanly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, CorpusTest,
-                         ::testing::Values(CorpusTarget{"picture", FuzzPicture},
-                                           CorpusTarget{"script", FuzzReplayScript}, CorpusTarget{"png", FuzzPng}),
+// The targets; the settings reader's where the desktop is built.
+std::vector<CorpusTarget> Targets() {
+    std::vector<CorpusTarget> targets{{"picture", FuzzPicture}, {"script", FuzzReplayScript}, {"png", FuzzPng}};
+#ifdef KELVARIN_CORPUS_SETTINGS
+    targets.push_back({"settings", FuzzSettings});
+#endif
+    return targets;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, CorpusTest, ::testing::ValuesIn(Targets()),
                          [](const ::testing::TestParamInfo<CorpusTarget>& info) {
                              return std::string(info.param.name);
                          });
