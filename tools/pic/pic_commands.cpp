@@ -16,12 +16,12 @@
 #include "gfx/pic_decoder.h"
 #include "gfx/pic_header.h"
 #include "platform/resources.h"
+#include "platform/shown_token.h"
 #include "tools/common/file_names.h"
 #include "tools/common/input_file.h"
 #include "tools/common/output_file.h"
 #include "tools/common/picture_size.h"
 #include "tools/common/png_io.h"
-#include "platform/shown_token.h"
 #include "tools/common/tool_text.h"
 #include "tools/pic/contact_sheet.h"
 

@@ -8,9 +8,9 @@
 
 #include "platform/fault_stage.h"
 #include "platform/resources.h"
+#include "platform/shown_token.h"
 #include "tools/common/file_names.h"
 #include "tools/common/input_file.h"
-#include "platform/shown_token.h"
 #include "tools/replay/script.h"
 
 namespace {
