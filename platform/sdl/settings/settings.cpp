@@ -90,7 +90,7 @@ std::string ReadEntry(const std::string& line, Settings& settings, std::string& 
     if (equals == std::string::npos) return "not a \"key = value\" line";
     key = Trimmed(line.substr(0, equals));
     Settings changed = settings;
-    const std::string problem = ReadLine(key, Trimmed(line.substr(equals + 1)), changed);
+    std::string problem = ReadLine(key, Trimmed(line.substr(equals + 1)), changed);
     if (problem.empty()) settings = changed;
     return problem;
 }
