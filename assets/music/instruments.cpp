@@ -50,19 +50,20 @@ void FadeTail(std::vector<double>& wave, double rate) {
     }
 }
 
-// The kick's body: a sine falling from about 200 Hz to 48 Hz, lightly
-// saturated, with a click of noise at the start.
+// The kick's body: a sine falling from about 220 Hz to 46 Hz, below the
+// bass's lowest note, lightly saturated, short enough not to blur into the
+// bass line, with a click of noise at the start.
 std::vector<double> KickBody(double rate, size_t count) {
     std::vector<double> wave(count, 0.0);
     Noise noise{0x1234567u};
     double phase = 0.0;
     for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double frequency = 48.0 + 150.0 * std::exp(-t / 0.028);
+        const double frequency = 46.0 + 174.0 * std::exp(-t / 0.028);
         phase += 2.0 * kPi * frequency / rate;
         const double attack = std::min(1.0, t / 0.001);
         const double body = std::tanh(1.6 * std::sin(phase)) / std::tanh(1.6);
-        wave[i] = attack * std::exp(-t / 0.16) * body + 0.5 * std::exp(-t / 0.002) * noise.Next();
+        wave[i] = attack * std::exp(-t / 0.11) * body + 0.5 * std::exp(-t / 0.002) * noise.Next();
     }
     return wave;
 }
@@ -82,9 +83,11 @@ std::vector<double> BrightNoise(size_t count, uint32_t seed) {
 
 // A periodic voice: `cycles` cycles of `cycleLength` samples. The shape of
 // cycle position k (in cycles, fractional) comes from `amplitude` (the
-// envelope) and `spectrum` (harmonic h's amplitude and phase offset); from
-// cycle `steadyFrom` on both are held, so the cycles from there on are
-// identical and loop seamlessly.
+// envelope) and `spectrum` (harmonic h's amplitude); from cycle `steadyFrom`
+// on both are held, so the cycles from there on are identical and loop
+// seamlessly. A `drive` above zero saturates the wave (a tanh of the wave
+// at its peak times the drive), which adds harmonics and, more to the point,
+// lifts its average towards its peak so that it plays louder at full scale.
 struct Voice {
     int32_t cycleLength;
     int32_t cycles;
@@ -92,6 +95,7 @@ struct Voice {
     int32_t harmonics;
     double (*amplitude)(double k);
     double (*spectrum)(int32_t h, double k);
+    double drive;
 };
 
 ModuleSample Synthesize(const char* name, const Voice& voice, uint8_t volume) {
@@ -105,6 +109,11 @@ ModuleSample Synthesize(const char* name, const Voice& voice, uint8_t volume) {
             value += voice.spectrum(h, k) * std::sin(2.0 * kPi * h * position);
         }
         wave[i] = voice.amplitude(k) * value;
+    }
+    if (voice.drive > 0.0) {
+        double peak = 0.0;
+        for (double v : wave) peak = std::max(peak, std::fabs(v));
+        for (double& v : wave) v = std::tanh(voice.drive * v / peak);
     }
     ModuleSample sample;
     sample.name = name;
@@ -134,7 +143,7 @@ ModuleSample OneShot(const char* name, std::vector<double> wave, double rate, ui
 
 ModuleSample MakeKick() {
     const double rate = NoteRate(kDrumNote);
-    return OneShot("kick", KickBody(rate, SampleCount(0.30, rate)), rate, 64);
+    return OneShot("kick", KickBody(rate, SampleCount(0.30, rate)), rate, 58);
 }
 
 // A drum body that drops from about 240 Hz to 180 Hz with a second, higher
@@ -154,17 +163,22 @@ ModuleSample MakeSnare() {
         const double noise = std::exp(-t / 0.08) * (1.1 * hiss[i] + 0.35 * white.Next());
         wave[i] = std::min(1.0, t / 0.0008) * (body + noise);
     }
-    return OneShot("snare", wave, rate, 64);
+    return OneShot("snare", wave, rate, 60);
 }
 
+// The hiss differenced once more, so that nearly all of it lies above
+// 5 kHz, then saturated, which keeps its peaks near its average and so lets
+// it sound louder at the same peak; its decay is long enough to be heard
+// between the beats.
 ModuleSample MakeHiHat() {
     const double rate = NoteRate(kHatNote);
-    std::vector<double> wave = BrightNoise(SampleCount(0.09, rate), 0x13579BDu);
-    for (size_t i = 0; i < wave.size(); ++i) {
+    const std::vector<double> hiss = BrightNoise(SampleCount(0.2, rate), 0x13579BDu);
+    std::vector<double> wave(hiss.size(), 0.0);
+    for (size_t i = 1; i < wave.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        wave[i] *= std::exp(-t / 0.02);
+        wave[i] = std::exp(-t / 0.1) * std::tanh(5.0 * (hiss[i] - hiss[i - 1]));
     }
-    return OneShot("hi-hat", wave, rate, 48);
+    return OneShot("hi-hat", wave, rate, 64);
 }
 
 // A crash cymbal: a long wash of bright noise with a few inharmonic partials.
@@ -178,60 +192,43 @@ ModuleSample MakeCrash() {
             std::sin(2.0 * kPi * 3150.0 * t) + std::sin(2.0 * kPi * 4270.0 * t) + std::sin(2.0 * kPi * 5380.0 * t);
         wave[i] = std::min(1.0, t / 0.003) * std::exp(-t / 0.3) * (wave[i] + 0.07 * shimmer);
     }
-    return OneShot("crash", wave, rate, 44);
+    return OneShot("crash", wave, rate, 40);
 }
 
-// A saw with a closing filter and a strong fundamental: a round, punchy bass
-// that settles to about half level. Its 128-sample cycle puts octave 1 where
-// a bass guitar plays (A-1 at 55 Hz), so the fundamental gives the low end.
+// A bright saw whose filter closes a little after the attack and which
+// settles to about two thirds of its level. Its 64-sample cycle puts octave 1
+// an octave above a bass guitar (A-1 at 110 Hz), so its fundamental sits
+// above the kick and its harmonics, up to past a kilohertz, carry the line on
+// a small speaker.
 ModuleSample MakeBass() {
     const Voice voice{
-        128,
-        14,
-        12,
-        24,
-        [](double k) { return std::min(1.0, k / 0.25) * (0.55 + 0.45 * std::exp(-k / 4.0)); },
-        [](int32_t h, double k) {
-            const double cutoff = 3.0 + 9.0 * std::exp(-k / 3.0);
-            return (h == 1 ? 1.4 : 1.0 / h) * LowPass(h, cutoff);
-        },
-    };
-    return Synthesize("bass", voice, 32);
-}
-
-// A 25 % pulse blended with a little saw, bright at the attack. The high lead
-// is the same voice with half the cycle, an octave up, and fewer harmonics so
-// none passes half the sample's own rate.
-namespace {
-
-double LeadAmplitude(double cyclesIn) {
-    return std::min(1.0, cyclesIn / 0.5) * (0.78 + 0.22 * std::exp(-cyclesIn / 8.0));
-}
-
-double LeadSpectrum(int32_t h, double cyclesIn) {
-    const double pulse = std::sin(kPi * h * 0.25) / h;
-    const double saw = 0.35 / h;
-    return (pulse + saw) * LowPass(h, 7.0 + 7.0 * std::exp(-cyclesIn / 4.0));
-}
-
-}  // namespace
-
-ModuleSample MakeLead() {
-    const Voice voice{32, 40, 32, 14, LeadAmplitude, LeadSpectrum};
-    return Synthesize("lead", voice, 64);
-}
-
-ModuleSample MakeHighLead() {
-    // Twice the cycles for the same time: the envelope runs on half the count.
-    const Voice voice{
-        16,
-        80,
         64,
-        7,
-        [](double k) { return LeadAmplitude(k / 2.0); },
-        [](int32_t h, double k) { return LeadSpectrum(h, k / 2.0); },
+        28,
+        24,
+        32,
+        [](double k) { return std::min(1.0, k / 0.5) * (0.65 + 0.35 * std::exp(-k / 8.0)); },
+        [](int32_t h, double k) { return LowPass(h, 16.0 + 16.0 * std::exp(-k / 6.0)) / h; },
+        1.5,
     };
-    return Synthesize("high lead", voice, 64);
+    return Synthesize("bass", voice, 36);
+}
+
+// A 25 % pulse blended with a little saw, bright at the attack.
+ModuleSample MakeLead() {
+    const Voice voice{
+        32,
+        40,
+        32,
+        14,
+        [](double k) { return std::min(1.0, k / 0.5) * (0.78 + 0.22 * std::exp(-k / 8.0)); },
+        [](int32_t h, double k) {
+            const double pulse = std::sin(kPi * h * 0.25) / h;
+            const double saw = 0.35 / h;
+            return (pulse + saw) * LowPass(h, 7.0 + 7.0 * std::exp(-k / 4.0));
+        },
+        2.0,
+    };
+    return Synthesize("lead", voice, 54);
 }
 
 ModuleSample MakePluck() {
@@ -242,8 +239,9 @@ ModuleSample MakePluck() {
         24,
         [](double k) { return std::min(1.0, k / 0.25) * (0.3 + 0.7 * std::exp(-k / 5.0)); },
         [](int32_t h, double k) { return LowPass(h, 3.5 + 10.5 * std::exp(-k / 4.0)) / h; },
+        1.5,
     };
-    return Synthesize("pluck", voice, 50);
+    return Synthesize("pluck", voice, 48);
 }
 
 ModuleSample MakeChip() {
@@ -254,6 +252,7 @@ ModuleSample MakeChip() {
         25,
         [](double k) { return std::min(1.0, k / 2.0); },
         [](int32_t h, double) { return h % 2 == 1 ? LowPass(h, 10.0) / h : 0.0; },
+        0.0,
     };
-    return Synthesize("chip", voice, 20);
+    return Synthesize("chip", voice, 32);
 }

@@ -14,9 +14,8 @@ constexpr int32_t kHatNote = 35;
 ModuleSample MakeKick();
 ModuleSample MakeSnare();
 ModuleSample MakeHiHat();
-ModuleSample MakeCrash();     // a crash cymbal for section downbeats
-ModuleSample MakeBass();      // 128-sample cycle: octave 1 sounds from about 32 Hz
-ModuleSample MakeLead();      // 32-sample cycle: octave 2 sounds from about 259 Hz
-ModuleSample MakeHighLead();  // 16-sample cycle: the lead an octave up
-ModuleSample MakePluck();     // 64-sample cycle, a plucked voice for broken chords
-ModuleSample MakeChip();      // 64-sample cycle, a steady square for arpeggio chords
+ModuleSample MakeCrash();  // a crash cymbal for section downbeats
+ModuleSample MakeBass();   // 64-sample cycle: octave 1 sounds from about 65 Hz
+ModuleSample MakeLead();   // 32-sample cycle: octave 2 sounds from about 259 Hz
+ModuleSample MakePluck();  // 64-sample cycle, a plucked voice for broken chords
+ModuleSample MakeChip();   // 64-sample cycle, a steady square for arpeggio chords

@@ -6,19 +6,28 @@
 // square wave, and the crash cymbal of the section downbeats, so no drum hit
 // cuts its ring. The format pans the channels hard left, right, right, left;
 // the song sets its own panning at its start instead: drums and bass in the
-// centre, the lead a little left of it and the chords to the right, so the
-// two sides carry the same weight. Each pattern names its four bars' chords,
+// centre, the lead to the left and the chords further to the right, as far
+// apart as gives the mix width while the two sides carry the same weight. Each pattern names its four bars' chords,
 // a drum groove, a bass riff and a chord figure per bar, and the lead melody
 // note by note. Riffs and figures are written against the chord, so the bass
-// follows the chord roots and the plucks the chord tones. The chorus lead
-// plays on the high lead sample, an octave above the notes written.
+// follows the chord roots and the plucks the chord tones.
+//
+// The game starts the song again whenever it ends, so the song is a loop: it
+// ends on a turnaround that leads back into its first bar, and the lead's
+// hook is heard from that first bar on.
+//
+// No note starts while the note before it on its channel still sounds: that
+// note is cut on the last tick of the row before. libopenmpt fades a voice that a new note takes over, and the small
+// remainder the fade leaves is let go at the end of whichever block of sound
+// is being read, so the song's samples would depend on the sizes of the
+// blocks the host reads them in; a voice that is silent leaves none.
 //
 // Notes are written "c3", "g#2" (ProTracker octaves 1 to 3) with a length in
-// rows after a colon; "r" is a rest, "-" holds the note before.
+// rows after a colon; "r" is a rest, "-" holds the note before. In the lead,
+// "~e3" glides into its pitch from the note before.
 #include "assets/music/song.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -33,24 +42,26 @@ constexpr uint8_t kHatSample = 3;
 constexpr uint8_t kCrashSample = 4;
 constexpr uint8_t kBassSample = 5;
 constexpr uint8_t kLeadSample = 6;
-constexpr uint8_t kHighLeadSample = 7;
-constexpr uint8_t kPluckSample = 8;
-constexpr uint8_t kChipSample = 9;
+constexpr uint8_t kPluckSample = 7;
+constexpr uint8_t kChipSample = 8;
 
 constexpr int32_t kDrumChannel = 0;
 constexpr int32_t kBassChannel = 1;
 constexpr int32_t kLeadChannel = 2;
 constexpr int32_t kChordChannel = 3;
 // Each channel's position, 0x00 left to 0xFF right, set by effect 8.
-constexpr uint8_t kChannelPanning[kChannels] = {0x80, 0x80, 0x70, 0xB0};
+constexpr uint8_t kChannelPanning[kChannels] = {0x80, 0x80, 0x58, 0xD8};
 
 constexpr int32_t kBarRows = 16;
 constexpr int32_t kBarsPerPattern = 4;
 
 // Effects.
 constexpr uint8_t kArpeggio = 0x0;
+constexpr uint8_t kTonePortamento = 0x3;
 constexpr uint8_t kVibrato = 0x4;
+constexpr uint8_t kVibratoAndVolumeSlide = 0x6;
 constexpr uint8_t kSetPanning = 0x8;
+constexpr uint8_t kVolumeSlide = 0xA;
 constexpr uint8_t kSetVolume = 0xC;
 constexpr uint8_t kExtended = 0xE;
 constexpr uint8_t kSetSpeed = 0xF;
@@ -58,15 +69,15 @@ constexpr uint8_t kNoteCutAt5 = 0xC5;  // extended effect C: cut the note at tic
 constexpr uint8_t kLeadVibrato = 0x22;
 constexpr uint8_t kSpeed = 6;
 constexpr uint8_t kTempo = 140;
-// Long lead notes get vibrato from this row of the note on.
+// Long lead notes get vibrato from this row of the note on, and over their
+// last rows ease off by one volume step a tick.
 constexpr int32_t kVibratoFrom = 3;
 constexpr int32_t kVibratoMinLength = 6;
-// The ending fades every voice exponentially, row by row, to silence; the
-// chords keep the lowest volume to the last row so the song decays into its
-// restart rather than stopping.
-constexpr int32_t kFadeFloor[kChannels] = {0, 0, 0, 1};
-// The fade reaches its floor this many rows before the end.
-constexpr int32_t kFadeHeldRows = 6;
+constexpr int32_t kEaseOffRows = 3;
+constexpr uint8_t kEaseOff = 0x01;
+// A glide moves the period by this much a tick: at the lead's pitches, a
+// fifth within a row.
+constexpr uint8_t kGlideSpeed = 0x10;
 
 struct Chord {
     const char* name;
@@ -88,9 +99,10 @@ const Chord kChords[] = {
 };
 // clang-format on
 
-// Drum grooves, one character a row: K kick, X kick with crash, S snare,
-// s ghost snare, H hi-hat, h soft hi-hat, C crash (only where the drums then
-// rest, the ending), "." lets the last hit ring.
+// Drum grooves, one character a row: K kick, S snare, s ghost snare, H
+// hi-hat, h short hi-hat (cut after five ticks), "." lets the last hit ring.
+// A ghost snare sets its own volume, so no hit follows it in the next row
+// (see CutBeforeNotes).
 struct Groove {
     const char* name;
     const char* rows;
@@ -98,67 +110,72 @@ struct Groove {
 
 // clang-format off
 const Groove kGrooves[] = {
-    {"four", "K.H.K.H.K.H.K.HH"},
-    {"beat", "K.H.S.H.K.HKS.H."},
-    {"drive", "K.HhS.HhK.HKS.Hh"},
-    {"fill", "K.H.S.H.K.SsS.SS"},
+    {"four", "K.H.K.HhK.H.K.HH"},
+    {"beat", "K.HhS.HhK.HKS.Hh"},
+    {"drive", "K.HhShHhK.HKShHh"},
+    {"fill", "K.H.S.H.K.SSs.SS"},
     {"half", "K.H.H.H.S.H.H.HK"},
-    {"pulse", "K.......h......."},
+    {"pulse", "K.h.h.h.h.h.h.h."},
     {"rise", "s.s.s.s.S.S.SSSS"},
-    {"roll", "S.S.S.S.SsSsSSSS"},
-    {"end", "C..............."},
-    {"rest", "................"},
+    {"roll", "S.S.S.S.SSs.SSSS"},
+    {"turn", "K.H.S.HKS.SSSSs."},
 };
 // clang-format on
 
 constexpr uint8_t kGhostSnareVolume = 26;
-constexpr uint8_t kSoftHatVolume = 22;
 
 // Bass riffs: semitones above the chord's root with lengths in rows, one bar
-// each. Staccato riffs cut every note short in its last row.
+// each.
 struct Riff {
     const char* name;
     const char* notes;
-    bool staccato;
 };
 
 // clang-format off
 const Riff kBassRiffs[] = {
-    {"drive", "0:2 0:2 12:2 0:2 0:2 0:2 12:2 0:2", true},
-    {"pump", "0:1 0:1 0:2 12:2 0:2 0:1 0:1 0:2 12:2 7:2", true},
-    {"walk", "0:6 0:2 7:4 12:4", false},
-    {"hold", "0:16", false},
-    {"ring", "-:16", false},
+    {"drive", "0:2 0:2 12:2 0:2 0:2 0:2 12:2 0:2"},
+    {"pump", "0:1 0:1 0:2 12:2 0:2 0:1 0:1 0:2 12:2 7:2"},
+    {"walk", "0:6 0:2 7:4 12:4"},
+    {"hold", "0:16"},
+    {"climb", "0:4 12:2 0:2 0:2 2:2 3:2 4:2"},
 };
 // clang-format on
 
 // Chord figures: which chord tone (0 to 2, and 3 for the lowest an octave up)
 // with lengths in rows, one bar each; "x" is the crash cymbal, which the
 // figure lets ring before its first tone. "chip" holds the chord as an
-// arpeggio on the square wave for the whole bar; "rest" is silence.
+// arpeggio on the square wave for the whole bar; "rest" is silence. A
+// quieter pattern sets the volume of each of its notes, so its figures leave
+// a row between notes (see CutBeforeNotes).
 // clang-format off
 const Riff kChordFigures[] = {
-    {"eighths", "0:2 1:2 2:2 1:2 3:2 2:2 1:2 2:2", false},
-    {"crash eighths", "x:10 2:2 1:2 2:2", false},
-    {"rolling", "0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 1:1 2:1 3:1 2:1", false},
-    {"crash rolling", "x:10 1:1 2:1 3:1 1:1 2:1 3:1", false},
-    {"strum", "0:1 1:1 2:1 3:13", false},
-    {"ring", "-:16", false},
-    {"chip", "", false},
-    {"crash", "x:16", false},
-    {"rest", "r:16", false},
+    {"eighths", "0:2 1:2 2:2 1:2 3:2 2:2 1:2 2:2"},
+    {"crash eighths", "x:10 2:2 1:2 2:2"},
+    {"rolling", "0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 1:1 2:1 3:1 2:1"},
+    {"crash rolling", "x:10 1:1 2:1 3:1 1:1 2:1 3:1"},
+    {"strum", "0:1 1:1 2:1 3:13"},
+    {"slow strum", "0:2 1:2 2:2 3:10"},
+    {"chip", ""},
+    {"crash", "x:16"},
+    {"rest", "r:16"},
 };
 // clang-format on
 
-// Lead melodies, one per pattern, 64 rows each.
-const char* const kIntroLead = "r:48 d3:2 e3:2 g3:2 e3:2 d3:2 b2:2 d3:4";
+// Lead melodies, one per pattern, 64 rows each. The intro states the hook
+// at once; the chorus is heard three times, the second time with a new
+// answer to each phrase, the last time a third higher.
+const char* const kIntroLead =
+    "a3:6 g3:2 e3:2 g3:2 a3:4 "
+    "f3:3 f3:3 e3:2 f3:4 c3:4 "
+    "e3:3 e3:3 d3:2 e3:4 ~g3:4 "
+    "d3:6 b2:2 d3:4 r:4";
 const char* const kVerseLeadA =
     "e3:3 e3:3 d3:2 c3:2 d3:2 e3:4 "
     "c3:3 c3:3 a2:2 c3:4 r:4 "
     "g3:3 e3:3 c3:2 e3:2 g3:2 e3:4 "
     "d3:6 b2:2 d3:4 r:4";
 const char* const kVerseLeadB =
-    "e3:3 e3:3 d3:2 c3:2 d3:2 e3:2 a3:2 "
+    "e3:3 e3:3 d3:2 c3:2 d3:2 e3:2 ~a3:2 "
     "a3:4 g3:2 f3:2 e3:4 c3:4 "
     "e3:3 d3:3 c3:2 d3:4 e3:4 "
     "d3:6 b2:2 c3:2 d3:2 e3:4";
@@ -166,12 +183,32 @@ const char* const kChorusLeadA =
     "f3:3 f3:3 e3:2 f3:4 c3:4 "
     "g3:3 g3:3 f3:2 g3:4 d3:4 "
     "a3:3 a3:3 g3:2 e3:8 "
-    "r:4 e3:2 g3:2 a3:4 b3:4";
+    "r:4 e3:2 g3:2 a3:4 ~b3:4";
 const char* const kChorusLeadB =
     "a3:3 g3:3 f3:2 e3:4 f3:4 "
     "g3:3 f3:3 e3:2 d3:4 b2:4 "
     "c3:3 d3:3 e3:2 g3:8 "
     "g#3:6 b3:2 g#3:4 e3:4";
+const char* const kChorusAgainLeadA =
+    "f3:3 f3:3 e3:2 f3:4 a3:4 "
+    "g3:3 g3:3 f3:2 g3:4 b3:4 "
+    "a3:3 a3:3 g3:2 e3:6 d3:2 "
+    "c3:2 d3:2 e3:2 g3:2 a3:4 ~b3:4";
+const char* const kChorusAgainLeadB =
+    "a3:3 g3:3 f3:2 e3:4 f3:4 "
+    "g3:3 f3:3 e3:2 d3:4 b2:4 "
+    "c3:3 d3:3 e3:2 ~a3:8 "
+    "g#3:4 e3:4 b2:4 d3:4";
+const char* const kChorusLastLeadA =
+    "a3:3 a3:3 g3:2 a3:4 f3:4 "
+    "b3:3 b3:3 a3:2 b3:4 g3:4 "
+    "a3:3 b3:3 a3:2 e3:8 "
+    "r:2 e3:2 a3:2 b3:2 a3:4 ~b3:4";
+const char* const kChorusLastLeadB =
+    "a3:3 g3:3 f3:2 e3:4 a3:4 "
+    "b3:3 a3:3 g3:2 d3:4 g3:4 "
+    "e3:3 g3:3 a3:2 g3:8 "
+    "g#3:6 b3:2 ~a3:2 g#3:2 e3:4";
 const char* const kBridgeLeadA =
     "f3:8 e3:4 d3:4 "
     "g3:8 e3:4 b2:4 "
@@ -181,7 +218,7 @@ const char* const kBridgeLeadB =
     "f3:4 a3:4 d3:8 "
     "e3:4 g3:4 b3:8 "
     "a3:6 g3:2 f3:4 a3:4 "
-    "b3:8 g#3:8";
+    "b3:8 ~g#3:8";
 const char* const kSoloLeadA =
     "a2:2 c3:2 e3:2 a3:2 g3:2 e3:2 c3:2 e3:2 "
     "f3:2 a3:2 g3:2 f3:2 e3:4 c3:4 "
@@ -197,10 +234,13 @@ const char* const kBreakdownLead =
     "e3:8 g3:8 "
     "a3:8 c3:8 "
     "b2:16";
-const char* const kOutroLead =
+// The turnaround ends on the leading note, which the intro's first note
+// resolves.
+const char* const kTurnaroundLead =
     "a3:3 a3:3 g3:2 e3:8 "
     "d3:3 e3:3 g3:2 b3:8 "
-    "a3:32";
+    "a3:3 g3:3 f3:2 c3:8 "
+    "b2:4 d3:4 e3:4 ~g#3:4";
 
 struct PatternPlan {
     const char* name;
@@ -209,49 +249,51 @@ struct PatternPlan {
     const char* bass[kBarsPerPattern];
     const char* figures[kBarsPerPattern];
     const char* lead;
-    bool highLead;     // the lead an octave up
-    int32_t level;     // percent of the samples' volumes for bass, lead and chords
-    int32_t fadeRows;  // the last rows fade out (the ending)
+    int32_t level;  // percent of the samples' volumes for bass, lead and chords
 };
 
+// The song in the order it plays: a one-pattern intro with the hook, verse,
+// chorus, the verse and chorus again with a harder beat, a breakdown that
+// builds back up, the solo over the verse's chords, the last chorus and the
+// turnaround (A minor, G, F, E) back into the intro.
 // clang-format off
 const PatternPlan kPatterns[] = {
     {"intro", {"Am", "F", "C", "G"}, {"four", "beat", "beat", "fill"},
-     {"drive", "drive", "drive", "drive"}, {"crash", "eighths", "eighths", "eighths"}, kIntroLead, false, 100, 0},
+     {"drive", "drive", "drive", "drive"}, {"crash", "eighths", "eighths", "eighths"}, kIntroLead, 100},
     {"verse 1", {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "beat"},
-     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kVerseLeadA, false, 100, 0},
+     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kVerseLeadA, 100},
     {"verse 2", {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "rise"},
-     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "rolling"}, kVerseLeadB, false, 100, 0},
+     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "rolling"}, kVerseLeadB, 100},
     {"chorus 1", {"F", "G", "Am", "Am"}, {"drive", "drive", "drive", "drive"},
-     {"pump", "pump", "pump", "pump"}, {"crash rolling", "rolling", "rolling", "rolling"}, kChorusLeadA, true, 100, 0},
+     {"pump", "pump", "pump", "pump"}, {"crash rolling", "rolling", "rolling", "rolling"}, kChorusLeadA, 100},
     {"chorus 2", {"F", "G", "C", "E"}, {"drive", "drive", "drive", "fill"},
-     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLeadB, true, 100, 0},
+     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLeadB, 100},
     {"verse 3", {"Am", "F", "C", "G"}, {"drive", "drive", "drive", "drive"},
-     {"drive", "drive", "drive", "drive"}, {"crash eighths", "chip", "chip", "chip"}, kVerseLeadA, false, 100, 0},
+     {"drive", "drive", "drive", "drive"}, {"crash eighths", "chip", "chip", "chip"}, kVerseLeadA, 100},
     {"verse 4", {"Am", "F", "C", "G"}, {"drive", "drive", "drive", "rise"},
-     {"drive", "drive", "drive", "drive"}, {"chip", "chip", "chip", "rolling"}, kVerseLeadB, false, 100, 0},
+     {"drive", "drive", "drive", "drive"}, {"chip", "chip", "chip", "rolling"}, kVerseLeadB, 100},
+    {"chorus 3", {"F", "G", "Am", "Am"}, {"drive", "drive", "drive", "drive"},
+     {"pump", "pump", "pump", "pump"}, {"crash rolling", "chip", "rolling", "chip"}, kChorusAgainLeadA, 100},
+    {"chorus 4", {"F", "G", "C", "E"}, {"drive", "drive", "drive", "fill"},
+     {"pump", "pump", "pump", "pump"}, {"rolling", "chip", "rolling", "rolling"}, kChorusAgainLeadB, 100},
     {"breakdown 1", {"Dm", "Em", "F", "G"}, {"pulse", "pulse", "pulse", "pulse"},
-     {"hold", "hold", "hold", "hold"}, {"crash", "strum", "strum", "strum"}, kBreakdownLead, false, 40, 0},
+     {"hold", "hold", "hold", "hold"}, {"crash", "slow strum", "slow strum", "slow strum"}, kBreakdownLead, 40},
     {"breakdown 2", {"Dm", "Em", "F", "E"}, {"pulse", "pulse", "pulse", "pulse"},
-     {"hold", "hold", "hold", "hold"}, {"strum", "strum", "strum", "strum"}, kBridgeLeadA, false, 40, 0},
+     {"hold", "hold", "hold", "hold"}, {"slow strum", "slow strum", "slow strum", "slow strum"}, kBridgeLeadA, 40},
     {"build", {"Dm", "Em", "F", "E"}, {"half", "half", "half", "roll"},
-     {"walk", "walk", "walk", "drive"}, {"strum", "strum", "rolling", "rolling"}, kBridgeLeadB, false, 100, 0},
+     {"walk", "walk", "walk", "drive"}, {"strum", "strum", "rolling", "rolling"}, kBridgeLeadB, 100},
     {"solo 1", {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "drive"},
-     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kSoloLeadA, false, 100, 0},
+     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kSoloLeadA, 100},
     {"solo 2", {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "rise"},
-     {"drive", "drive", "drive", "pump"}, {"eighths", "eighths", "eighths", "rolling"}, kSoloLeadB, false, 100, 0},
-    {"outro", {"Am", "G", "Am", "Am"}, {"drive", "fill", "end", "rest"},
-     {"pump", "pump", "hold", "ring"}, {"rolling", "rolling", "strum", "ring"}, kOutroLead, false, 100, 32},
+     {"drive", "drive", "drive", "pump"}, {"eighths", "eighths", "eighths", "rolling"}, kSoloLeadB, 100},
+    {"chorus 5", {"F", "G", "Am", "Am"}, {"drive", "drive", "drive", "drive"},
+     {"pump", "pump", "pump", "pump"}, {"crash rolling", "rolling", "crash rolling", "rolling"}, kChorusLastLeadA, 100},
+    {"chorus 6", {"F", "G", "C", "E"}, {"drive", "drive", "drive", "fill"},
+     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLastLeadB, 100},
+    {"turnaround", {"Am", "G", "F", "E"}, {"drive", "drive", "drive", "turn"},
+     {"pump", "pump", "pump", "climb"}, {"crash rolling", "rolling", "rolling", "rolling"}, kTurnaroundLead, 100},
 };
 // clang-format on
-
-// The song: a one-pattern intro with the melody's pick-up, verse, chorus,
-// the verse and chorus again with a harder beat, a breakdown that builds
-// back up, the solo over the verse's chords, the last chorus and the ending.
-const char* const kOrder[] = {
-    "intro",       "verse 1",     "verse 2", "chorus 1", "chorus 2", "verse 3",  "verse 4",  "chorus 1", "chorus 2",
-    "breakdown 1", "breakdown 2", "build",   "solo 1",   "solo 2",   "chorus 1", "chorus 2", "outro",
-};
 
 // A parsed token "<value>:<rows>", a rest or a hold.
 struct Token {
@@ -348,7 +390,6 @@ bool LayDrums(ModulePattern& pattern, int32_t bar, const char* name, std::string
         ModuleCell& cell = pattern.cells[bar * kBarRows + i][kDrumChannel];
         switch (groove->rows[i]) {
         case 'K': PlaceNote(cell, kKickSample, kDrumNote); break;
-        case 'C': PlaceNote(cell, kCrashSample, kDrumNote); break;
         case 'S': PlaceNote(cell, kSnareSample, kDrumNote); break;
         case 's':
             PlaceNote(cell, kSnareSample, kDrumNote);
@@ -357,7 +398,7 @@ bool LayDrums(ModulePattern& pattern, int32_t bar, const char* name, std::string
         case 'H': PlaceNote(cell, kHatSample, kHatNote); break;
         case 'h':
             PlaceNote(cell, kHatSample, kHatNote);
-            PlaceEffect(cell, kSetVolume, kSoftHatVolume);
+            PlaceEffect(cell, kExtended, kNoteCutAt5);
             break;
         case '.': break;
         default: error = std::string("an unknown drum in groove ") + name; return false;
@@ -371,7 +412,7 @@ bool LayDrums(ModulePattern& pattern, int32_t bar, const char* name, std::string
 // change the sample it plays on.
 template <typename NoteOf>
 bool LayLine(ModulePattern& pattern, int32_t channel, int32_t row, int32_t rows, const char* line, uint8_t sample,
-             bool staccato, NoteOf noteOf, std::string& error) {
+             NoteOf noteOf, std::string& error) {
     const char* cursor = line;
     const int32_t end = row + rows;
     Token token;
@@ -389,7 +430,6 @@ bool LayLine(ModulePattern& pattern, int32_t channel, int32_t row, int32_t rows,
                 return false;
             }
             PlaceNote(cell, noteSample, note);
-            if (staccato) PlaceEffect(pattern.cells[row + token.rows - 1][channel], kExtended, kNoteCutAt5);
         }
         row += token.rows;
     }
@@ -408,7 +448,7 @@ bool LayBass(ModulePattern& pattern, int32_t bar, const Chord& chord, const char
     }
     const int32_t root = ParseNote(chord.bassRoot);
     return LayLine(
-        pattern, kBassChannel, bar * kBarRows, kBarRows, riff->notes, kBassSample, riff->staccato,
+        pattern, kBassChannel, bar * kBarRows, kBarRows, riff->notes, kBassSample,
         [root](const Token& token, uint8_t&) {
             int32_t offset = 0;
             if (root < 0 || !ParseOffset(token, offset) || root + offset >= kNoteCount) return -1;
@@ -444,7 +484,7 @@ bool LayFigure(ModulePattern& pattern, int32_t bar, const Chord& chord, const ch
     for (int32_t i = 0; i < 3; ++i) tones[i] = ParseNote(chord.voicing[i]);
     tones[3] = tones[0] < 0 ? -1 : tones[0] + 12;
     return LayLine(
-        pattern, kChordChannel, bar * kBarRows, kBarRows, figure->notes, kPluckSample, figure->staccato,
+        pattern, kChordChannel, bar * kBarRows, kBarRows, figure->notes, kPluckSample,
         [&tones](const Token& token, uint8_t& sample) {
             if (token.length == 1 && token.text[0] == 'x') {
                 sample = kCrashSample;
@@ -457,55 +497,67 @@ bool LayFigure(ModulePattern& pattern, int32_t bar, const Chord& chord, const ch
         error);
 }
 
-// The melody, with vibrato on the held part of its long notes.
-bool LayLead(ModulePattern& pattern, const char* melody, uint8_t sample, std::string& error) {
+// The melody. A glide ("~e3") carries no sample number, so it keeps the
+// note before's volume and sound and only slides its pitch. A long note gets
+// vibrato from its fourth row and eases off over its last rows, its vibrato
+// going on under a slow volume slide, unless the next note glides out of it.
+bool LayLead(ModulePattern& pattern, const char* melody, std::string& error) {
     if (!LayLine(
-            pattern, kLeadChannel, 0, kRows, melody, sample, false,
-            [](const Token& token, uint8_t&) { return ParseNote(token.text, token.length); }, error)) {
+            pattern, kLeadChannel, 0, kRows, melody, kLeadSample,
+            [](const Token& token, uint8_t& sample) {
+                if (token.text[0] != '~') return ParseNote(token.text, token.length);
+                sample = 0;
+                return ParseNote(token.text + 1, token.length - 1);
+            },
+            error)) {
         return false;
     }
     const char* cursor = melody;
-    int32_t row = 0;
     Token token;
-    while (NextToken(cursor, token, error)) {
+    bool more = NextToken(cursor, token, error);
+    int32_t row = 0;
+    while (more) {
+        Token next;
+        more = NextToken(cursor, next, error);
+        const bool glidesOut = more && next.text[0] == '~';
+        if (token.text[0] == '~') PlaceEffect(pattern.cells[row][kLeadChannel], kTonePortamento, kGlideSpeed);
         if (!token.rest && token.rows >= kVibratoMinLength) {
+            // The slide's vibrato is the last one set, so the note sets its
+            // own first: the song then sounds the same after its restart.
+            const int32_t easeFrom = glidesOut ? token.rows : std::max(kVibratoFrom + 1, token.rows - kEaseOffRows);
             for (int32_t i = kVibratoFrom; i < token.rows; ++i) {
-                PlaceEffect(pattern.cells[row + i][kLeadChannel], kVibrato, kLeadVibrato);
+                ModuleCell& cell = pattern.cells[row + i][kLeadChannel];
+                if (i >= easeFrom) {
+                    PlaceEffect(cell, kVibratoAndVolumeSlide, kEaseOff);
+                } else {
+                    PlaceEffect(cell, kVibrato, kLeadVibrato);
+                }
             }
         }
         row += token.rows;
+        token = next;
     }
     return true;
 }
 
-// The pitched voices fade over the last rows: each row sets the volume of
-// the sample last played on the channel, scaled down by the same ratio every
-// row, until the channel's floor, which it holds for the last rows. The set
-// volume takes the place of the held notes' vibrato.
-bool FadeOut(ModulePattern& pattern, int32_t rows, const std::vector<ModuleSample>& samples, std::string& error) {
-    if (rows == 0) return true;
-    for (int32_t channel : {kBassChannel, kLeadChannel, kChordChannel}) {
-        uint8_t sample = 0;
-        for (int32_t row = 0; row < kRows - rows; ++row) {
-            if (pattern.cells[row][channel].sample != 0) sample = pattern.cells[row][channel].sample;
+// The song's last row slides every voice down over its ticks to about a
+// sixteenth of its volume: the song meets the silence before the game starts
+// it again without a click, yet sounds to its last tick. The slide takes the
+// place of a held note's vibrato.
+bool EaseOutLastRow(ModulePattern& pattern, const std::vector<ModuleSample>& samples, std::string& error) {
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        int32_t volume = 0;
+        for (const auto& row : pattern.cells) {
+            if (row[channel].sample != 0) volume = samples[row[channel].sample - 1u].volume;
+            if (row[channel].effect == kSetVolume) volume = row[channel].param;
         }
-        if (sample == 0) continue;
-        // Below half a step the volume rounds to silence.
-        const double start = samples[sample - 1u].volume;
-        const double target = kFadeFloor[channel] > 0 ? kFadeFloor[channel] : 0.4;
-        const double ratio = std::pow(target / start, 1.0 / (rows - kFadeHeldRows));
-        double volume = start;
-        for (int32_t row = kRows - rows; row < kRows; ++row) {
-            ModuleCell& cell = pattern.cells[row][channel];
-            if (cell.sample != 0) sample = cell.sample;
-            if (cell.effect != 0 && cell.effect != kVibrato) {
-                error = "no room for the fade in row " + std::to_string(row);
-                return false;
-            }
-            volume *= ratio;
-            const double level = std::max(static_cast<double>(kFadeFloor[channel]), std::round(volume));
-            PlaceEffect(cell, kSetVolume, static_cast<uint8_t>(level));
+        ModuleCell& last = pattern.cells[kRows - 1][channel];
+        if ((last.effect != 0 || last.param != 0) && last.effect != kVibrato && last.effect != kVibratoAndVolumeSlide) {
+            error = "no room for the last row's slide in channel " + std::to_string(channel + 1);
+            return false;
         }
+        // The volume slides on every tick of the row but its first.
+        PlaceEffect(last, kVolumeSlide, static_cast<uint8_t>(volume * 15 / (16 * (kSpeed - 1))));
     }
     return true;
 }
@@ -537,8 +589,7 @@ bool BuildPattern(const PatternPlan& plan, const std::vector<ModuleSample>& samp
             return false;
         }
     }
-    if (!LayLead(pattern, plan.lead, plan.highLead ? kHighLeadSample : kLeadSample, error) ||
-        !FadeOut(pattern, plan.fadeRows, samples, error)) {
+    if (!LayLead(pattern, plan.lead, error)) {
         error = std::string(plan.name) + ": " + error;
         return false;
     }
@@ -546,12 +597,42 @@ bool BuildPattern(const PatternPlan& plan, const std::vector<ModuleSample>& samp
     return true;
 }
 
+// Every note that starts on a channel (a glide does not start one) cuts the
+// note before it on the last tick of the row before, in the order the song
+// plays, across bars and patterns. A vibrato or an arpeggio there gives way
+// to the cut; any other effect in that row is a fault of the composition.
+bool CutBeforeNotes(Module& module, std::string& error) {
+    for (int32_t channel = 0; channel < kChannels; ++channel) {
+        ModuleCell* before = nullptr;
+        for (uint8_t order : module.orders) {
+            for (auto& row : module.patterns[order].cells) {
+                ModuleCell& cell = row[channel];
+                const bool starts = cell.period != 0 && cell.effect != kTonePortamento;
+                if (starts && before != nullptr) {
+                    const bool cut = before->effect == kExtended && before->param == kNoteCutAt5;
+                    const bool givesWay = before->effect == kArpeggio || before->effect == kVibrato ||
+                                          before->effect == kVibratoAndVolumeSlide;
+                    if (!cut && !givesWay) {
+                        error = "no room to cut the note before a note in channel " + std::to_string(channel + 1);
+                        return false;
+                    }
+                    PlaceEffect(*before, kExtended, kNoteCutAt5);
+                }
+                before = &cell;
+            }
+        }
+    }
+    return true;
+}
+
 // Speed and tempo go in the first row of the song, in channels whose effect
-// column is free there.
+// column is free there, the chords' and the lead's first: the drums and the
+// bass, which the song moves to the centre, then take their panning in that
+// same row.
 bool SetSpeedAndTempo(ModulePattern& pattern, std::string& error) {
     const uint8_t params[2] = {kSpeed, kTempo};
     int32_t placed = 0;
-    for (int32_t channel = 0; channel < kChannels && placed < 2; ++channel) {
+    for (int32_t channel = kChannels - 1; channel >= 0 && placed < 2; --channel) {
         ModuleCell& cell = pattern.cells[0][channel];
         if (cell.effect == 0 && cell.param == 0) {
             PlaceEffect(cell, kSetSpeed, params[placed]);
@@ -584,28 +665,15 @@ bool SetPanning(ModulePattern& pattern, std::string& error) {
 bool ComposeSong(Module& module, std::string& error) {
     module = Module{};
     module.title = "kelvarin overdrive";
-    module.samples = {MakeKick(), MakeSnare(),    MakeHiHat(), MakeCrash(), MakeBass(),
-                      MakeLead(), MakeHighLead(), MakePluck(), MakeChip()};
-
-    // Patterns are stored in the order the song first plays them.
-    std::vector<const char*> stored;
-    for (const char* name : kOrder) {
-        size_t index = 0;
-        while (index < stored.size() && std::strcmp(stored[index], name) != 0) ++index;
-        if (index == stored.size()) {
-            const PatternPlan* plan = FindByName(kPatterns, name);
-            if (plan == nullptr) {
-                error = std::string("the order names an unknown pattern: ") + name;
-                return false;
-            }
-            stored.push_back(name);
-            module.patterns.emplace_back();
-            if (!BuildPattern(*plan, module.samples, module.patterns.back(), error)) return false;
-        }
-        module.orders.push_back(static_cast<uint8_t>(index));
+    module.samples = {MakeKick(), MakeSnare(), MakeHiHat(), MakeCrash(),
+                      MakeBass(), MakeLead(),  MakePluck(), MakeChip()};
+    for (const PatternPlan& plan : kPatterns) {
+        module.orders.push_back(static_cast<uint8_t>(module.patterns.size()));
+        module.patterns.emplace_back();
+        if (!BuildPattern(plan, module.samples, module.patterns.back(), error)) return false;
     }
-    if (!SetSpeedAndTempo(module.patterns[module.orders[0]], error) ||
-        !SetPanning(module.patterns[module.orders[0]], error)) {
+    if (!CutBeforeNotes(module, error) || !SetSpeedAndTempo(module.patterns.front(), error) ||
+        !SetPanning(module.patterns.front(), error) || !EaseOutLastRow(module.patterns.back(), module.samples, error)) {
         return false;
     }
     return ModuleIsValid(module, error);

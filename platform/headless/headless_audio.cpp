@@ -34,8 +34,12 @@ void ResetHeadlessAudio() {
 void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener, bool kept) {
     if (source == nullptr) return;
     const uint64_t owed = static_cast<uint64_t>(milliseconds) * static_cast<uint64_t>(rate) + carriedMillis;
-    uint64_t frames = owed / 1000u;
     carriedMillis = owed % 1000u;
+    RenderHeadlessFrames(owed / 1000u, listener, kept);
+}
+
+void RenderHeadlessFrames(uint64_t frames, HeadlessListener* listener, bool kept) {
+    if (source == nullptr) return;
     framesOwed += frames;
     while (frames > 0) {
         const int32_t count = frames < kBlockFrames ? static_cast<int32_t>(frames) : kBlockFrames;

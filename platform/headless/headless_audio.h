@@ -13,3 +13,6 @@ void ResetHeadlessAudio();
 // Unless the sound is kept, the rendering stops where the source says the
 // music has stopped: the rest of the sleep would be silence.
 void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener, bool kept = true);
+// Renders exactly `frames` frames, in blocks of at most the host's block
+// size, and hands them to the listener (if any), as RenderHeadlessAudio does.
+void RenderHeadlessFrames(uint64_t frames, HeadlessListener* listener, bool kept = true);

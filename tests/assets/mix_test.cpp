@@ -1,6 +1,7 @@
-// The song's mix as a listener hears it: the whole song rendered as the game
-// plays it, and each channel rendered alone from a copy of the module whose
-// other channels play no notes.
+// The song's voices as a listener hears them: the whole song rendered as the
+// game plays it, and each channel rendered alone from a copy of the module
+// whose other channels play no notes. The measures of the whole mix over a
+// race, the song's restart included, are in tests/scenarios/race_mix_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,37 +82,19 @@ TEST_F(Mix, SidesCarryTheSameWeightWithKickAndBassInTheCentre) {
     EXPECT_LE(lead * chords, 0.0) << "lead " << lead << " dB, chords " << chords << " dB left of right";
 }
 
-// Ten-second windows a second apart: the breakdown is well below the chorus,
-// and no part of the song drops out of hearing.
-TEST_F(Mix, TenSecondWindowsSpanFiveDecibelsAndNoneIsFaint) {
-    const int64_t frames = static_cast<int64_t>(whole->size() / 2);
-    double quietest = 0.0;
-    double loudest = -200.0;
-    for (int64_t first = 0; first + 10 * kRate <= frames; first += kRate) {
-        const double level = RmsDecibels(*whole, first, 10 * kRate, Side::kBoth);
-        quietest = std::min(quietest, level);
-        loudest = std::max(loudest, level);
-    }
-    EXPECT_GE(loudest - quietest, 5.0) << "quietest " << quietest << " dB, loudest " << loudest << " dB";
-    EXPECT_GE(quietest, -28.0);
+// The bass plays an octave above the kick with a bright wave, so a small
+// speaker, which plays little below a few hundred hertz, still carries it.
+TEST_F(Mix, BassHasHarmonicsASmallSpeakerPlays) {
+    EXPECT_LE(BandShare(*alone[kBass], 0.0, 100.0), 0.40);
+    EXPECT_GE(BandShare(*alone[kBass], 300.0, kRate), 0.10);
 }
 
-// The song ends on a decay: its last half second is below -45 dBFS, each
-// tenth of a second of its last two seconds no louder than the one before,
-// and it is still sounding at its last tenth, not cut to silence.
-TEST_F(Mix, EndDecaysWithoutBeingCut) {
-    const int64_t frames = static_cast<int64_t>(whole->size() / 2);
-    const int64_t tenth = kRate / 10;
-    EXPECT_LT(PeakDecibels(*whole, frames - kRate / 2, kRate / 2), -45.0);
-    double previous = 0.0;
-    for (int64_t first = frames - 20 * tenth; first < frames; first += tenth) {
-        const double peak = PeakDecibels(*whole, first, tenth);
-        EXPECT_LE(peak, previous + 0.5) << "at " << static_cast<double>(frames - first) / kRate << " s before the end";
-        previous = peak;
-    }
-    EXPECT_TRUE(Audible(*whole, frames - tenth, tenth, kSilenceLevel));
-}
+// The lead sings in the octave above the middle of the keyboard, not in the
+// whistling one above it.
+TEST_F(Mix, LeadHasMostOfItsEnergyBelowOneKilohertz) { EXPECT_LE(BandShare(*alone[kLead], 1000.0, kRate), 1.0 / 3.0); }
 
-TEST_F(Mix, MelodyEntersWithinEightSeconds) { EXPECT_TRUE(Audible(*alone[kLead], 0, 8 * kRate, 10 * kSilenceLevel)); }
+// The hook is heard at once, and again right after the game restarts the
+// song.
+TEST_F(Mix, MelodyEntersWithinThreeSeconds) { EXPECT_TRUE(Audible(*alone[kLead], 0, 3 * kRate, 10 * kSilenceLevel)); }
 
 }  // namespace

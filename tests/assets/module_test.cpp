@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -104,6 +105,46 @@ TEST(Module, PatternsUseTableNotesAndExistingSamples) {
         }
     }
     EXPECT_GT(notes, 1000);
+}
+
+// The four bytes of each row's cell in the lead's channel (the third) of the
+// pattern the order plays at `order`.
+std::string LeadLine(const uint8_t* bytes, size_t order) {
+    const size_t pattern = bytes[952 + order];
+    std::string line;
+    for (size_t row = 0; row < 64; ++row) {
+        line.append(reinterpret_cast<const char*>(bytes + kHeaderBytes + pattern * kPatternBytes + (row * 4 + 2) * 4),
+                    4);
+    }
+    return line;
+}
+
+// A part the song comes back to is varied: no lead line plays three times.
+TEST(Module, NoLeadLineIsPlayedThreeTimesUnchanged) {
+    const ResourceEntry& song = MusicResource();
+    ASSERT_GT(song.size, kHeaderBytes);
+    std::map<std::string, int32_t> plays;
+    for (size_t order = 0; order < song.bytes[950]; ++order) ++plays[LeadLine(song.bytes, order)];
+    for (const auto& line : plays) EXPECT_LE(line.second, 2);
+}
+
+// The lead is played rather than held like an organ's: it glides into notes
+// (tone portamento) and eases off its long ones (volume slides).
+TEST(Module, LeadGlidesAndEasesOff) {
+    const ResourceEntry& song = MusicResource();
+    ASSERT_GT(song.size, kHeaderBytes);
+    int32_t glides = 0;
+    int32_t slides = 0;
+    for (size_t order = 0; order < song.bytes[950]; ++order) {
+        const std::string line = LeadLine(song.bytes, order);
+        for (size_t at = 0; at < line.size(); at += 4) {
+            const int32_t effect = static_cast<uint8_t>(line[at + 2]) & 0x0F;
+            glides += effect == 0x3 || effect == 0x5 ? 1 : 0;
+            slides += effect == 0x6 || effect == 0xA ? 1 : 0;
+        }
+    }
+    EXPECT_GE(glides, 10);
+    EXPECT_GE(slides, 30);
 }
 
 TEST(Module, LibopenmptPlaysFourChannelsForOneToTwoAndAHalfMinutes) {

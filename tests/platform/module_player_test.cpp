@@ -53,6 +53,17 @@ protected:
     Samples Render(uint32_t milliseconds) {
         const size_t before = listener.sound.size();
         RenderHeadlessAudio(milliseconds, &listener);
+        return Since(before);
+    }
+
+    // What the host's output renders in one block of `frames` frames.
+    Samples RenderBlock(uint64_t frames) {
+        const size_t before = listener.sound.size();
+        RenderHeadlessFrames(frames, &listener);
+        return Since(before);
+    }
+
+    Samples Since(size_t before) const {
         return Samples(listener.sound.begin() + static_cast<std::ptrdiff_t>(before), listener.sound.end());
     }
 
@@ -61,7 +72,9 @@ protected:
 };
 
 // libopenmpt's output can differ by a unit here and there with the block
-// sizes it is read in; the headless host's output reads 2048 frames at a time.
+// sizes it is read in (the game's song is written so that it does not, see
+// SongSoundsTheSameInAnyBlockSizes); the headless host's output reads 2048
+// frames at a time.
 constexpr size_t kHostBlockFrames = 2048;
 
 // The song straight from libopenmpt, from its start, played once, read in the
@@ -275,6 +288,73 @@ TEST_F(Player, SongEndsOnceAndStartsAgainFromOrderZero) {
     EXPECT_EQ(FMUSIC_IsFinished(song), 0);
     // From the very start of the song again.
     EXPECT_TRUE(Render(1000) == RenderDirect(1000, 85, 0));
+}
+
+// The song read up to its end, and then, started again as the game starts
+// it, for a few seconds more.
+struct Playthrough {
+    Samples toTheEnd;
+    Samples afterTheRestart;
+};
+
+// The song's sound does not depend on how the host reads it: the replay
+// tool's passes of 33 ms, the browser's sound worklet and the desktop's
+// audio device all hear the same samples, over the whole song, its end and
+// its restart.
+TEST_F(Player, SongSoundsTheSameInAnyBlockSizes) {
+    // The frames of each block a host reads, in a cycle.
+    struct BlockSizes {
+        const char* name;
+        std::vector<uint64_t> cycle;
+    };
+    std::vector<uint64_t> singles(kRate, 1);
+    singles.insert(singles.end(), 11, kHostBlockFrames);
+    const BlockSizes kSizes[] = {
+        {"blocks of 33 ms", {728}},
+        {"blocks of 7 and 26 ms", {154, 573}},
+        {"single frames for a second, then whole host blocks", singles},
+    };
+    constexpr uint64_t kFramesAfter = 5 * kRate;
+    std::vector<Playthrough> plays;
+    for (const BlockSizes& sizes : kSizes) {
+        SCOPED_TRACE(sizes.name);
+        PlayAsTheGame();
+        size_t block = 0;
+        const auto next = [&sizes, &block] { return sizes.cycle[block++ % sizes.cycle.size()]; };
+        Playthrough play;
+        while (FMUSIC_IsFinished(song) == 0 && play.toTheEnd.size() < 2u * 200u * kRate) {
+            const Samples sound = RenderBlock(next());
+            play.toTheEnd.insert(play.toTheEnd.end(), sound.begin(), sound.end());
+        }
+        ASSERT_EQ(FMUSIC_IsFinished(song), 1);
+        ASSERT_EQ(FMUSIC_SetOrder(song, 0), 1);
+        ASSERT_EQ(FMUSIC_PlaySong(song), 1);
+        while (play.afterTheRestart.size() < 2 * kFramesAfter) {
+            const uint64_t left = kFramesAfter - play.afterTheRestart.size() / 2;
+            const Samples sound = RenderBlock(std::min(next(), left));
+            play.afterTheRestart.insert(play.afterTheRestart.end(), sound.begin(), sound.end());
+        }
+        plays.push_back(play);
+        FMUSIC_FreeSong(song);
+        song = nullptr;
+    }
+
+    const Playthrough& first = plays.front();
+    ASSERT_GT(first.toTheEnd.size(), 2u * 60u * kRate);
+    EXPECT_FALSE(AllZero(first.afterTheRestart));
+    for (size_t i = 1; i < plays.size(); ++i) {
+        SCOPED_TRACE(kSizes[i].name);
+        // The song ends within the last block read; the rest of that block is
+        // silence, so one run may read more of it than another.
+        const Samples& other = plays[i].toTheEnd;
+        const size_t common = std::min(first.toTheEnd.size(), other.size());
+        const auto end = first.toTheEnd.begin() + static_cast<std::ptrdiff_t>(common);
+        const auto differ = std::mismatch(first.toTheEnd.begin(), end, other.begin()).first;
+        EXPECT_TRUE(differ == end) << "the samples differ from frame " << (differ - first.toTheEnd.begin()) / 2;
+        const Samples& longer = first.toTheEnd.size() > other.size() ? first.toTheEnd : other;
+        EXPECT_TRUE(AllZero(Samples(longer.begin() + static_cast<std::ptrdiff_t>(common), longer.end())));
+        EXPECT_TRUE(plays[i].afterTheRestart == first.afterTheRestart);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,10 +137,8 @@ TEST(MusicScenario, SongStartsAgainAfterItsEndWithoutAGap) {
     std::string script = "33 - tap\n";
     for (int i = 0; i < 110; ++i) script += "1000 A\n";
     for (int i = 0; i < 300; ++i) script += "33 A\n";
-    std::stringstream wav;
-    ReplayOptions options;
-    options.audioOut = &wav;
-    const ReplayRun run = RunTestScript(script, options);
+    std::string wav;
+    const ReplayRun run = RunTestScriptWithSound(script, wav);
     ASSERT_EQ(run.exitCode, 0);
 
     const std::vector<const TraceRecord*> orders = run.trace.Events("FMUSIC_SetOrder");
@@ -160,7 +158,7 @@ TEST(MusicScenario, SongStartsAgainAfterItsEndWithoutAGap) {
     EXPECT_EQ(frame->String("mode"), "race");
     EXPECT_LT(IndexOf(run.trace, plays[1]), IndexOf(run.trace, frame));
 
-    const Samples sound = WavSamples(wav.str());
+    const Samples sound = WavSamples(wav);
     // The sound from the tap's pass on: 110 s and 301 passes of 33 ms.
     EXPECT_EQ(sound.size() / 2, static_cast<size_t>((110000 + 301 * 33) * static_cast<int64_t>(kRate) / 1000));
     EXPECT_LT(LongestQuietRun(sound, kSilenceLevel), 33 * kRate / 1000);
@@ -176,13 +174,7 @@ TEST(MusicScenario, SameScriptRendersTheSameSound) {
     std::string script = "33 - tap\n";
     for (int i = 0; i < 150; ++i) script += "33 A\n";
     std::string files[2];
-    for (std::string& file : files) {
-        std::stringstream wav;
-        ReplayOptions options;
-        options.audioOut = &wav;
-        ASSERT_EQ(RunTestScript(script, options).exitCode, 0);
-        file = wav.str();
-    }
+    for (std::string& file : files) ASSERT_EQ(RunTestScriptWithSound(script, file).exitCode, 0);
     EXPECT_GT(PeakLevel(WavSamples(files[0])), 1000);
     EXPECT_TRUE(files[0] == files[1]);
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "tests/support/test_script_run.h"
@@ -45,23 +44,19 @@ Wav CheckWav(const std::string& bytes) {
 }
 
 TEST(Sound, WavHoldsTheFramesOfEveryPassFromTheTap) {
-    std::stringstream wav;
-    ReplayOptions options;
-    options.audioOut = &wav;
-    const ReplayRun run = RunTestScript("33 -\n33 - tap\n33 A\n40 A\n1 A\n", options);
+    std::string wav;
+    const ReplayRun run = RunTestScriptWithSound("33 -\n33 - tap\n33 A\n40 A\n1 A\n", wav);
     ASSERT_EQ(run.exitCode, 0);
-    const Wav file = CheckWav(wav.str());
+    const Wav file = CheckWav(wav);
     EXPECT_EQ(file.rate, 22050u);
     // The tap's pass sleeps after the output is opened: 33 + 33 + 40 + 1 ms.
     EXPECT_EQ(file.frames, 107u * 22050u / 1000u);
 }
 
 TEST(Sound, TitleOnlyRunWritesAnEmptyWav) {
-    std::stringstream wav;
-    ReplayOptions options;
-    options.audioOut = &wav;
-    RunTestScript("33 -\n33 -\n", options);
-    const Wav file = CheckWav(wav.str());
+    std::string wav;
+    RunTestScriptWithSound("33 -\n33 -\n", wav);
+    const Wav file = CheckWav(wav);
     EXPECT_EQ(file.frames, 0u);
 }
 

@@ -36,6 +36,14 @@ double RmsDecibels(const Samples& samples, int64_t firstFrame, int64_t frameCoun
 double RmsDecibels(const Samples& samples, Side side);
 // The peak of frames [first, first + count) in dB of full scale.
 double PeakDecibels(const Samples& samples, int64_t firstFrame, int64_t frameCount);
+// The largest change from one sample to the next within one channel over
+// frames [first, first + count).
+int32_t LargestStep(const Samples& samples, int64_t firstFrame, int64_t frameCount);
+// The share (0 to 1) of the sound's energy, both channels, between lowHz and
+// highHz, from its power spectrum at kRate.
+double BandShare(const Samples& samples, double lowHz, double highHz);
+// The correlation of the left and right channels, from -1 to 1.
+double SideCorrelation(const Samples& samples);
 
 // Quieter than -60 dBFS counts as silence.
 constexpr int32_t kSilenceLevel = 32;

@@ -24,3 +24,12 @@ ReplayRun RunTestScript(const std::string& script, ReplayOptions options) {
     run.trace = Trace::Parse(run.text);
     return run;
 }
+
+ReplayRun RunTestScriptWithSound(const std::string& script, std::string& wav) {
+    std::stringstream sound;
+    ReplayOptions options;
+    options.audioOut = &sound;
+    ReplayRun run = RunTestScript(script, options);
+    wav = sound.str();
+    return run;
+}

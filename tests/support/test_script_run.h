@@ -19,3 +19,5 @@ struct ReplayRun {
 
 // options.script is replaced by the parsed script text.
 ReplayRun RunTestScript(const std::string& script, ReplayOptions options = {});
+// The same, with the sound it renders: the WAV file --audio-out writes.
+ReplayRun RunTestScriptWithSound(const std::string& script, std::string& wav);

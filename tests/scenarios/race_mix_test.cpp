@@ -1,0 +1,145 @@
+// The music as a race hears it: the game's own sound, rendered through the
+// replay runner for a race longer than the song, so that it takes in the
+// song's end and the game starting it again. The song is a loop, so where it
+// starts again there is no dip, no gap and no click; and over the whole race
+// the mix carries on a small speaker: little deep bass, hi-hats that are
+// heard, width, and a level near that of other music.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/music_support.h"
+#include "tests/support/test_script_run.h"
+
+namespace {
+
+class RaceMix : public ::testing::Test {
+protected:
+    // A race of 4000 passes of the game's 33 ms with the throttle held: 132 s
+    // of music from the tap on, the song ending once on the way.
+    static void SetUpTestSuite() {
+        std::string script = "33 -\n33 - tap\n";
+        for (int32_t i = 0; i < 4000; ++i) script += "33 A\n";
+        std::string wav;
+        const ReplayRun run = RunTestScriptWithSound(script, wav);
+        EXPECT_EQ(run.exitCode, 0);
+        restarts = run.trace.Events("FMUSIC_SetOrder").size();
+        sound = new Samples(WavSamples(wav));
+        // The race's sound starts with the song, so the song's own length
+        // is where it ends in the race.
+        const ResourceEntry& song = MusicResource();
+        if (song.bytes != nullptr) {
+            songFrames =
+                static_cast<int64_t>(RenderSong(std::vector<uint8_t>(song.bytes, song.bytes + song.size)).size() / 2);
+        }
+    }
+
+    static void TearDownTestSuite() {
+        delete sound;
+        sound = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(sound, nullptr);
+        ASSERT_EQ(restarts, 1u) << "the song ends once in this race";
+        ASSERT_GT(songFrames, 60 * kRate);
+        ASSERT_GT(Frames(), songFrames + 10 * kRate);
+    }
+
+    static int64_t Frames() { return static_cast<int64_t>(sound->size() / 2); }
+
+    static Samples* sound;
+    static size_t restarts;
+    static int64_t songFrames;
+};
+
+Samples* RaceMix::sound = nullptr;
+size_t RaceMix::restarts = 0;
+int64_t RaceMix::songFrames = 0;
+
+// Silence is below -60 dBFS on both sides; the game fills what is left of
+// the pass in which the song ends with it, and nothing more.
+TEST_F(RaceMix, NeverSilentForMoreThanFiftyMilliseconds) {
+    EXPECT_LE(LongestQuietRun(*sound, kSilenceLevel), 50 * kRate / 1000);
+}
+
+// The song's last tick slides every voice down, so it meets the silence
+// before the restart quietly; from there to the restarted song's first
+// beat no sample steps further than the music itself does.
+TEST_F(RaceMix, NoClickWhereTheSongStartsAgain) {
+    const int64_t margin = kRate / 20;
+    const int32_t ownStep = LargestStep(*sound, 0, songFrames - margin);
+    const int32_t restartStep = LargestStep(*sound, songFrames - margin, 2 * margin);
+    EXPECT_LE(restartStep, ownStep);
+    EXPECT_LT(PeakDecibels(*sound, songFrames - kRate / 200, kRate / 200), -24.0);
+}
+
+// The end runs at full level into the start: the four seconds before the
+// song's end and the four after it are each within 3 dB of the race's level.
+TEST_F(RaceMix, NoDipWhereTheSongStartsAgain) {
+    const double race = RmsDecibels(*sound, Side::kBoth);
+    const double before = RmsDecibels(*sound, songFrames - 4 * kRate, 4 * kRate, Side::kBoth);
+    const double after = RmsDecibels(*sound, songFrames, 4 * kRate, Side::kBoth);
+    EXPECT_GE(before, race - 3.0) << "race " << race << " dB";
+    EXPECT_GE(after, race - 3.0) << "race " << race << " dB";
+}
+
+TEST_F(RaceMix, NoQuarterSecondIsFainterThanMinus40Decibels) {
+    double quietest = 0.0;
+    int64_t at = 0;
+    for (int64_t first = 0; first + kRate / 4 <= Frames(); first += kRate / 40) {
+        const double level = RmsDecibels(*sound, first, kRate / 4, Side::kBoth);
+        if (level < quietest) {
+            quietest = level;
+            at = first;
+        }
+    }
+    EXPECT_GE(quietest, -40.0) << "at " << static_cast<double>(at) / kRate << " s";
+}
+
+// Ten-second windows a second apart: the breakdown is well below the chorus,
+// and no part of the race's music drops out of hearing.
+TEST_F(RaceMix, TenSecondWindowsSpanFiveDecibelsAndNoneIsFaint) {
+    double quietest = 0.0;
+    double loudest = -200.0;
+    for (int64_t first = 0; first + 10 * kRate <= Frames(); first += kRate) {
+        const double level = RmsDecibels(*sound, first, 10 * kRate, Side::kBoth);
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
+    }
+    EXPECT_GE(loudest - quietest, 5.0) << "quietest " << quietest << " dB, loudest " << loudest << " dB";
+    EXPECT_GE(quietest, -28.0);
+}
+
+struct Measure {
+    const char* name;
+    std::function<double(const Samples&)> value;
+    double low;
+    double high;
+};
+
+TEST_F(RaceMix, MeasuresOfTheWholeRaceAreInRange) {
+    const Measure measures[] = {
+        // A small speaker plays next to nothing below 60 Hz.
+        {"share of the energy below 60 Hz", [](const Samples& s) { return BandShare(s, 0.0, 60.0); }, 0.0, 0.08},
+        {"share of the energy from 6 kHz up (the hi-hats)",
+         [](const Samples& s) { return BandShare(s, 6000.0, kRate); }, 0.015, 1.0},
+        {"left-right correlation", SideCorrelation, -1.0, 0.90},
+        {"left minus right, dB",
+         [](const Samples& s) { return RmsDecibels(s, Side::kLeft) - RmsDecibels(s, Side::kRight); }, -1.5, 1.5},
+        {"level, dBFS RMS", [](const Samples& s) { return RmsDecibels(s, Side::kBoth); }, -16.0, -14.0},
+        {"peak, dBFS", [](const Samples& s) { return PeakDecibels(s, 0, static_cast<int64_t>(s.size() / 2)); }, -14.0,
+         -1.0},
+    };
+    for (const Measure& measure : measures) {
+        const double value = measure.value(*sound);
+        EXPECT_GE(value, measure.low) << measure.name;
+        EXPECT_LE(value, measure.high) << measure.name;
+    }
+}
+
+}  // namespace
