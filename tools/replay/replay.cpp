@@ -1,6 +1,6 @@
 // The replay runner: a fresh program start, the game's start-up and passes
-// run by the headless host, and a listener that turns what the host reports into the
-// trace, the frame pictures and the WAV file.
+// run by the headless host, and a listener that turns what the host reports
+// into the trace, the frame pictures and the WAV file.
 #include "tools/replay/replay.h"
 
 #include <memory>
