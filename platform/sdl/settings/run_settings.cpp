@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/kept_file/kept_file.h"
 #include "platform/sdl/settings/settings_file.h"
 
 namespace {
@@ -49,13 +50,13 @@ void RememberSoundLevel(SoundLevel level) { remembered.level = level; }
 void SaveRunSettings() {
     if (path.empty() || SameSettings(remembered, inFile)) return;
     std::string problem;
-    if (unreadable && !SetAsideSettingsFile(path, problem)) {
+    if (unreadable && !SetAsideKeptFile(path, problem)) {
         std::fprintf(stderr, "kelvarin: the settings are not saved: %s\n", problem.c_str());
         return;
     }
     unreadable = false;
     const std::string text = UpdatedSettingsText(fileText, remembered);
-    if (WriteSettingsFile(path, text, problem)) {
+    if (WriteKeptFile(path, text, problem)) {
         fileText = text;
         inFile = remembered;
     } else {

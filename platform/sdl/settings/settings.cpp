@@ -1,19 +1,12 @@
 #include "platform/sdl/settings/settings.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "platform/kept_file/key_value_text.h"
 #include "platform/sdl/settings/command_line.h"
 #include "platform/shown_token.h"
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
 
 // A whole number within [low, high], digits only.
 bool WholeNumber(const std::string& text, int32_t low, int32_t high, int32_t& value) {
@@ -60,37 +53,10 @@ std::string ReadLine(const std::string& key, const std::string& value, Settings&
     return "";
 }
 
-// A line that is neither blank nor a comment: its number and the trimmed
-// text's place in the whole text.
-struct Entry {
-    int32_t number;
-    size_t first;
-    size_t length;
-};
-
-std::vector<Entry> Entries(const std::string& text) {
-    std::vector<Entry> entries;
-    size_t start = 0;
-    for (int32_t number = 1; start < text.size(); ++number) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const size_t first = text.find_first_not_of(" \t\r", start);
-        if (first < end && text[first] != '#' && text[first] != ';') {
-            const size_t last = text.find_last_not_of(" \t\r", end - 1);
-            entries.push_back({number, first, last - first + 1});
-        }
-        start = end + 1;
-    }
-    return entries;
-}
-
-// The entry into the settings; the problem, if any.
-std::string ReadEntry(const std::string& line, Settings& settings, std::string& key) {
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos) return "not a \"key = value\" line";
-    key = Trimmed(line.substr(0, equals));
+// Reads a line into the settings only when it has no problem.
+std::string ReadInto(const std::string& key, const std::string& value, Settings& settings) {
     Settings changed = settings;
-    std::string problem = ReadLine(key, Trimmed(line.substr(equals + 1)), changed);
+    std::string problem = ReadLine(key, value, changed);
     if (problem.empty()) settings = changed;
     return problem;
 }
@@ -113,11 +79,9 @@ std::string KeyLine(const std::string& key, const Settings& settings) {
 
 Settings ParseSettings(const std::string& text, std::string& problems) {
     Settings settings = kDefaultSettings;
-    for (const Entry& entry : Entries(text)) {
-        std::string key;
-        const std::string problem = ReadEntry(text.substr(entry.first, entry.length), settings, key);
-        if (!problem.empty()) problems += "line " + std::to_string(entry.number) + ": " + problem + "\n";
-    }
+    ReadKeyValueText(
+        text, [&settings](const std::string& key, const std::string& value) { return ReadInto(key, value, settings); },
+        problems);
     return settings;
 }
 
@@ -131,28 +95,15 @@ std::string UpdatedSettingsText(const std::string& text, const Settings& setting
     if (text.empty()) return FormatSettings(settings);
     std::string ignored;
     const Settings was = ParseSettings(text, ignored);
-    // The keys whose value changes, until the line their value comes from
-    // (the last one of them that is read) is rewritten.
-    std::vector<std::string> changing;
+    std::vector<ChangedKey> changed;
     for (const char* key : kKeys) {
-        if (Value(key, was) != Value(key, settings)) changing.push_back(key);
+        if (Value(key, was) != Value(key, settings)) changed.push_back({key, KeyLine(key, settings)});
     }
-    std::string updated = text;
-    const std::vector<Entry> entries = Entries(text);
-    // From the end: the last line counts, and the places before stay put.
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    // A line counts for its key when it reads without a problem on its own.
+    return UpdatedKeyValueText(text, changed, [](const std::string& key, const std::string& value) {
         Settings scratch = kDefaultSettings;
-        std::string key;
-        if (!ReadEntry(text.substr(entry->first, entry->length), scratch, key).empty()) continue;
-        const auto found = std::find(changing.begin(), changing.end(), key);
-        if (found == changing.end()) continue;
-        updated.replace(entry->first, entry->length, KeyLine(key, settings));
-        changing.erase(found);
-    }
-    if (changing.empty()) return updated;
-    if (updated.back() != '\n') updated += '\n';
-    for (const std::string& key : changing) updated += KeyLine(key, settings) + "\n";
-    return updated;
+        return ReadLine(key, value, scratch);
+    });
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {

@@ -1,15 +1,12 @@
 // The desktop program's command line and its remembered settings: parsing,
-// the tolerant reading, the file's place and its all-or-nothing writing.
+// the tolerant reading, the file's place and its size limit (the rules of
+// the file itself are kept_file_test.cpp's).
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/kept_file/kept_file.h"
 #include "platform/sdl/settings/command_line.h"
 #include "platform/sdl/settings/settings.h"
 #include "platform/sdl/settings/settings_file.h"
@@ -151,104 +148,11 @@ TEST(SettingsFile, Place) {
     EXPECT_EQ(SettingsPath(nullptr, "not/absolute"), "");
 }
 
-class SettingsFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = temp.Path();
-        path = folder + "/deep/kelvarin/settings.ini";
-    }
-    // The names in the settings' folder.
-    std::vector<std::string> FolderEntries() {
-        std::vector<std::string> names;
-        const std::string command = "ls -A '" + folder + "/deep/kelvarin'";
-        FILE* list = popen(command.c_str(), "r");
-        char name[256];
-        while (list != nullptr && std::fgets(name, sizeof name, list) != nullptr) names.push_back(name);
-        if (list != nullptr) pclose(list);
-        return names;
-    }
-    TempFolder temp;
-    std::string folder;
-    std::string path;
-};
-
-TEST_F(SettingsFileTest, WrittenWholeThroughANewFileAndReadBack) {
+TEST(SettingsFile, TooLargeIsNotRead) {
+    const TempFolder temp;
+    const std::string path = temp.Path("settings.ini");
     std::string problem;
-    ASSERT_TRUE(WriteSettingsFile(path, "scale = 2\n", problem)) << problem;  // folders made
-    ASSERT_TRUE(WriteSettingsFile(path, "scale = 3\n", problem)) << problem;  // replaced
-    std::string text;
-    ASSERT_TRUE(ReadSettingsFile(path, text, problem)) << problem;
-    EXPECT_EQ(text, "scale = 3\n");
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"settings.ini\n"}) << "a temporary file was left";
-}
-
-TEST_F(SettingsFileTest, MissingIsNoProblemUnreadableIs) {
-    std::string text;
-    std::string problem;
-    EXPECT_FALSE(ReadSettingsFile(folder + "/none/settings.ini", text, problem));
-    EXPECT_EQ(problem, "");
-    // A folder where the file should be: not read, and not written either.
-    ASSERT_EQ(system(("mkdir -p '" + path + "'").c_str()), 0);
-    EXPECT_FALSE(ReadSettingsFile(path, text, problem));
-    EXPECT_EQ(problem, "not a plain file");
-    EXPECT_FALSE(WriteSettingsFile(path, "scale = 2\n", problem));
-    EXPECT_NE(problem, "");
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"settings.ini\n"}) << "a temporary file was left";
-}
-
-TEST_F(SettingsFileTest, AFifoIsReportedNotWaitedOn) {
-    ASSERT_EQ(system(("mkdir -p '" + folder + "/deep/kelvarin'").c_str()), 0);
-    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
-    std::string text;
-    std::string problem;
-    EXPECT_FALSE(ReadSettingsFile(path, text, problem));
-    EXPECT_EQ(problem, "not a plain file");
-}
-
-TEST_F(SettingsFileTest, ThroughALinkKeepingTheMode) {
-    std::string problem;
-    const std::string target = folder + "/dotfiles/kelvarin.ini";
-    ASSERT_TRUE(WriteSettingsFile(target, "scale = 2\n", problem)) << problem;
-    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
-    ASSERT_EQ(system(("mkdir -p '" + folder + "/deep/kelvarin'").c_str()), 0);
-    ASSERT_EQ(symlink("../../dotfiles/kelvarin.ini", path.c_str()), 0);
-    EXPECT_EQ(WrittenSettingsPath(path), folder + "/deep/kelvarin/../../dotfiles/kelvarin.ini");
-    ASSERT_TRUE(WriteSettingsFile(path, "scale = 3\n", problem)) << problem;
-    struct stat info {};
-    ASSERT_EQ(lstat(path.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
-    ASSERT_EQ(stat(target.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    std::string text;
-    ASSERT_TRUE(ReadSettingsFile(target, text, problem));
-    EXPECT_EQ(text, "scale = 3\n");
-    // A dangling link: its target is made.
-    ASSERT_EQ(unlink(target.c_str()), 0);
-    ASSERT_TRUE(WriteSettingsFile(path, "scale = 4\n", problem)) << problem;
-    ASSERT_TRUE(ReadSettingsFile(target, text, problem));
-    EXPECT_EQ(text, "scale = 4\n");
-}
-
-TEST_F(SettingsFileTest, AnUnreadableFileIsKeptAside) {
-    std::string problem;
-    ASSERT_TRUE(WriteSettingsFile(path, std::string(100 * 1024, '#'), problem));
-    ASSERT_TRUE(SetAsideSettingsFile(path, problem)) << problem;
-    ASSERT_TRUE(WriteSettingsFile(path, "scale = 2\n", problem)) << problem;
-    std::string text;
-    EXPECT_TRUE(ReadSettingsFile(path, text, problem));
-    struct stat info {};
-    ASSERT_EQ(stat((path + ".bad").c_str(), &info), 0);
-    EXPECT_EQ(info.st_size, 100 * 1024);
-    // A folder stays where it is (and the write then fails).
-    ASSERT_EQ(unlink(path.c_str()), 0);
-    ASSERT_EQ(system(("mkdir -p '" + path + "'").c_str()), 0);
-    EXPECT_TRUE(SetAsideSettingsFile(path, problem));
-    EXPECT_EQ(stat(path.c_str(), &info), 0);
-}
-
-TEST_F(SettingsFileTest, TooLargeIsNotRead) {
-    std::string problem;
-    ASSERT_TRUE(WriteSettingsFile(path, std::string(100 * 1024, '#'), problem));
+    ASSERT_TRUE(WriteKeptFile(path, std::string(100 * 1024, '#'), problem));
     std::string text;
     EXPECT_FALSE(ReadSettingsFile(path, text, problem));
     EXPECT_EQ(problem, "too large for a settings file");

@@ -1,0 +1,32 @@
+#pragma once
+// The "key = value" text of the files the game keeps (kept_file.h): read
+// tolerantly, one line at a time, and updated by rewriting only the lines
+// whose values change, so that the player's comments, the lines the game
+// does not know and their order stay as they were.
+#include <functional>
+#include <string>
+#include <vector>
+
+// Takes one line's key and value (both trimmed) and answers the problem
+// with them, or "" when the line was used.
+using KeyValueReader = std::function<std::string(const std::string& key, const std::string& value)>;
+
+// Reads every line of `text` that is neither blank nor a comment ('#' or
+// ';' first) through `read`, in order; every problem is one line of
+// `problems` ("line 3: ..."), a line without '=' is "not a "key = value"
+// line".
+void ReadKeyValueText(const std::string& text, const KeyValueReader& read, std::string& problems);
+
+// A key whose value changed and the line that now says it ("key = value").
+struct ChangedKey {
+    std::string key;
+    std::string line;
+};
+
+// `text` with each changed key's line put in: the last line of that key that
+// `read` takes without a problem (the one whose value counts) is rewritten,
+// a key without such a line is added at the end in the given order, and
+// everything else (comments, other lines, their order, the line ends) stays
+// as it is. `read` must not depend on the lines read before.
+std::string UpdatedKeyValueText(const std::string& text, const std::vector<ChangedKey>& changed,
+                                const KeyValueReader& read);
