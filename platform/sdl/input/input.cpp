@@ -28,7 +28,8 @@ constexpr int16_t kTriggerThreshold = 8000;
 constexpr int32_t kPausedWait = 100;  // milliseconds
 
 // A click that gives the window its focus back ends a pause; it is not a tap
-// too (one would end the race). Clicks that close after a pause are let go.
+// too (one would ask to end the race). Clicks that close after a pause are
+// let go.
 constexpr uint64_t kTapsHeldAfterPause = 300;  // milliseconds
 uint64_t tapsHeldUntil = 0;
 
@@ -52,13 +53,28 @@ void CloseController(SDL_JoystickID id) {
     }
 }
 
-bool TapsHeld() { return GamePaused() || SDL_GetTicks64() < tapsHeldUntil; }
+// The input by the rules of the pause and the question (time/pause.h); a
+// tap the game is to have goes to the display point (x, y). Whatever
+// changed shows at once, as no pass presents the window while paused.
+void Take(PromptInput input, int32_t x, int32_t y) {
+    switch (TakeInput(input)) {
+    case PromptAction::None: break;
+    case PromptAction::Hold:
+    case PromptAction::Release: PresentWindow(); break;
+    case PromptAction::Tap: QueueTap(x, y); break;
+    case PromptAction::Quit: PostQuitMessage(1); break;
+    }
+}
+
+// A tap without a place of its own (Enter, a controller's Start) is one in
+// the middle of the display.
+void Take(PromptInput input) { Take(input, kDisplayWidth / 2, kDisplayHeight / 2); }
 
 void TapAtWindowPoint(int32_t windowX, int32_t windowY) {
-    if (TapsHeld()) return;
+    if (SDL_GetTicks64() < tapsHeldUntil) return;
     int32_t displayX = 0;
     int32_t displayY = 0;
-    if (WindowPointToDisplay(windowX, windowY, displayX, displayY)) QueueTap(displayX, displayY);
+    if (WindowPointToDisplay(windowX, windowY, displayX, displayY)) Take(PromptInput::Tap, displayX, displayY);
 }
 
 // A touch is given as a fraction of the window's size.
@@ -71,28 +87,10 @@ void TapAtTouch(float x, float y) {
                      static_cast<int32_t>(y * static_cast<float>(height)));
 }
 
-// A pause that begins or ends shows at once ("PAUSED" comes or goes), as
-// no pass presents the window while it lasts.
-void Pause(PauseCause cause) {
-    if (PauseGame(cause)) PresentWindow();
-}
-
-void Resume(PauseCause cause) {
-    if (ResumeGame(cause)) PresentWindow();
-}
-
-// P or Back: pause, or end the pause there is.
-void TogglePause() {
-    if (GamePaused()) {
-        Resume(PauseCause::Player);
-    } else {
-        Pause(PauseCause::Player);
-    }
-}
-
-// The quit message ends a pause too, so that the game can go.
-void Quit() {
-    Resume(PauseCause::Player);
+// The window's close button quits at once, ending any pause so that the
+// game can go.
+void Close() {
+    EndPause();
     PostQuitMessage(1);
 }
 
@@ -114,11 +112,13 @@ void HandleKey(const SDL_KeyboardEvent& key) {
     } else if (key.repeat != 0) {
         return;
     } else if (code == SDLK_ESCAPE) {
-        Quit();
+        Take(PromptInput::Escape);
     } else if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) {
         ToggleFullscreen();
+    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+        Take(PromptInput::Enter);
     } else if (code == SDLK_p) {
-        TogglePause();
+        Take(PromptInput::PauseKey);
     } else if (code == SDLK_m) {
         level.muted = !level.muted;
         ChangeSoundLevel(level);
@@ -128,11 +128,11 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 void HandleWindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: Pause(PauseCause::Focus); break;
+    case SDL_WINDOWEVENT_MINIMIZED: Take(PromptInput::FocusLost); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
         if (GamePaused()) tapsHeldUntil = SDL_GetTicks64() + kTapsHeldAfterPause;
-        Resume(PauseCause::Focus);
+        Take(PromptInput::FocusBack);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         KeepWholeFrame();
@@ -148,15 +148,15 @@ void HandleWindowEvent(const SDL_WindowEvent& window) {
 
 void HandleControllerButton(uint8_t button) {
     if (button == SDL_CONTROLLER_BUTTON_START) {
-        if (!TapsHeld()) QueueTap(kDisplayWidth / 2, kDisplayHeight / 2);
+        Take(PromptInput::Tap);
     } else if (button == SDL_CONTROLLER_BUTTON_BACK) {
-        TogglePause();
+        Take(PromptInput::PauseKey);
     }
 }
 
 void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: Quit(); break;
+    case SDL_QUIT: Close(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
     case SDL_KEYDOWN: HandleKey(event.key); break;
     case SDL_MOUSEBUTTONDOWN:

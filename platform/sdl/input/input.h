@@ -5,8 +5,13 @@
 //   Left arrow, d-pad left, left stick left     steer left  (kLandscapeLeftKey)
 //   Right arrow, d-pad right, left stick right  steer right (kLandscapeRightKey)
 //   Up, Space, controller A, right trigger      accelerate  (kAccelerateKey)
-//   click, touch, controller Start              a tap
-//   Escape, the window's close button           the quit message
+//   click, touch, controller Start              on the title a tap; in a race it
+//                                               asks first, and again is the tap
+//   Enter, the keypad's Enter                   on the title a tap; the answer
+//                                               that ends the race when asked
+//   Escape                                      on the title the quit message;
+//                                               in a race it asks, or goes on
+//   the window's close button                   the quit message, at once
 //   F11, Alt+Enter                              full screen on and off
 //   P, controller Back                          pause and go on (time/pause.h)
 //   the window losing the focus, minimised      pause, until it has it back

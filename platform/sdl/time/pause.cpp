@@ -5,26 +5,30 @@
 
 namespace {
 
-bool paused = false;
-PauseCause pauseCause = PauseCause::Player;
+// Escape on the title ends the program.
+EndPrompt prompt{PromptState::Running, true};
+bool held = false;
+
+void Hold(bool hold) {
+    if (hold == held) return;
+    held = hold;
+    HoldGameTime(hold);
+    HoldSoundOutput(hold);
+}
 
 }  // namespace
 
-bool GamePaused() { return paused; }
+bool GamePaused() { return held; }
 
-bool PauseGame(PauseCause cause) {
-    if (paused || !SoundOutputOpen()) return false;
-    paused = true;
-    pauseCause = cause;
-    HoldGameTime(true);
-    HoldSoundOutput(true);
-    return true;
+bool AskingToEnd() { return prompt.state == PromptState::Asking; }
+
+PromptAction TakeInput(PromptInput input) {
+    const PromptAction action = StepEndPrompt(prompt, input, SoundOutputOpen());
+    Hold(PromptHolds(prompt));
+    return action;
 }
 
-bool ResumeGame(PauseCause cause) {
-    if (!paused || (cause == PauseCause::Focus && pauseCause != PauseCause::Focus)) return false;
-    paused = false;
-    HoldSoundOutput(false);
-    HoldGameTime(false);
-    return true;
+void EndPause() {
+    prompt.state = PromptState::Running;
+    Hold(false);
 }

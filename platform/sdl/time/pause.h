@@ -1,20 +1,22 @@
 #pragma once
-// The pause, the desktop host's alone: while it lasts no passes run (the
-// host holds the game inside its input poll, input/input.cpp), the game's
-// time stands still and the music stops where it is, so the game never sees
-// it. Only a race pauses (the game opens its sound output when the race
-// starts); the title has nothing to hold still. The window shows "PAUSED"
-// over the frame (video/overlay.h); whoever begins or ends a pause redraws
-// it.
-enum class PauseCause {
-    Player,  // P or a controller's Back: lasts until P or Back again
-    Focus,   // the window lost the focus or was minimised: lasts until it has it back
-};
+// The pause and the question before a race ends, the desktop host's, by the
+// rules both windowed hosts share (platform/end_prompt.h). While the game is
+// held no passes run (the host holds it inside its input poll,
+// input/input.cpp), the game's time stands still and the music stops where
+// it is, so the game never sees it. Only a race is held (the game opens its
+// sound output when the race starts); the title has nothing to hold still.
+// The window shows "PAUSED" or the question over the frame
+// (video/overlay.h); whoever gives an input redraws it.
+#include "platform/end_prompt.h"
 
+// Whether the game is held still, and whether it is held to ask.
 bool GamePaused();
+bool AskingToEnd();
 
-// Pauses for that cause; true when the pause began now.
-bool PauseGame(PauseCause cause);
-// Ends a pause of that cause, the player's P or Back ending either; true
-// when the pause ended now.
-bool ResumeGame(PauseCause cause);
+// The player's or the window's input by the shared rules: the game is held
+// or let go as they say, and the action is returned for the caller to
+// carry out (Tap and Quit come with every hold already ended).
+PromptAction TakeInput(PromptInput input);
+
+// Ends every hold at once: the window's close button quits without asking.
+void EndPause();

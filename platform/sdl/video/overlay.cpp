@@ -14,6 +14,10 @@ constexpr int32_t kMargin = 4;          // text pixels around the text
 constexpr int32_t kLineGap = 4;         // text pixels between lines
 constexpr uint64_t kLevelShown = 1500;  // milliseconds
 
+// What the next input does while the game asks before the race ends (a
+// touch and a controller's Start are the click, Back is P).
+constexpr const char* kEndPrompt[] = {"END THE RACE?", "CLICK OR ENTER: END", "ESC OR P: GO ON"};
+
 uint64_t levelShownUntil = 0;
 
 void DrawText(SDL_Renderer* renderer, const char* text, int32_t x, int32_t y, int32_t pixel) {
@@ -34,10 +38,14 @@ void DrawText(SDL_Renderer* renderer, const char* text, int32_t x, int32_t y, in
 void ShowSoundLevel() { levelShownUntil = SDL_GetTicks64() + kLevelShown; }
 
 void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout) {
-    const char* lines[2];
+    const char* lines[4];
     int32_t count = 0;
     char levelText[16];
-    if (GamePaused()) lines[count++] = "PAUSED";
+    if (AskingToEnd()) {
+        for (const char* line : kEndPrompt) lines[count++] = line;
+    } else if (GamePaused()) {
+        lines[count++] = "PAUSED";
+    }
     if (SDL_GetTicks64() < levelShownUntil) {
         DescribeSoundLevel(CurrentSoundLevel(), levelText, sizeof levelText);
         lines[count++] = levelText;

@@ -1,6 +1,7 @@
 #pragma once
 // The host's own messages over the picture: "PAUSED" while the game is
-// paused, and the sound level for a moment after it changes. Drawn into the
+// paused, the question and its answers while it asks before the race ends
+// (time/pause.h), and the sound level for a moment after it changes. Drawn into the
 // window over the magnified frame, never into the game's display.
 #include <SDL.h>
 

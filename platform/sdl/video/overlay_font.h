@@ -1,6 +1,7 @@
 #pragma once
-// The few letters the host's overlay writes ("PAUSED", "VOLUME 70%",
-// "MUTED"), 5 x 7 pixels each. Plain data, no SDL.
+// The letters the host's overlay writes ("PAUSED", "VOLUME 70%", the
+// question before a race ends): capitals, digits and a few signs, 5 x 7
+// pixels each. Plain data, no SDL.
 #include <cstdint>
 
 constexpr int32_t kGlyphWidth = 5;

@@ -135,6 +135,7 @@ TEST_F(DesktopInput, LeftClicksAndTouchesAreTapsOnTheDisplayPixelBeneath) {
     }
 }
 
+// On the title (no race, so no sound output open).
 TEST_F(DesktopInput, EscapeAndTheCloseRequestPostTheQuitMessageAndNothingElseDoes) {
     Push(KeyDown(SDLK_ESCAPE, KMOD_NONE, 0));
     EXPECT_TRUE(QuitPosted());
@@ -146,8 +147,21 @@ TEST_F(DesktopInput, EscapeAndTheCloseRequestPostTheQuitMessageAndNothingElseDoe
 
     Push(KeyDown(SDLK_ESCAPE, KMOD_NONE, 1));  // a held key repeating is not a new press
     Push(KeyDown(SDLK_SPACE, KMOD_NONE, 0));
-    Push(KeyDown(SDLK_RETURN, KMOD_NONE, 0));
+    Push(KeyDown(SDLK_p, KMOD_NONE, 0));
     EXPECT_FALSE(QuitPosted());
+}
+
+// (Alt+Enter, full screen, is shown in a real window: window_in_desktop.sh.)
+TEST_F(DesktopInput, EnterAndTheKeypadsEnterAreATapOnTheTitle) {
+    for (const SDL_Keycode key : {SDLK_RETURN, SDLK_KP_ENTER}) {
+        Push(KeyDown(key, KMOD_NONE, 0));
+        const Tap tap = NextTap();
+        EXPECT_TRUE(tap.queued) << key;
+        EXPECT_EQ(tap.x, 120);
+        EXPECT_EQ(tap.y, 160);
+        Push(KeyDown(key, KMOD_NONE, 1));
+        EXPECT_FALSE(NextTap().queued) << "a held Enter repeating is no second tap";
+    }
 }
 
 // A virtual game controller, plugged in while the game runs.
@@ -277,9 +291,9 @@ TEST_F(DesktopInput, ControllersComeAndGoAtAnyTime) {
     EXPECT_TRUE(KeysDown().right) << "the other controller still plays";
 }
 
-// The pause holds the game inside its look at the message queue (no passes
-// run), and the time it lasts is left out of the tick count. Only a race
-// (the sound output open) pauses.
+// The pause, and the question before a race ends, hold the game inside its
+// look at the message queue (no passes run), and the time they last is left
+// out of the tick count. Only a race (the sound output open) is held.
 class DesktopPause : public DesktopInput {
 protected:
     static int32_t Silence(int16_t* frames, int32_t frameCount) {
@@ -330,6 +344,44 @@ protected:
     static inline std::chrono::steady_clock::time_point start;
 };
 
+// A click, a controller's Start or Escape holds the race and asks; the same
+// tap again (or Enter) lets the game have its tap, Escape or P goes on.
+// (First of the pauses: the focus coming back in the tests below holds
+// clicks back for a moment.)
+TEST_F(DesktopPause, AClickOrEscapeAsksAndOnlyTheAnswerThatEndsTheRaceIsATap) {
+    struct Case {
+        const char* what;
+        SDL_Event ask;
+        SDL_Event answer;
+        Tap expected;
+    };
+    // At x3, window point (300, 30) shows display pixel (10, 219).
+    const SDL_Event click = MouseDown(SDL_BUTTON_LEFT, 300, 30, 0);
+    const SDL_Event escape = KeyDown(SDLK_ESCAPE, KMOD_NONE, 0);
+    const Case cases[] = {
+        {"click, click", click, click, {true, 10, 219}},
+        {"click, Enter", click, KeyDown(SDLK_RETURN, KMOD_NONE, 0), {true, 120, 160}},
+        {"Escape, keypad Enter", escape, KeyDown(SDLK_KP_ENTER, KMOD_NONE, 0), {true, 120, 160}},
+        {"Escape, click", escape, click, {true, 10, 219}},
+        {"click, Escape", click, escape, {false, 0, 0}},
+        {"click, P", click, KeyDown(SDLK_p, KMOD_NONE, 0), {false, 0, 0}},
+        {"Escape, Escape", escape, escape, {false, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Push(c.ask);
+        start = std::chrono::steady_clock::now();
+        const Held held = LookWhile({{150, c.answer}});
+        EXPECT_GE(held.realMilliseconds, 150u) << c.what << ": the game was not held to ask";
+        EXPECT_LT(held.ticks, 50u) << c.what << ": the time asking was counted";
+        EXPECT_FALSE(GamePaused()) << c.what;
+        const Tap tap = NextTap();
+        EXPECT_EQ(tap.queued, c.expected.queued) << c.what;
+        EXPECT_EQ(tap.x, c.expected.x) << c.what;
+        EXPECT_EQ(tap.y, c.expected.y) << c.what;
+        EXPECT_FALSE(NextTap().queued) << c.what << ": more than one tap";
+    }
+}
+
 TEST_F(DesktopPause, LosingTheFocusHoldsTheGameUntilItComesBackAndItsTimeStill) {
     Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     start = std::chrono::steady_clock::now();
@@ -355,28 +407,44 @@ TEST_F(DesktopPause, PPausesUntilPressedAgainWhateverTheFocusDoes) {
     EXPECT_FALSE(GamePaused());
 }
 
-TEST_F(DesktopPause, ControllerBackPausesToo) {
+// A controller's Start asks (Enter ends the race), Back pauses (P goes on).
+TEST_F(DesktopPause, ControllerStartAsksAndBackPauses) {
+    struct Case {
+        SDL_GameControllerButton button;
+        SDL_Keycode answer;
+        bool tap;
+    };
+    const Case cases[] = {{SDL_CONTROLLER_BUTTON_START, SDLK_RETURN, true},
+                          {SDL_CONTROLLER_BUTTON_BACK, SDLK_p, false}};
     Controller pad;
-    start = std::chrono::steady_clock::now();
-    std::thread pusher([] {
-        std::this_thread::sleep_until(start + std::chrono::milliseconds(200));
-        SDL_Event p = KeyDown(SDLK_p, KMOD_NONE, 0);
-        SDL_PushEvent(&p);
-    });
-    const uint64_t real = SDL_GetTicks64();
-    pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);  // held here until the P
-    EXPECT_GE(SDL_GetTicks64() - real, 200u) << "Back did not pause";
-    pusher.join();
-    pad.Button(SDL_CONTROLLER_BUTTON_BACK, false);
-    EXPECT_FALSE(GamePaused());
+    for (const Case& c : cases) {
+        start = std::chrono::steady_clock::now();
+        std::thread pusher([&c] {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(200));
+            SDL_Event answer = KeyDown(c.answer, KMOD_NONE, 0);
+            SDL_PushEvent(&answer);
+        });
+        const uint64_t real = SDL_GetTicks64();
+        pad.Button(c.button, true);  // held here until the answer
+        EXPECT_GE(SDL_GetTicks64() - real, 200u) << "button " << c.button << " did not hold the race";
+        pusher.join();
+        pad.Button(c.button, false);
+        EXPECT_FALSE(GamePaused());
+        EXPECT_EQ(NextTap().queued, c.tap) << "button " << c.button;
+    }
 }
 
-TEST_F(DesktopPause, QuitEndsThePause) {
-    Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    start = std::chrono::steady_clock::now();
-    LookWhile({{100, KeyDown(SDLK_ESCAPE, KMOD_NONE, 0)}});
-    EXPECT_FALSE(GamePaused());
-    EXPECT_TRUE(QuitPosted());
+// The window's close button quits at once, paused or asking.
+TEST_F(DesktopPause, TheCloseButtonEndsThePauseAndTheQuestion) {
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    for (const SDL_Event& first : {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), KeyDown(SDLK_ESCAPE, KMOD_NONE, 0)}) {
+        Push(first);
+        start = std::chrono::steady_clock::now();
+        LookWhile({{100, close}});
+        EXPECT_FALSE(GamePaused());
+        EXPECT_TRUE(QuitPosted());
+    }
 }
 
 TEST_F(DesktopPause, TheTitleDoesNotPause) {

@@ -17,7 +17,7 @@ focus_window
 xdotool keydown Up
 sleep 10.5
 xdotool keyup Up
-click
+end_race
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 

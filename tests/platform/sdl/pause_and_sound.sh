@@ -13,46 +13,6 @@ OUT="$3"
 source "$(dirname "$0")/x_session.sh"
 require_tools openbox wmctrl xlogo
 
-# white_in_middle NAME: how many white pixels the middle of capture NAME
-# has, where the overlay's text goes (the race picture has no pure white).
-white_in_middle() {
-    frame_layout "$1"
-    convert "$OUT/$1.png" -crop "$((160 * SCALE))x$((80 * SCALE))+$((FRAME_X + 80 * SCALE))+$((FRAME_Y + 80 * SCALE))" \
-        +repage "$OUT/middle.png"
-    pixels_white="$(compare -metric AE "$OUT/middle.png" -size "$((160 * SCALE))x$((80 * SCALE))" xc:white null: 2>&1 || true)"
-    awk -v d="$pixels_white" -v t="$((160 * 80 * SCALE * SCALE))" 'BEGIN { printf "%d\n", t - d }'
-}
-
-# wait_paused NAME: captures as NAME until "PAUSED" is over the picture.
-wait_paused() {
-    for _ in $(seq 50); do
-        capture "$1"
-        if [ "$(white_in_middle "$1")" -gt 100 ]; then return 0; fi
-        sleep 0.2
-    done
-    fail "$2 did not pause the game (see $OUT/$1.png)"
-}
-
-# wait_resumed NAME WHAT: captures as NAME until "PAUSED" is gone, then
-# until the picture changes from that capture: the race goes on (the clock
-# at least moves on within a second).
-wait_resumed() {
-    local different=0
-    for _ in $(seq 50); do
-        capture "$1"
-        if [ "$(white_in_middle "$1")" -lt 100 ]; then break; fi
-        sleep 0.2
-    done
-    [ "$(white_in_middle "$1")" -lt 100 ] || fail "$2: \"PAUSED\" stayed over the picture (see $OUT/$1.png)"
-    for _ in $(seq 30); do
-        sleep 0.2
-        capture "$1-later"
-        different="$(differing_pixels "$OUT/$1.png" "$OUT/$1-later.png")"
-        if awk -v n="$different" 'BEGIN { exit !(n > 200) }'; then return 0; fi
-    done
-    fail "$2: the race did not go on (see $OUT/$1-later.png)"
-}
-
 expected_title "$REPLAY"
 start_x 1400x1100
 start_window_manager
@@ -98,7 +58,7 @@ wait_resumed p-again "P again"
 xdotool key m
 wait_paused muted "M (its overlay)"
 xdotool key m minus minus KP_Subtract equal KP_Add
-click  # the end of the game
+end_race
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 settings="$OUT/config/kelvarin/settings.ini"

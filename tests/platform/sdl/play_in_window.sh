@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window (Xvfb): the title picture shown upright and
 # magnified, a click starts the race, holding the accelerate key speeds the
-# car up, the arrow keys steer, a second click ends the game with exit
-# status 0.
+# car up, the arrow keys steer, a second click asks whether to end the
+# race and a third ends the game with exit status 0.
 #
 # play_in_window.sh KELVARIN KELVARIN_REPLAY OUT_DIR [AUDIO_DRIVER]
 # With AUDIO_DRIVER (default "dummy") set to a driver that does not exist,
@@ -90,7 +90,7 @@ echo "road middle: $straight accelerating, $left steering left, $right steering 
 [ "$left" -ge $((straight + 20)) ] || fail "Left did not steer left (see $OUT/steering-left-frame.png)"
 [ "$right" -le $((left - 20)) ] || fail "Right did not steer right (see $OUT/steering-right-frame.png)"
 
-click
+end_race
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 

@@ -9,10 +9,7 @@ source "$(dirname "$0")/x_session.sh"
 
 expected_title "$REPLAY"
 start_x
-start_game "$GAME" SDL_AUDIODRIVER=dummy
-wait_window
-wait_for_picture title "$OUT/expected/title.png"
-focus_window
+start_title "$GAME" SDL_AUDIODRIVER=dummy
 xdotool key Escape
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"

@@ -54,9 +54,9 @@ TEST(SoundLevel, Described) {
 
 namespace {
 
-TEST(OverlayFont, EveryLetterTheOverlayWritesHasAGlyph) {
+TEST(OverlayFont, EveryLetterDigitAndSignTheOverlayWritesHasAGlyph) {
     const uint8_t* blank = GlyphRows(' ');
-    for (const char c : std::string("PAUSEDMUTEDVOLUME0123456789%")) {
+    for (const char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789%+-./:?")) {
         const uint8_t* rows = GlyphRows(c);
         bool inked = false;
         for (int32_t row = 0; row < kGlyphHeight; ++row) inked = inked || rows[row] != 0;

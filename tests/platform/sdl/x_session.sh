@@ -86,12 +86,19 @@ start_game() {
     GAME_PID=$!
 }
 
-# start_race PROGRAM [ENV=VALUE...]: the game started (start_game), its
-# title shown (expected_title first) and clicked, until the race is drawn.
-start_race() {
+# start_title PROGRAM [ENV=VALUE...]: the game started (start_game) until
+# its title is shown (expected_title first), its window given the focus.
+start_title() {
     start_game "$@"
     wait_window
     wait_for_picture title "$OUT/expected/title.png"
+    focus_window
+}
+
+# start_race PROGRAM [ENV=VALUE...]: the title shown (start_title) and
+# clicked, until the race is drawn.
+start_race() {
+    start_title "$@"
     click
     wait_for_race
 }
@@ -242,6 +249,76 @@ road_middle() {
         "${colours[@]}" -fill black +opaque white -scale '320x1!' -colorspace gray -depth 8 txt:- |
         awk -F'[,:() ]+' '/^[0-9]/ { v = $3 + 0; sum += v * $1; weight += v }
                           END { if (weight == 0) print -1; else printf "%d\n", sum / weight }'
+}
+
+# white_in_middle NAME: how many white pixels the middle of capture NAME
+# has, where the overlay's text goes (the race picture has no pure white).
+white_in_middle() {
+    frame_layout "$1"
+    convert "$OUT/$1.png" -crop "$((160 * SCALE))x$((80 * SCALE))+$((FRAME_X + 80 * SCALE))+$((FRAME_Y + 80 * SCALE))" \
+        +repage "$OUT/middle.png"
+    local different
+    different="$(compare -metric AE "$OUT/middle.png" -size "$((160 * SCALE))x$((80 * SCALE))" xc:white null: 2>&1 || true)"
+    awk -v d="$different" -v t="$((160 * 80 * SCALE * SCALE))" 'BEGIN { printf "%d\n", t - d }'
+}
+
+# wait_paused NAME: captures as NAME until "PAUSED" is over the picture.
+wait_paused() {
+    for _ in $(seq 50); do
+        capture "$1"
+        if [ "$(white_in_middle "$1")" -gt 100 ]; then return 0; fi
+        sleep 0.2
+    done
+    fail "$2 did not pause the game (see $OUT/$1.png)"
+}
+
+# wait_resumed NAME WHAT: captures as NAME until the overlay ("PAUSED", the
+# question) is gone, then until the picture changes from that capture: the
+# race goes on (the clock at least moves on within a second).
+wait_resumed() {
+    local different=0
+    for _ in $(seq 50); do
+        capture "$1"
+        if [ "$(white_in_middle "$1")" -lt 100 ]; then break; fi
+        sleep 0.2
+    done
+    [ "$(white_in_middle "$1")" -lt 100 ] || fail "$2: the overlay stayed over the picture (see $OUT/$1.png)"
+    for _ in $(seq 30); do
+        sleep 0.2
+        capture "$1-later"
+        different="$(differing_pixels "$OUT/$1.png" "$OUT/$1-later.png")"
+        if awk -v n="$different" 'BEGIN { exit !(n > 200) }'; then return 0; fi
+    done
+    fail "$2: the race did not go on (see $OUT/$1-later.png)"
+}
+
+# white_pixels NAME: how many pure white pixels the frame of capture NAME
+# has (the race picture has none; the overlay's text is white).
+white_pixels() {
+    frame_layout "$1"
+    convert "$OUT/$1.png" -crop "$((320 * SCALE))x$((240 * SCALE))+$FRAME_X+$FRAME_Y" +repage "$OUT/whole-frame.png"
+    local different
+    different="$(compare -metric AE "$OUT/whole-frame.png" -size "$((320 * SCALE))x$((240 * SCALE))" xc:white null: 2>&1 || true)"
+    awk -v d="$different" -v t="$((320 * 240 * SCALE * SCALE))" 'BEGIN { printf "%d\n", t - d }'
+}
+
+# wait_asking NAME WHAT: captures as NAME until the question before the race
+# ends is over the picture (far more white text than "PAUSED" has).
+wait_asking() {
+    for _ in $(seq 50); do
+        capture "$1"
+        frame_layout "$1"
+        if [ "$(white_pixels "$1")" -gt $((1400 * SCALE * SCALE)) ]; then return 0; fi
+        sleep 0.2
+    done
+    fail "$2 did not ask before ending the race (see $OUT/$1.png)"
+}
+
+# end_race: a click asks whether to end the race, a second one ends it.
+end_race() {
+    click
+    wait_asking end-asked "the click that ends the race"
+    click
 }
 
 # wait_exit SECONDS: waits for the game to end; sets STATUS.

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Nothing ends a race by accident: Enter on the title starts the race; in
+# the race a click, or Escape, holds it (the picture stands still, the game
+# runs on) and asks whether to end it; Escape goes on; the same click again
+# ends the game with exit status 0.
+#
+# ask_before_end.sh KELVARIN KELVARIN_REPLAY OUT_DIR
+GAME="$1"
+REPLAY="$2"
+OUT="$3"
+source "$(dirname "$0")/x_session.sh"
+
+# held NAME WHAT: the question over the picture, which stands still for a
+# second and a half, and the game running all the while.
+held() {
+    wait_asking "$1" "$2"
+    sleep 1.5
+    capture "$1-later"
+    local still
+    still="$(differing_pixels "$OUT/$1.png" "$OUT/$1-later.png")"
+    [ "$still" = 0 ] || fail "$2: asking, the picture changed ($still pixels; see $OUT/$1-later.png)"
+    kill -0 "$GAME_PID" 2> /dev/null || fail "$2 ended the game"
+}
+
+expected_title "$REPLAY"
+start_x
+start_title "$GAME" SDL_AUDIODRIVER=dummy
+xdotool key Return
+wait_for_race
+xdotool keydown Up
+sleep 1
+xdotool keyup Up
+
+click
+held asking "a click in the race"
+xdotool key Escape
+wait_resumed going-on "Escape, asked"
+
+xdotool key Escape
+held asking-escape "Escape in the race"
+click
+wait_exit 10
+[ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
+echo "PASS: Enter started the race; a click and Escape asked, Escape went on, the second click ended it"
