@@ -1,7 +1,9 @@
 // The game's page in Debian's Chromium, headless, served from 127.0.0.1:
 // the title as the native replay draws it, taps by mouse and by touch, the
 // accelerator by key and by the on-screen control, the music, the end and a
-// new start, and the clock standing still while the page is hidden. What
+// new start, the clock standing still while the page is hidden; the
+// desktop's pace, its pause (P, the focus lost), mute and volume kept for
+// the next visit, and full screen by key. What
 // the HUD shows is read by matching its number cells against those of a
 // native replay whose trace says what they show.
 import assert from 'node:assert/strict';
@@ -332,6 +334,116 @@ test('Escape ends the game at the title, as on the desktop', async () => {
     await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
     assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), 0);
     assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /The game has ended\./);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// Taps the title and waits for the race's first seconds.
+async function startRace(page) {
+    const centre = await canvasCentre(page);
+    await page.mouse.click(centre.x, centre.y);
+    await waitForRaceStart(page);
+}
+
+const passCount = (page) => page.evaluate(() => window.kelvarinPage.passes);
+
+test('while racing the passes keep the desktop\'s pace: 29.5 to 31.5 a second', async (t) => {
+    const page = await openPage();
+    await startRace(page);
+    await page.keyboard.down('ArrowUp');
+    const from = await page.evaluate(() => [window.kelvarinPage.passes, performance.now()]);
+    await sleep(3000);
+    const until = await page.evaluate(() => [window.kelvarinPage.passes, performance.now()]);
+    await page.keyboard.up('ArrowUp');
+    const rate = (until[0] - from[0]) * 1000 / (until[1] - from[1]);
+    figures.passesPerSecond = rate;
+    t.diagnostic(`${rate.toFixed(2)} passes a second`);
+    assert.ok(rate >= 29.5 && rate <= 31.5, `${rate.toFixed(2)} passes a second`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// Each way of pausing holds the picture, the clock and the sound still and
+// shows "PAUSED"; its counterpart goes on.
+const pauses = [
+    ['P pauses and P goes on', (page) => page.keyboard.press('KeyP'), (page) => page.keyboard.press('KeyP')],
+    ['losing the focus pauses and the focus back goes on',
+     (page) => page.evaluate(() => window.dispatchEvent(new FocusEvent('blur'))),
+     (page) => page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')))],
+];
+for (const [name, pause, goOn] of pauses) {
+    test(`${name}: the picture, the clock and the sound stand still meanwhile`, async () => {
+        const page = await openPage();
+        await startRace(page);
+        await pause(page);
+        await page.waitForFunction(() => window.kelvarinPage.overlayShown && window.kelvarinPage.sound.held, kWait);
+        const picture = await canvasRgb(page);
+        const hud = await readWholeHud(page);
+        const passes = await passCount(page);
+        await sleep(1500);
+        assert.equal(await passCount(page), passes, 'passes ran while paused');
+        assert.ok((await canvasRgb(page)).equals(picture), 'the picture changed while paused');
+        await goOn(page);
+        await page.waitForFunction(() => !window.kelvarinPage.overlayShown && !window.kelvarinPage.sound.held, kWait);
+        await sleep(1200);
+        const later = await readWholeHud(page);
+        const elapsed = (later.minutes * 60 + later.seconds) - (hud.minutes * 60 + hud.seconds);
+        assert.ok(elapsed >= 1 && elapsed <= 2, `the clock went on ${elapsed} s over 1.2 s after the pause`);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+}
+
+test('M mutes the sound output and - and = step the volume, kept for the next visit', async () => {
+    const page = await openPage();
+    await startRace(page);
+    const peakOver = async (ms) => {
+        let peak = 0;
+        for (let end = Date.now() + ms; Date.now() < end; await sleep(20)) {
+            peak = Math.max(peak, await page.evaluate(() => window.kelvarinPage.outputPeak()));
+        }
+        return peak;
+    };
+    await page.waitForFunction(() => window.kelvarinPage.outputPeak() > 0, kWait);
+    await page.keyboard.press('KeyM');
+    await sleep(50);
+    assert.equal(await peakOver(500), 0, 'the muted output is not silent');
+    assert.ok(await page.evaluate(() => window.kelvarinPage.overlayShown), 'no "MUTED" over the picture');
+    await page.keyboard.press('KeyM');
+    assert.ok(await peakOver(500) > 0, 'the output stayed silent after M again');
+    for (const key of ['Minus', 'Minus', 'NumpadSubtract', 'Equal']) await page.keyboard.press(key);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.sound.gain), 0.8);
+    await page.keyboard.press('KeyM');
+
+    await page.reload();
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    const kept = await page.evaluate(() => [window.kelvarinPage.sound.gain, localStorage.getItem('kelvarin.volume'),
+                                             localStorage.getItem('kelvarin.mute')]);
+    assert.deepEqual(kept, [0, '80', '1']);
+    await page.keyboard.press('KeyM');
+    assert.equal(await page.evaluate(() => window.kelvarinPage.sound.gain), 0.8);
+    await page.evaluate(() => localStorage.clear());
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('F11 and Alt+Enter each turn full screen on and off', async () => {
+    const page = await openPage();
+    const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    const label = () => page.evaluate(() => document.getElementById('fullscreen').textContent);
+    for (const press of [() => page.keyboard.press('F11'), async () => {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('Enter');
+        await page.keyboard.up('Alt');
+    }]) {
+        await press();
+        await page.waitForFunction(() => document.fullscreenElement !== null, kWait);
+        assert.equal(await label(), 'Leave full screen');
+        await press();
+        await page.waitForFunction(() => document.fullscreenElement === null, kWait);
+        assert.equal(await fullscreen(), false);
+        assert.equal(await label(), 'Full screen');
+    }
     assert.deepEqual(page.errors, []);
     await page.close();
 });
