@@ -10,16 +10,11 @@ constexpr int32_t kMissing = -1;
 
 // The stored value as a whole number, kMissing when there is none, it is
 // not a number or the page may not keep any (storage blocked).
+// clang-format off
 EM_JS(int32_t, PageStoredNumber, (const char* key, int32_t missing), {
     try {
         const text = window.localStorage.getItem(UTF8ToString(key));
-        return text != = null && /
-                                     ^[0 - 9] {
-                                       1, 3
-                                     } $ /
-                                         .test(text)
-                             ? Number(text)
-                             : missing;
+        return text !== null && /^[0-9]{1,3}$/.test(text) ? Number(text) : missing;
     } catch (error) {
         return missing;
     }
@@ -31,6 +26,7 @@ EM_JS(void, PageStoreNumber, (const char* key, int32_t value), {
         // Kept for this visit only.
     }
 });
+// clang-format on
 
 }  // namespace
 
