@@ -53,11 +53,10 @@ Control KeyControl(const char* code) {
 bool TapsHeld() { return GamePaused() || emscripten_get_now() < tapsHeldUntil; }
 
 // A point of the canvas, in CSS pixels from its top-left corner.
-void TapAtCanvasPoint(int32_t x, int32_t y) {
+void TapAtCanvasPoint(double x, double y) {
     if (pendingTapCount == kMaxPendingTaps || TapsHeld()) return;
-    const FrameLayout canvas{CanvasLayout().scale, 0, 0};
     Tap& tap = pendingTaps[pendingTapCount++];
-    AreaPointToDisplay(canvas, x, y, tap.x, tap.y);
+    CanvasPointToDisplay(x, y, tap.x, tap.y);
 }
 
 // P or Back: pause, or end the pause there is.
@@ -173,3 +172,5 @@ bool HostKeyDown(int32_t virtualKey) {
     if (virtualKey == kAccelerateKey) control = kAccelerate;
     return control != kControlCount && (keyHeld[control] || touchHeld[control]);
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebTogglePause() { TogglePause(); }

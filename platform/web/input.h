@@ -22,3 +22,6 @@ void ListenForInput();
 // The on-screen controls (page.js): control 0 steers left, 1 steers right,
 // 2 accelerates; `down` is 1 while a finger holds it.
 extern "C" void WebHoldControl(int control, int down);
+
+// The on-screen pause button: P.
+extern "C" void WebTogglePause();

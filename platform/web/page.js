@@ -19,6 +19,7 @@
     const notice = document.getElementById('notice');
     const noticeTitle = document.getElementById('notice-title');
     const noticeText = document.getElementById('notice-text');
+    const fullscreenButton = document.getElementById('fullscreen');
 
     const seen = {
         starts: 0,
@@ -102,13 +103,13 @@
             seen.framesShown += 1;
             if (seen.firstFrameMs === null) seen.firstFrameMs = performance.now();
         },
-        placeCanvas(x, y, width, height) {
-            for (const layer of [canvas, overlay]) {
-                layer.style.left = x + 'px';
-                layer.style.top = y + 'px';
-                layer.style.width = width + 'px';
-                layer.style.height = height + 'px';
-            }
+        pictureRoom(side) {
+            const room = pictureRoom();
+            return side === 0 ? room.width : room.height;
+        },
+        sizeCanvas(width, height) {
+            pictureSize = { width, height };
+            placePicture();
         },
         showOverlay(rgba) {
             seen.overlayShown = rgba !== null;
@@ -177,6 +178,54 @@
         },
     };
 
+    // Where the picture goes: the whole window, less the touch controls'
+    // room when they are shown: a column at each side on a screen held
+    // sideways, a row under the picture on one held upright. The game sizes
+    // the picture (pictureRoom, then sizeCanvas) and the page places it:
+    // centred in its room, at the top when upright, on whole device pixels.
+    const kSideRoom = 128;    // CSS pixels, each side
+    const kBottomRoom = 136;  // CSS pixels
+    let pictureSize = { width: canvas.width, height: canvas.height };
+
+    function arrangement() {
+        if (!document.body.classList.contains('touch')) return 'desk';
+        return window.innerWidth >= window.innerHeight ? 'sideways' : 'upright';
+    }
+
+    function pictureRoom() {
+        const width = window.innerWidth;
+        const height = window.innerHeight;
+        switch (arrangement()) {
+        case 'sideways': return { x: kSideRoom, y: 0, width: Math.max(0, width - 2 * kSideRoom), height };
+        case 'upright': return { x: 0, y: 0, width, height: Math.max(0, height - kBottomRoom) };
+        default: return { x: 0, y: 0, width, height };
+        }
+    }
+
+    function placePicture() {
+        const ratio = window.devicePixelRatio || 1;
+        const onDevicePixel = (value) => Math.round(value * ratio) / ratio;
+        const room = pictureRoom();
+        const { width, height } = pictureSize;
+        const left = onDevicePixel(room.x + (room.width - width) / 2);
+        const top = arrangement() === 'upright' ? room.y : onDevicePixel(room.y + (room.height - height) / 2);
+        document.body.dataset.arrangement = arrangement();
+        document.body.style.setProperty('--picture-bottom', (top + height) + 'px');
+        for (const layer of [canvas, overlay]) {
+            layer.style.left = left + 'px';
+            layer.style.top = top + 'px';
+            layer.style.width = width + 'px';
+            layer.style.height = height + 'px';
+        }
+        // A button that would cover the picture (the desk's full screen
+        // button when the picture fills the window) is left out.
+        fullscreenButton.style.visibility = '';
+        const button = fullscreenButton.getBoundingClientRect();
+        const covers = button.right > left && button.left < left + width && button.bottom > top &&
+            button.top < top + height;
+        if (covers) fullscreenButton.style.visibility = 'hidden';
+    }
+
     function showNotice(title, text) {
         noticeTitle.textContent = title;
         noticeText.textContent = text;
@@ -202,8 +251,14 @@
 
     // On-screen controls: shown on touch screens, each held while a finger
     // rests on it.
+    // The controls' room changes the picture's: the game sizes it again.
+    function showTouchControls() {
+        if (document.body.classList.contains('touch')) return;
+        document.body.classList.add('touch');
+        window.dispatchEvent(new Event('resize'));
+    }
     if (window.matchMedia('(pointer: coarse)').matches) document.body.classList.add('touch');
-    document.addEventListener('touchstart', () => document.body.classList.add('touch'), { passive: true });
+    document.addEventListener('touchstart', showTouchControls, { passive: true });
     for (const button of document.querySelectorAll('.control')) {
         const control = Number(button.dataset.control);
         const hold = (down) => {
@@ -220,8 +275,11 @@
         }
         button.addEventListener('contextmenu', (event) => event.preventDefault());
     }
+    document.getElementById('pause').addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        if (game) game._WebTogglePause();
+    });
 
-    const fullscreenButton = document.getElementById('fullscreen');
     function toggleFullscreen() {
         if (!document.documentElement.requestFullscreen) return;
         if (document.fullscreenElement) document.exitFullscreen();

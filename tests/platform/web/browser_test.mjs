@@ -3,7 +3,8 @@
 // accelerator by key and by the on-screen control, the music, the end and a
 // new start, the clock standing still while the page is hidden; the
 // desktop's pace, its pause (P, the focus lost), mute and volume kept for
-// the next visit, and full screen by key. What
+// the next visit, and full screen by key; the picture's size and the
+// controls' place on a desktop and phones held either way. What
 // the HUD shows is read by matching its number cells against those of a
 // native replay whose trace says what they show.
 import assert from 'node:assert/strict';
@@ -89,13 +90,15 @@ function wavFrames(wav, frames) {
     return samples;
 }
 
-// A page of 960 x 720 (the frame three times), or a phone held sideways.
+// A phone held sideways, at twice the CSS pixels in device pixels.
+const kPhoneSideways = { width: 780, height: 360, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+// A page of 960 x 720 (the frame three times), or of the viewport given.
 async function openPage(options = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    if (options.touch) await page.setViewport({ width: 780, height: 360, hasTouch: true, isMobile: true });
-    else await page.setViewport({ width: 960, height: 720 });
+    await page.setViewport(options.viewport || { width: 960, height: 720 });
     await page.goto(server.url);
     await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
     page.errors = errors;
@@ -280,7 +283,7 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
 });
 
 test('a touch tap starts the race and the on-screen control accelerates', async () => {
-    const page = await openPage({ touch: true });
+    const page = await openPage({ viewport: kPhoneSideways });
     const centre = await canvasCentre(page);
     await page.touchscreen.tap(centre.x, centre.y);
     await waitForRaceStart(page);
@@ -291,7 +294,6 @@ test('a touch tap starts the race and the on-screen control accelerates', async 
     await page.touchscreen.touchStart(pedal.x, pedal.y);
     await sleep(1500);
     const held = await readWholeHud(page);
-    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-touch.png') });
     await page.touchscreen.touchEnd();
     assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with the control held`);
     assert.deepEqual(page.errors, []);
@@ -444,6 +446,84 @@ test('F11 and Alt+Enter each turn full screen on and off', async () => {
         assert.equal(await fullscreen(), false);
         assert.equal(await label(), 'Full screen');
     }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// Each screen shows the largest whole number of its own pixels a frame
+// pixel that fits (at 240 x 320 nothing whole fits: the frame as wide as the
+// screen), nothing cropped, the touch controls beside or under the picture,
+// never over it; upright, the picture at the top.
+const screens = [
+    ['a desktop at 150 %', { width: 1280, height: 720, deviceScaleFactor: 1.5 }, 4],
+    ['a phone sideways at 2x', kPhoneSideways, 3],
+    ['a phone sideways at 3x', { ...kPhoneSideways, deviceScaleFactor: 3 }, 4],
+    ['a phone upright at 2x', { ...kPhoneSideways, width: 360, height: 780 }, 2],
+    ['a phone upright at 3x', { ...kPhoneSideways, width: 360, height: 780, deviceScaleFactor: 3 }, 3],
+    ['240 x 320', { width: 240, height: 320, hasTouch: true, isMobile: true }, 0.75],
+];
+for (const [name, viewport, scale] of screens) {
+    test(`${name}: the picture at ${scale} device pixels a frame pixel, whole, sharp, no control over it`, async () => {
+        const page = await openPage({ viewport });
+        const shown = await page.evaluate(() => {
+            const box = (element) => {
+                const r = element.getBoundingClientRect();
+                return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+            };
+            const visible = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+            const screen = document.getElementById('screen');
+            return {
+                picture: box(screen),
+                overlay: box(document.getElementById('overlay')),
+                rendering: getComputedStyle(screen).imageRendering,
+                controls: Array.from(document.querySelectorAll('button')).filter(visible).map(
+                    (button) => ({ id: button.id, ...box(button) })),
+            };
+        });
+        const { picture } = shown;
+        const ratio = viewport.deviceScaleFactor || 1;
+        const deviceWidth = (picture.right - picture.left) * ratio;
+        // Layout rounds to 1/64 of a CSS pixel.
+        assert.ok(Math.abs(deviceWidth - kFrameWidth * scale) < ratio / 32, `the picture is ${deviceWidth} device pixels wide`);
+        assert.ok(Math.abs((picture.bottom - picture.top) * kFrameWidth - (picture.right - picture.left) * kFrameHeight) < 10);
+        assert.deepEqual(shown.overlay, picture);
+        assert.equal(shown.rendering, 'pixelated');
+        assert.ok(picture.left >= 0 && picture.top >= 0 && picture.right <= viewport.width + 0.01 &&
+                  picture.bottom <= viewport.height + 0.01, `the picture is cropped: ${JSON.stringify(picture)}`);
+        if (viewport.height > viewport.width) assert.equal(picture.top, 0);
+        const ids = shown.controls.map((control) => control.id);
+        if (viewport.hasTouch) {
+            for (const id of ['steer-left', 'steer-right', 'accelerate', 'pause']) assert.ok(ids.includes(id), `no ${id}`);
+        }
+        for (const control of shown.controls) {
+            const over = control.right > picture.left && control.left < picture.right &&
+                control.bottom > picture.top && control.top < picture.bottom;
+            assert.ok(!over, `${control.id} is over the picture`);
+            assert.ok(control.left >= 0 && control.top >= 0 && control.right <= viewport.width + 0.01 &&
+                      control.bottom <= viewport.height + 0.01, `${control.id} is off the screen`);
+        }
+        if (screenshots && name.startsWith('a phone') && ratio === 3) {
+            const file = viewport.height > viewport.width ? 'web-phone-upright.png' : 'web-phone-sideways.png';
+            await startRace(page);
+            await sleep(1500);
+            await page.screenshot({ path: path.join(screenshots, file) });
+        }
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+}
+
+test('the touch pause button pauses and goes on', async () => {
+    const page = await openPage({ viewport: kPhoneSideways });
+    const centre = await canvasCentre(page);
+    await page.touchscreen.tap(centre.x, centre.y);
+    await waitForRaceStart(page);
+    const button = await elementCentre(page, '#pause');
+    await page.touchscreen.tap(button.x, button.y);
+    await page.waitForFunction(() => window.kelvarinPage.overlayShown && window.kelvarinPage.sound.held, kWait);
+    await page.touchscreen.tap(button.x, button.y);
+    await page.waitForFunction(() => !window.kelvarinPage.overlayShown && !window.kelvarinPage.sound.held, kWait);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null, 'a tap on the button ended the game');
     assert.deepEqual(page.errors, []);
     await page.close();
 });
