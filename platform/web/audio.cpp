@@ -1,7 +1,7 @@
 // Sound output: frames from the game's source, rendered on the game's thread
 // whenever the page asks for more (page.js keeps a fifth of a second queued
 // in the worklet, or none until sound is allowed to start), and passed to
-// the page as 16-bit interleaved stereo.
+// the page as 16-bit interleaved stereo; the sound level as the page's gain.
 #include "platform/web/audio.h"
 
 #include <emscripten.h>
@@ -18,9 +18,12 @@ constexpr int32_t kChunkFrames = 2048;
 
 int16_t chunk[kChunkFrames * kChannels];
 HostAudioSource source = nullptr;
+SoundLevel level = kStartSoundLevel;
 
 EM_JS(void, PageOpenSound, (int32_t rate), { Module.page.openSound(rate); });
 EM_JS(void, PageCloseSound, (), { Module.page.closeSound(); });
+EM_JS(void, PageHoldSound, (int32_t held), { Module.page.holdSound(held != 0); });
+EM_JS(void, PageSetSoundGain, (double gain), { Module.page.setSoundGain(gain); });
 EM_JS(int32_t, PageSoundFramesWanted, (), { return Module.page.soundFramesWanted(); });
 EM_JS(void, PageQueueSound, (const int16_t* frames, int32_t count),
       { Module.page.queueSound(HEAP16.slice(frames >> 1, (frames >> 1) + count * 2)); });
@@ -57,4 +60,16 @@ void FeedSoundOutput() {
         PageQueueSound(chunk, count);
         wanted -= count;
     }
+}
+
+bool SoundOutputOpen() { return source != nullptr; }
+
+void HoldSoundOutput(bool held) { PageHoldSound(held ? 1 : 0); }
+
+SoundLevel CurrentSoundLevel() { return level; }
+
+void SetSoundLevel(SoundLevel newLevel) {
+    level = newLevel;
+    const int32_t volume = level.muted ? 0 : level.volume;
+    PageSetSoundGain(static_cast<double>(volume) / kFullVolume);
 }

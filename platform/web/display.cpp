@@ -1,46 +1,61 @@
 // The display memory (platform/display_memory.h), turned upright and widened
-// to RGBA for the canvas at the end of every frame; the canvas's place
-// follows the window's size.
+// to RGBA for the canvas at the end of every frame; the canvas's size
+// follows the room the page has for it.
 #include "platform/web/display.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+
 #include "platform/display_memory.h"
+#include "platform/frame_layout.h"
 #include "platform/host.h"
 
 namespace {
 
 uint8_t uprightFrame[kFrameHeight * kFrameWidth * 2];
 uint8_t canvasPixels[kFrameHeight * kFrameWidth * 4];
-FrameLayout layout{1, 0, 0};
+double canvasWidth = kFrameWidth;  // CSS pixels
 
 EM_JS(void, PageShowFrame, (const uint8_t* rgba, int32_t width, int32_t height),
       { Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
-EM_JS(void, PagePlaceCanvas, (int32_t x, int32_t y, int32_t width, int32_t height),
-      { Module.page.placeCanvas(x, y, width, height); });
-EM_JS(int32_t, PageWindowWidth, (), { return window.innerWidth; });
-EM_JS(int32_t, PageWindowHeight, (), { return window.innerHeight; });
+EM_JS(double, PagePictureRoom, (int32_t side), { return Module.page.pictureRoom(side); });
+EM_JS(double, PageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(void, PageSizeCanvas, (double width, double height), { Module.page.sizeCanvas(width, height); });
 
-void PlaceCanvas(int32_t windowWidth, int32_t windowHeight) {
-    layout = FitFrame(windowWidth, windowHeight);
-    PagePlaceCanvas(layout.x, layout.y, kFrameWidth * layout.scale, kFrameHeight * layout.scale);
+// The frame magnified by the largest whole number of the screen's own
+// pixels that fits the room, so that it is sharp at any page zoom; only
+// where not even one fits, as small as it must be.
+void SizeCanvas() {
+    const double width = PagePictureRoom(0);
+    const double height = PagePictureRoom(1);
+    const double ratio = PageDevicePixelRatio();
+    const FrameLayout fit = FitFrame(static_cast<int32_t>(width * ratio), static_cast<int32_t>(height * ratio));
+    double scale = fit.x >= 0 && fit.y >= 0 ? fit.scale / ratio : 0.0;
+    if (scale == 0.0) scale = std::min(width / kFrameWidth, height / kFrameHeight);
+    canvasWidth = kFrameWidth * scale;
+    PageSizeCanvas(canvasWidth, kFrameHeight * scale);
 }
 
-EM_BOOL OnResize(int, const EmscriptenUiEvent* event, void*) {
-    PlaceCanvas(event->windowInnerWidth, event->windowInnerHeight);
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+    SizeCanvas();
     return false;
 }
 
 }  // namespace
 
-FrameLayout CanvasLayout() { return layout; }
+void CanvasPointToDisplay(double x, double y, int32_t& displayX, int32_t& displayY) {
+    const double framePixels = kFrameWidth / canvasWidth;
+    AreaPointToDisplay(FrameLayout{1, 0, 0}, static_cast<int32_t>(x * framePixels),
+                       static_cast<int32_t>(y * framePixels), displayX, displayY);
+}
 
 // The canvas always shows this host's own 240 x 320 display, which is the
 // size the game asks for.
 bool HostCreateWindow(int32_t, int32_t) {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnResize);
-    PlaceCanvas(PageWindowWidth(), PageWindowHeight());
+    SizeCanvas();
     SetDisplayShown(true);
     return true;
 }

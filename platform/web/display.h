@@ -1,11 +1,10 @@
 #pragma once
 // The game's canvas in the page (<canvas id="screen">): its 320 x 240
-// backing store holds the display turned upright (frame_layout.h); the page
-// shows it magnified by the largest whole number that fits the window,
-// centred on black.
+// backing store holds the display turned upright (frame_layout.h); it is
+// shown magnified by the largest whole number of device pixels that fits
+// the room the page leaves it beside its controls (page.js places it).
 #include <cstdint>
 
-#include "platform/frame_layout.h"
-
-// Where the canvas stands in the window now.
-FrameLayout CanvasLayout();
+// The display pixel shown at a point of the canvas, in CSS pixels from its
+// top-left corner.
+void CanvasPointToDisplay(double x, double y, int32_t& displayX, int32_t& displayY);

@@ -8,7 +8,11 @@
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/message_queue.h"
+#include "platform/web/audio.h"
 #include "platform/web/display.h"
+#include "platform/web/overlay.h"
+#include "platform/web/pause.h"
+#include "platform/web/stored_level.h"
 
 namespace {
 
@@ -29,38 +33,96 @@ Tap pendingTaps[kMaxPendingTaps];
 int32_t pendingTapCount = 0;
 bool quitPending = false;
 
+// A click that gives the page its focus back ends a pause; it is not a tap
+// too (one would end the race). Clicks that close after a pause are let go.
+constexpr double kTapsHeldAfterPause = 300.0;  // milliseconds
+double tapsHeldUntil = 0.0;
+
+EM_JS(void, PageToggleFullscreen, (), { Module.page.toggleFullscreen(); });
+
+bool Is(const char* code, const char* name) { return std::strcmp(code, name) == 0; }
+
 // The control a key stands for, or kControlCount for none.
 Control KeyControl(const char* code) {
-    if (std::strcmp(code, "ArrowLeft") == 0) return kSteerLeft;
-    if (std::strcmp(code, "ArrowRight") == 0) return kSteerRight;
-    if (std::strcmp(code, "ArrowUp") == 0 || std::strcmp(code, "Space") == 0) return kAccelerate;
+    if (Is(code, "ArrowLeft")) return kSteerLeft;
+    if (Is(code, "ArrowRight")) return kSteerRight;
+    if (Is(code, "ArrowUp") || Is(code, "Space")) return kAccelerate;
     return kControlCount;
 }
 
+bool TapsHeld() { return GamePaused() || emscripten_get_now() < tapsHeldUntil; }
+
 // A point of the canvas, in CSS pixels from its top-left corner.
-void TapAtCanvasPoint(int32_t x, int32_t y) {
-    if (pendingTapCount == kMaxPendingTaps) return;
-    const FrameLayout canvas{CanvasLayout().scale, 0, 0};
+void TapAtCanvasPoint(double x, double y) {
+    if (pendingTapCount == kMaxPendingTaps || TapsHeld()) return;
     Tap& tap = pendingTaps[pendingTapCount++];
-    AreaPointToDisplay(canvas, x, y, tap.x, tap.y);
+    CanvasPointToDisplay(x, y, tap.x, tap.y);
 }
 
-// Handled keys are kept from the page (no scrolling on arrows and Space).
-EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
-    const bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
-    if (std::strcmp(event->code, "Escape") == 0) {
-        if (down && !event->repeat) quitPending = true;
-        return true;
+// P or Back: pause, or end the pause there is.
+void TogglePause() {
+    if (!ResumeGame(PauseCause::Player)) PauseGame(PauseCause::Player);
+}
+
+// The quit message ends a pause too, so that the game can go.
+void Quit() {
+    ResumeGame(PauseCause::Player);
+    quitPending = true;
+}
+
+void ChangeSoundLevel(SoundLevel level) {
+    SetSoundLevel(level);
+    StoreSoundLevel(level);
+    ShowSoundLevel(level);
+}
+
+// The desktop's keys beside the controls; true for a key handled.
+bool HandleKeyDown(const EmscriptenKeyboardEvent& key) {
+    const char* code = key.code;
+    SoundLevel level = CurrentSoundLevel();
+    // Volume steps repeat while the key is held; the rest do not.
+    if (Is(code, "Minus") || Is(code, "NumpadSubtract")) {
+        ChangeSoundLevel(SofterSound(level));
+    } else if (Is(code, "Equal") || Is(code, "NumpadAdd")) {
+        ChangeSoundLevel(LouderSound(level));
+    } else if (Is(code, "Escape")) {
+        if (!key.repeat) Quit();
+    } else if (Is(code, "F11") || ((Is(code, "Enter") || Is(code, "NumpadEnter")) && key.altKey)) {
+        if (!key.repeat) PageToggleFullscreen();
+    } else if (Is(code, "KeyP")) {
+        if (!key.repeat) TogglePause();
+    } else if (Is(code, "KeyM")) {
+        level.muted = !level.muted;
+        if (!key.repeat) ChangeSoundLevel(level);
+    } else {
+        return false;
     }
-    const Control control = KeyControl(event->code);
-    if (control == kControlCount) return false;
-    keyHeld[control] = down;
     return true;
 }
 
+// Handled keys are kept from the page (no scrolling on arrows and Space, no
+// browser full screen on F11).
+EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
+    const bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
+    const Control control = KeyControl(event->code);
+    if (control != kControlCount) {
+        keyHeld[control] = down;
+        return true;
+    }
+    return down && HandleKeyDown(*event);
+}
+
+// Losing the focus pauses the race, as on the desktop; nothing stays held.
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
     for (bool& held : keyHeld) held = false;
     for (bool& held : touchHeld) held = false;
+    PauseGame(PauseCause::Focus);
+    return false;
+}
+
+EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void*) {
+    if (GamePaused()) tapsHeldUntil = emscripten_get_now() + kTapsHeldAfterPause;
+    ResumeGame(PauseCause::Focus);
     return false;
 }
 
@@ -83,9 +145,11 @@ EM_BOOL OnTouchStart(int, const EmscriptenTouchEvent* event, void*) {
 }  // namespace
 
 void ListenForInput() {
+    SetSoundLevel(StoredSoundLevel());
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnKey);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnBlur);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnFocus);
     emscripten_set_mousedown_callback(kCanvas, nullptr, false, OnMouseDown);
     emscripten_set_touchstart_callback(kCanvas, nullptr, false, OnTouchStart);
 }
@@ -108,3 +172,5 @@ bool HostKeyDown(int32_t virtualKey) {
     if (virtualKey == kAccelerateKey) control = kAccelerate;
     return control != kControlCount && (keyHeld[control] || touchHeld[control]);
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebTogglePause() { TogglePause(); }

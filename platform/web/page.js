@@ -1,7 +1,8 @@
 // The page around the game: starts a fresh game (kelvarin.js), shows its
-// frames on the canvas, carries its sound to an AudioWorklet, drives the
-// on-screen touch controls and full screen, pauses the sound while the page
-// is hidden, and says when the game has ended. window.kelvarinPage holds
+// frames on the canvas and its overlay over them, carries its sound to an
+// AudioWorklet through the player's gain, drives the on-screen touch
+// controls and full screen, holds the sound while the page is hidden or the
+// game paused, and says when the game has ended. window.kelvarinPage holds
 // what the page has seen, for the tests and the curious.
 'use strict';
 
@@ -12,9 +13,13 @@
     const canvas = document.getElementById('screen');
     const drawing = canvas.getContext('2d');
     const picture = drawing.createImageData(canvas.width, canvas.height);
+    const overlay = document.getElementById('overlay');
+    const overlayDrawing = overlay.getContext('2d');
+    const overlayPicture = overlayDrawing.createImageData(overlay.width, overlay.height);
     const notice = document.getElementById('notice');
     const noticeTitle = document.getElementById('notice-title');
     const noticeText = document.getElementById('notice-text');
+    const fullscreenButton = document.getElementById('fullscreen');
 
     const seen = {
         starts: 0,
@@ -24,7 +29,17 @@
         passWorkMs: 0,          // the game's own work, its sleeps left out
         error: null,
         exitCode: null,
-        sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesPlayed: 0 },
+        sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesPlayed: 0,
+                 gain: 1, held: false },
+        overlayShown: false,
+        // The loudest sample the page put out in the last few milliseconds,
+        // after the player's gain: 0 when silent.
+        outputPeak() {
+            if (!sound.analyser) return 0;
+            const samples = new Float32Array(sound.analyser.fftSize);
+            sound.analyser.getFloatTimeDomainData(samples);
+            return samples.reduce((peak, sample) => Math.max(peak, Math.abs(sample)), 0);
+        },
     };
     window.kelvarinPage = seen;
 
@@ -33,11 +48,21 @@
     // Sound. The AudioContext can only start in a user gesture, so it is
     // made at the first one; until its worklet runs the game renders nothing
     // and the song waits.
-    const sound = { context: null, node: null, sent: 0, played: 0, gameRate: 0, generation: 0, silentSince: null };
+    const sound = {
+        context: null, node: null, gain: null, analyser: null, sent: 0, played: 0, gameRate: 0, generation: 0,
+        silentSince: null,
+    };
+
+    // The context runs while the page is shown and the game not paused.
+    function followSoundHold() {
+        if (sound.context === null) return;
+        if (document.hidden || seen.sound.held) sound.context.suspend();
+        else sound.context.resume();
+    }
 
     function startSoundContext() {
         if (sound.context !== null) {
-            if (sound.context.state === 'suspended' && !document.hidden) sound.context.resume();
+            if (sound.context.state === 'suspended') followSoundHold();
             return;
         }
         const Context = window.AudioContext || window.webkitAudioContext;
@@ -58,7 +83,9 @@
                 if (event.data.firstSecond) seen.sound.firstSecond = Array.from(event.data.firstSecond);
                 seen.sound.framesPlayed = sound.played;
             };
-            node.connect(sound.context.destination);
+            sound.gain = new GainNode(sound.context, { gain: seen.sound.gain });
+            sound.analyser = new AnalyserNode(sound.context, { fftSize: 512 });
+            node.connect(sound.gain).connect(sound.analyser).connect(sound.context.destination);
             sound.node = node;
             if (sound.gameRate) node.port.postMessage({ rate: sound.gameRate, generation: sound.generation });
         });
@@ -76,12 +103,24 @@
             seen.framesShown += 1;
             if (seen.firstFrameMs === null) seen.firstFrameMs = performance.now();
         },
-        placeCanvas(x, y, width, height) {
-            canvas.style.left = x + 'px';
-            canvas.style.top = y + 'px';
-            canvas.style.width = width + 'px';
-            canvas.style.height = height + 'px';
+        pictureRoom(side) {
+            const room = pictureRoom();
+            return side === 0 ? room.width : room.height;
         },
+        sizeCanvas(width, height) {
+            pictureSize = { width, height };
+            placePicture();
+        },
+        showOverlay(rgba) {
+            seen.overlayShown = rgba !== null;
+            if (rgba === null) {
+                overlayDrawing.clearRect(0, 0, overlay.width, overlay.height);
+                return;
+            }
+            overlayPicture.data.set(rgba);
+            overlayDrawing.putImageData(overlayPicture, 0, 0);
+        },
+        toggleFullscreen,
         passDone(workMs) {
             seen.passes += 1;
             seen.passWorkMs += workMs;
@@ -105,6 +144,14 @@
             seen.sound.state = 'open';
             seen.sound.firstSecond = null;
             if (sound.node) sound.node.port.postMessage({ rate: rate, generation: sound.generation });
+        },
+        holdSound(held) {
+            seen.sound.held = held;
+            followSoundHold();
+        },
+        setSoundGain(gain) {
+            seen.sound.gain = gain;
+            if (sound.gain) sound.gain.gain.value = gain;
         },
         closeSound() {
             if (sound.node) sound.node.port.postMessage({ close: true });
@@ -131,6 +178,54 @@
         },
     };
 
+    // Where the picture goes: the whole window, less the touch controls'
+    // room when they are shown: a column at each side on a screen held
+    // sideways, a row under the picture on one held upright. The game sizes
+    // the picture (pictureRoom, then sizeCanvas) and the page places it:
+    // centred in its room, at the top when upright, on whole device pixels.
+    const kSideRoom = 128;    // CSS pixels, each side
+    const kBottomRoom = 136;  // CSS pixels
+    let pictureSize = { width: canvas.width, height: canvas.height };
+
+    function arrangement() {
+        if (!document.body.classList.contains('touch')) return 'desk';
+        return window.innerWidth >= window.innerHeight ? 'sideways' : 'upright';
+    }
+
+    function pictureRoom() {
+        const width = window.innerWidth;
+        const height = window.innerHeight;
+        switch (arrangement()) {
+        case 'sideways': return { x: kSideRoom, y: 0, width: Math.max(0, width - 2 * kSideRoom), height };
+        case 'upright': return { x: 0, y: 0, width, height: Math.max(0, height - kBottomRoom) };
+        default: return { x: 0, y: 0, width, height };
+        }
+    }
+
+    function placePicture() {
+        const ratio = window.devicePixelRatio || 1;
+        const onDevicePixel = (value) => Math.round(value * ratio) / ratio;
+        const room = pictureRoom();
+        const { width, height } = pictureSize;
+        const left = onDevicePixel(room.x + (room.width - width) / 2);
+        const top = arrangement() === 'upright' ? room.y : onDevicePixel(room.y + (room.height - height) / 2);
+        document.body.dataset.arrangement = arrangement();
+        document.body.style.setProperty('--picture-bottom', (top + height) + 'px');
+        for (const layer of [canvas, overlay]) {
+            layer.style.left = left + 'px';
+            layer.style.top = top + 'px';
+            layer.style.width = width + 'px';
+            layer.style.height = height + 'px';
+        }
+        // A button that would cover the picture (the desk's full screen
+        // button when the picture fills the window) is left out.
+        fullscreenButton.style.visibility = '';
+        const button = fullscreenButton.getBoundingClientRect();
+        const covers = button.right > left && button.left < left + width && button.bottom > top &&
+            button.top < top + height;
+        if (covers) fullscreenButton.style.visibility = 'hidden';
+    }
+
     function showNotice(title, text) {
         noticeTitle.textContent = title;
         noticeText.textContent = text;
@@ -152,16 +247,18 @@
     for (const type of ['pointerdown', 'touchstart', 'keydown']) {
         document.addEventListener(type, startSoundContext, { capture: true, passive: true });
     }
-    document.addEventListener('visibilitychange', () => {
-        if (sound.context === null) return;
-        if (document.hidden) sound.context.suspend();
-        else sound.context.resume();
-    });
+    document.addEventListener('visibilitychange', followSoundHold);
 
     // On-screen controls: shown on touch screens, each held while a finger
     // rests on it.
+    // The controls' room changes the picture's: the game sizes it again.
+    function showTouchControls() {
+        if (document.body.classList.contains('touch')) return;
+        document.body.classList.add('touch');
+        window.dispatchEvent(new Event('resize'));
+    }
     if (window.matchMedia('(pointer: coarse)').matches) document.body.classList.add('touch');
-    document.addEventListener('touchstart', () => document.body.classList.add('touch'), { passive: true });
+    document.addEventListener('touchstart', showTouchControls, { passive: true });
     for (const button of document.querySelectorAll('.control')) {
         const control = Number(button.dataset.control);
         const hold = (down) => {
@@ -178,12 +275,20 @@
         }
         button.addEventListener('contextmenu', (event) => event.preventDefault());
     }
+    document.getElementById('pause').addEventListener('pointerdown', (event) => {
+        event.preventDefault();
+        if (game) game._WebTogglePause();
+    });
 
-    const fullscreenButton = document.getElementById('fullscreen');
-    if (!document.documentElement.requestFullscreen) fullscreenButton.hidden = true;
-    fullscreenButton.addEventListener('click', () => {
+    function toggleFullscreen() {
+        if (!document.documentElement.requestFullscreen) return;
         if (document.fullscreenElement) document.exitFullscreen();
-        else document.documentElement.requestFullscreen();
+        else document.documentElement.requestFullscreen().catch(() => {});
+    }
+    if (!document.documentElement.requestFullscreen) fullscreenButton.hidden = true;
+    fullscreenButton.addEventListener('click', toggleFullscreen);
+    document.addEventListener('fullscreenchange', () => {
+        fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
     });
     document.getElementById('restart').addEventListener('click', start);
 

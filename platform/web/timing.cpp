@@ -1,10 +1,12 @@
-// Time from the page's clock, in whole milliseconds, less the time the page
-// spent hidden; the pace on the times of the page's frames, to the
-// microsecond.
+// Time from the page's clock, in whole milliseconds, less the time the game
+// was held; the pace to the microsecond, on the page's timers.
 #include "platform/web/timing.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+
+#include <cmath>
 
 #include "platform/host.h"
 #include "platform/pass_pacer.h"
@@ -13,30 +15,66 @@
 
 namespace {
 
-constexpr uint64_t kMicrosecondsPerMillisecond = 1000;
+constexpr double kMicrosecondsPerMillisecond = 1000.0;
 
 PausableClock gameTime{};
 bool pageHidden = false;
+bool paused = false;  // the pause (pause.h)
 
 PassPacer pacer{};
+bool (*runPass)() = nullptr;  // null before the game starts and once it has ended
+bool passTimerSet = false;
 // What the last pass's sleep asked for, microseconds; nothing before the
-// first pass, which runs at the first frame.
+// first pass, which runs at once.
 uint64_t passInterval = 0;
-double passStart = 0.0;  // the page's clock, milliseconds
-double passSlept = 0.0;  // milliseconds of the pass spent in its sleep
+uint64_t plannedStart = 0;  // microseconds of the page's clock
+double passStart = 0.0;     // the page's clock, milliseconds
+double passSlept = 0.0;     // milliseconds of the pass spent in its sleep
 
 // The game's own work in one pass of its loop, for the page's figures.
 EM_JS(void, PagePassDone, (double workMs), { Module.page.passDone(workMs); });
 
 uint64_t PageMilliseconds() { return static_cast<uint64_t>(emscripten_get_now()); }
 
-void FollowVisibility(bool hidden) {
-    pageHidden = hidden;
-    HoldClock(gameTime, hidden, PageMilliseconds());
+uint64_t PageMicroseconds() { return static_cast<uint64_t>(emscripten_get_now() * kMicrosecondsPerMillisecond); }
+
+bool Held() { return pageHidden || paused; }
+
+void RunPlannedPass(void*);
+
+// The timer wakes at the planned start or a little after, never before.
+void ScheduleNextPass() {
+    const uint64_t now = PageMicroseconds();
+    plannedStart = NextPassStart(pacer, now, passInterval);
+    passTimerSet = true;
+    emscripten_set_timeout(RunPlannedPass,
+                           std::ceil(static_cast<double>(plannedStart - now) / kMicrosecondsPerMillisecond), nullptr);
+}
+
+void RunPlannedPass(void*) {
+    passTimerSet = false;
+    if (Held() || runPass == nullptr) return;
+    // The schedule runs from the planned start, so that waking a little late
+    // never adds up.
+    PassStarted(pacer, plannedStart);
+    passStart = emscripten_get_now();
+    passSlept = 0.0;
+    if (!runPass()) {
+        runPass = nullptr;
+        return;
+    }
+    PagePassDone(emscripten_get_now() - passStart - passSlept);
+    ScheduleNextPass();
+}
+
+void FollowHold() {
+    HoldClock(gameTime, Held(), PageMilliseconds());
+    if (!Held() && runPass != nullptr && !passTimerSet) ScheduleNextPass();
 }
 
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    FollowVisibility(event->hidden != 0);
+    pageHidden = event->hidden != 0;
+    FollowHold();
     return false;
 }
 
@@ -44,33 +82,28 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 
 void FollowPageVisibility() {
     EmscriptenVisibilityChangeEvent now{};
-    if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS) FollowVisibility(now.hidden != 0);
+    if (emscripten_get_visibility_status(&now) == EMSCRIPTEN_RESULT_SUCCESS) pageHidden = now.hidden != 0;
+    HoldClock(gameTime, pageHidden, PageMilliseconds());
     emscripten_set_visibilitychange_callback(nullptr, false, OnVisibilityChange);
+}
+
+void RunPasses(bool (*pass)()) {
+    runPass = pass;
+    FollowHold();
+}
+
+void HoldPasses(bool hold) {
+    paused = hold;
+    FollowHold();
 }
 
 uint32_t HostTickCount() { return ClockTicks(gameTime, PageMilliseconds()); }
 
-// The wait itself is the time until the page's frame that starts the next
-// pass; here the sound is topped up between passes, as on the desktop.
+// The wait itself is the timer that starts the next pass; here the sound is
+// topped up between passes, as on the desktop.
 void HostSleep(uint32_t milliseconds) {
     const double start = emscripten_get_now();
     FeedSoundOutput();
-    passInterval = uint64_t{milliseconds} * kMicrosecondsPerMillisecond;
+    passInterval = uint64_t{milliseconds} * 1000;
     passSlept += emscripten_get_now() - start;
 }
-
-// On the frame's own time, not the moment its callback runs: frames keep
-// the screen's beat, so on a 60 Hz screen the second frame after a pass
-// started (33.3 ms) is always past the 33 ms interval, however late the
-// callbacks run.
-bool StartPassIfDue(double frameTime) {
-    if (pageHidden) return false;
-    const uint64_t now = static_cast<uint64_t>(frameTime * static_cast<double>(kMicrosecondsPerMillisecond));
-    if (NextPassStart(pacer, now, passInterval) > now) return false;
-    PassStarted(pacer, now);
-    passStart = emscripten_get_now();
-    passSlept = 0.0;
-    return true;
-}
-
-void EndPass() { PagePassDone(emscripten_get_now() - passStart - passSlept); }

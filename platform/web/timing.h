@@ -1,18 +1,20 @@
 #pragma once
 // The game's time in the page and the pace of its passes (host.h:
-// HostTickCount, HostSleep). The page's frames drive the passes (main.cpp):
-// a pass runs at the first frame that comes one interval after the previous
-// pass started (platform/pass_pacer.h), the interval being what the game's
-// sleep asked for; the sleep itself never waits. While the page is hidden no
-// pass runs and the clock stands still (platform/pausable_clock.h).
+// HostTickCount, HostSleep), the desktop's schedule: every pass starts one
+// interval after the previous one was planned to start, the interval being
+// what the game's sleep asked for; a late pass is followed at once, never
+// by a burst to catch up (platform/pass_pacer.h). The sleep itself never
+// waits: a timer of the page starts the next pass. While the page is hidden
+// or the game is paused (pause.h) no pass runs and the clock stands still
+// (platform/pausable_clock.h).
 
 // Starts following the page's visibility.
 void FollowPageVisibility();
 
-// Whether a pass is to run at the page's frame of `frameTime` (the page's
-// clock, milliseconds); if so, the pass has started.
-bool StartPassIfDue(double frameTime);
+// Runs `pass` on that schedule from now on, the first at once, until it
+// answers false.
+void RunPasses(bool (*pass)());
 
-// The pass started last has ended: the page hears how long the game worked
-// on it, its sleep (the sound it rendered) left out.
-void EndPass();
+// The game's pause begins (true) or ends: the passes and the clock stop or
+// go on.
+void HoldPasses(bool hold);

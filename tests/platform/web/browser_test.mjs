@@ -1,7 +1,10 @@
 // The game's page in Debian's Chromium, headless, served from 127.0.0.1:
 // the title as the native replay draws it, taps by mouse and by touch, the
 // accelerator by key and by the on-screen control, the music, the end and a
-// new start, and the clock standing still while the page is hidden. What
+// new start, the clock standing still while the page is hidden; the
+// desktop's pace, its pause (P, the focus lost), mute and volume kept for
+// the next visit, and full screen by key; the picture's size and the
+// controls' place on a desktop and phones held either way. What
 // the HUD shows is read by matching its number cells against those of a
 // native replay whose trace says what they show.
 import assert from 'node:assert/strict';
@@ -87,13 +90,15 @@ function wavFrames(wav, frames) {
     return samples;
 }
 
-// A page of 960 x 720 (the frame three times), or a phone held sideways.
+// A phone held sideways, at twice the CSS pixels in device pixels.
+const kPhoneSideways = { width: 780, height: 360, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+
+// A page of 960 x 720 (the frame three times), or of the viewport given.
 async function openPage(options = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    if (options.touch) await page.setViewport({ width: 780, height: 360, hasTouch: true, isMobile: true });
-    else await page.setViewport({ width: 960, height: 720 });
+    await page.setViewport(options.viewport || { width: 960, height: 720 });
     await page.goto(server.url);
     await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
     page.errors = errors;
@@ -278,7 +283,7 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
 });
 
 test('a touch tap starts the race and the on-screen control accelerates', async () => {
-    const page = await openPage({ touch: true });
+    const page = await openPage({ viewport: kPhoneSideways });
     const centre = await canvasCentre(page);
     await page.touchscreen.tap(centre.x, centre.y);
     await waitForRaceStart(page);
@@ -289,7 +294,6 @@ test('a touch tap starts the race and the on-screen control accelerates', async 
     await page.touchscreen.touchStart(pedal.x, pedal.y);
     await sleep(1500);
     const held = await readWholeHud(page);
-    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-touch.png') });
     await page.touchscreen.touchEnd();
     assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with the control held`);
     assert.deepEqual(page.errors, []);
@@ -332,6 +336,194 @@ test('Escape ends the game at the title, as on the desktop', async () => {
     await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
     assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), 0);
     assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /The game has ended\./);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// Taps the title and waits for the race's first seconds.
+async function startRace(page) {
+    const centre = await canvasCentre(page);
+    await page.mouse.click(centre.x, centre.y);
+    await waitForRaceStart(page);
+}
+
+const passCount = (page) => page.evaluate(() => window.kelvarinPage.passes);
+
+test('while racing the passes keep the desktop\'s pace: 29.5 to 31.5 a second', async (t) => {
+    const page = await openPage();
+    await startRace(page);
+    await page.keyboard.down('ArrowUp');
+    const from = await page.evaluate(() => [window.kelvarinPage.passes, performance.now()]);
+    await sleep(3000);
+    const until = await page.evaluate(() => [window.kelvarinPage.passes, performance.now()]);
+    await page.keyboard.up('ArrowUp');
+    const rate = (until[0] - from[0]) * 1000 / (until[1] - from[1]);
+    figures.passesPerSecond = rate;
+    t.diagnostic(`${rate.toFixed(2)} passes a second`);
+    assert.ok(rate >= 29.5 && rate <= 31.5, `${rate.toFixed(2)} passes a second`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// Each way of pausing holds the picture, the clock and the sound still and
+// shows "PAUSED"; its counterpart goes on.
+const pauses = [
+    ['P pauses and P goes on', (page) => page.keyboard.press('KeyP'), (page) => page.keyboard.press('KeyP')],
+    ['losing the focus pauses and the focus back goes on',
+     (page) => page.evaluate(() => window.dispatchEvent(new FocusEvent('blur'))),
+     (page) => page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')))],
+];
+for (const [name, pause, goOn] of pauses) {
+    test(`${name}: the picture, the clock and the sound stand still meanwhile`, async () => {
+        const page = await openPage();
+        await startRace(page);
+        await pause(page);
+        await page.waitForFunction(() => window.kelvarinPage.overlayShown && window.kelvarinPage.sound.held, kWait);
+        const picture = await canvasRgb(page);
+        const hud = await readWholeHud(page);
+        const passes = await passCount(page);
+        await sleep(1500);
+        assert.equal(await passCount(page), passes, 'passes ran while paused');
+        assert.ok((await canvasRgb(page)).equals(picture), 'the picture changed while paused');
+        await goOn(page);
+        await page.waitForFunction(() => !window.kelvarinPage.overlayShown && !window.kelvarinPage.sound.held, kWait);
+        await sleep(1200);
+        const later = await readWholeHud(page);
+        const elapsed = (later.minutes * 60 + later.seconds) - (hud.minutes * 60 + hud.seconds);
+        assert.ok(elapsed >= 1 && elapsed <= 2, `the clock went on ${elapsed} s over 1.2 s after the pause`);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+}
+
+test('M mutes the sound output and - and = step the volume, kept for the next visit', async () => {
+    const page = await openPage();
+    await startRace(page);
+    const peakOver = async (ms) => {
+        let peak = 0;
+        for (let end = Date.now() + ms; Date.now() < end; await sleep(20)) {
+            peak = Math.max(peak, await page.evaluate(() => window.kelvarinPage.outputPeak()));
+        }
+        return peak;
+    };
+    await page.waitForFunction(() => window.kelvarinPage.outputPeak() > 0, kWait);
+    await page.keyboard.press('KeyM');
+    await sleep(50);
+    assert.equal(await peakOver(500), 0, 'the muted output is not silent');
+    assert.ok(await page.evaluate(() => window.kelvarinPage.overlayShown), 'no "MUTED" over the picture');
+    await page.keyboard.press('KeyM');
+    assert.ok(await peakOver(500) > 0, 'the output stayed silent after M again');
+    for (const key of ['Minus', 'Minus', 'NumpadSubtract', 'Equal']) await page.keyboard.press(key);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.sound.gain), 0.8);
+    await page.keyboard.press('KeyM');
+
+    await page.reload();
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    const kept = await page.evaluate(() => [window.kelvarinPage.sound.gain, localStorage.getItem('kelvarin.volume'),
+                                             localStorage.getItem('kelvarin.mute')]);
+    assert.deepEqual(kept, [0, '80', '1']);
+    await page.keyboard.press('KeyM');
+    assert.equal(await page.evaluate(() => window.kelvarinPage.sound.gain), 0.8);
+    await page.evaluate(() => localStorage.clear());
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('F11 and Alt+Enter each turn full screen on and off', async () => {
+    const page = await openPage();
+    const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    const label = () => page.evaluate(() => document.getElementById('fullscreen').textContent);
+    for (const press of [() => page.keyboard.press('F11'), async () => {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('Enter');
+        await page.keyboard.up('Alt');
+    }]) {
+        await press();
+        await page.waitForFunction(() => document.fullscreenElement !== null, kWait);
+        assert.equal(await label(), 'Leave full screen');
+        await press();
+        await page.waitForFunction(() => document.fullscreenElement === null, kWait);
+        assert.equal(await fullscreen(), false);
+        assert.equal(await label(), 'Full screen');
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// Each screen shows the largest whole number of its own pixels a frame
+// pixel that fits (at 240 x 320 nothing whole fits: the frame as wide as the
+// screen), nothing cropped, the touch controls beside or under the picture,
+// never over it; upright, the picture at the top.
+const screens = [
+    ['a desktop at 150 %', { width: 1280, height: 720, deviceScaleFactor: 1.5 }, 4],
+    ['a phone sideways at 2x', kPhoneSideways, 3],
+    ['a phone sideways at 3x', { ...kPhoneSideways, deviceScaleFactor: 3 }, 4],
+    ['a phone upright at 2x', { ...kPhoneSideways, width: 360, height: 780 }, 2],
+    ['a phone upright at 3x', { ...kPhoneSideways, width: 360, height: 780, deviceScaleFactor: 3 }, 3],
+    ['240 x 320', { width: 240, height: 320, hasTouch: true, isMobile: true }, 0.75],
+];
+for (const [name, viewport, scale] of screens) {
+    test(`${name}: the picture at ${scale} device pixels a frame pixel, whole, sharp, no control over it`, async () => {
+        const page = await openPage({ viewport });
+        const shown = await page.evaluate(() => {
+            const box = (element) => {
+                const r = element.getBoundingClientRect();
+                return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+            };
+            const visible = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+            const screen = document.getElementById('screen');
+            return {
+                picture: box(screen),
+                overlay: box(document.getElementById('overlay')),
+                rendering: getComputedStyle(screen).imageRendering,
+                controls: Array.from(document.querySelectorAll('button')).filter(visible).map(
+                    (button) => ({ id: button.id, ...box(button) })),
+            };
+        });
+        const { picture } = shown;
+        const ratio = viewport.deviceScaleFactor || 1;
+        const deviceWidth = (picture.right - picture.left) * ratio;
+        // Layout rounds to 1/64 of a CSS pixel.
+        assert.ok(Math.abs(deviceWidth - kFrameWidth * scale) < ratio / 32, `the picture is ${deviceWidth} device pixels wide`);
+        assert.ok(Math.abs((picture.bottom - picture.top) * kFrameWidth - (picture.right - picture.left) * kFrameHeight) < 10);
+        assert.deepEqual(shown.overlay, picture);
+        assert.equal(shown.rendering, 'pixelated');
+        assert.ok(picture.left >= 0 && picture.top >= 0 && picture.right <= viewport.width + 0.01 &&
+                  picture.bottom <= viewport.height + 0.01, `the picture is cropped: ${JSON.stringify(picture)}`);
+        if (viewport.height > viewport.width) assert.equal(picture.top, 0);
+        const ids = shown.controls.map((control) => control.id);
+        if (viewport.hasTouch) {
+            for (const id of ['steer-left', 'steer-right', 'accelerate', 'pause']) assert.ok(ids.includes(id), `no ${id}`);
+        }
+        for (const control of shown.controls) {
+            const over = control.right > picture.left && control.left < picture.right &&
+                control.bottom > picture.top && control.top < picture.bottom;
+            assert.ok(!over, `${control.id} is over the picture`);
+            assert.ok(control.left >= 0 && control.top >= 0 && control.right <= viewport.width + 0.01 &&
+                      control.bottom <= viewport.height + 0.01, `${control.id} is off the screen`);
+        }
+        if (screenshots && name.startsWith('a phone') && ratio === 3) {
+            const file = viewport.height > viewport.width ? 'web-phone-upright.png' : 'web-phone-sideways.png';
+            await startRace(page);
+            await sleep(1500);
+            await page.screenshot({ path: path.join(screenshots, file) });
+        }
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+}
+
+test('the touch pause button pauses and goes on', async () => {
+    const page = await openPage({ viewport: kPhoneSideways });
+    const centre = await canvasCentre(page);
+    await page.touchscreen.tap(centre.x, centre.y);
+    await waitForRaceStart(page);
+    const button = await elementCentre(page, '#pause');
+    await page.touchscreen.tap(button.x, button.y);
+    await page.waitForFunction(() => window.kelvarinPage.overlayShown && window.kelvarinPage.sound.held, kWait);
+    await page.touchscreen.tap(button.x, button.y);
+    await page.waitForFunction(() => !window.kelvarinPage.overlayShown && !window.kelvarinPage.sound.held, kWait);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null, 'a tap on the button ended the game');
     assert.deepEqual(page.errors, []);
     await page.close();
 });
