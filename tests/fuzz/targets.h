@@ -18,3 +18,7 @@ void FuzzPng(const uint8_t* data, size_t size);
 // The bytes as the desktop's settings file, through ParseSettings and
 // UpdatedSettingsText.
 void FuzzSettings(const uint8_t* data, size_t size);
+
+// The bytes as the race records' text, through ParseRecords and
+// UpdatedRecordsText.
+void FuzzRecords(const uint8_t* data, size_t size);

@@ -3,7 +3,9 @@
 # game's code includes what its layer must not see.
 #   - shell/, gfx/, track/, cars/ and core/ see no SDL, emscripten, libopenmpt
 #     or cairo,
-#     and no host (platform/sdl/, platform/headless/, platform/web/);
+#     and no host (platform/sdl/, platform/headless/, platform/web/) nor
+#     what the hosts share among themselves (platform/result/,
+#     platform/kept_file/);
 #   - no layer includes a layer above it: core/ <- gfx/ <- track/ <- cars/
 #     <- shell/ (the build enforces it too: each layer's library sees only
 #     the headers of the layers below it).
@@ -27,7 +29,7 @@ forbid() {
 
 game="shell gfx track cars core"
 forbid "$game" 'SDL|emscripten|libopenmpt|cairo' "the game's code includes a host library"
-forbid "$game" 'platform/(sdl|headless|web)/' "the game's code includes a host"
+forbid "$game" 'platform/(sdl|headless|web|result|kept_file)/' "the game's code includes a host"
 layers=(core gfx track cars shell)
 for ((i = 0; i < ${#layers[@]} - 1; ++i)); do
     above="${layers[*]:i+1}"

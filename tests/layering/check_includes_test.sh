@@ -19,6 +19,8 @@ cases=(
     'cars/car.h|#include <cairo.h>'
     'shell/main.cpp|#include "platform/sdl/display.h"'
     'core/globals.h|  #  include "platform/headless/headless_host.h"'
+    'shell/race_frame.cpp|#include "platform/result/race_result.h"'
+    'cars/driving.cpp|#include "platform/kept_file/kept_file.h"'
     'gfx/image.cpp|#include "shell/game_window.h"'
     'core/globals.h|#include "track/track.h"'
     'track/curve.cpp|#include "cars/player_car.h"'

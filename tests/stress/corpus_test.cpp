@@ -56,7 +56,8 @@ TEST_P(CorpusTest, SavedInputsRunCleanly) {
 
 // The targets; the settings reader's where the desktop is built.
 std::vector<CorpusTarget> Targets() {
-    std::vector<CorpusTarget> targets{{"picture", FuzzPicture}, {"script", FuzzReplayScript}, {"png", FuzzPng}};
+    std::vector<CorpusTarget> targets{
+        {"picture", FuzzPicture}, {"script", FuzzReplayScript}, {"png", FuzzPng}, {"records", FuzzRecords}};
 #ifdef KELVARIN_CORPUS_SETTINGS
     targets.push_back({"settings", FuzzSettings});
 #endif

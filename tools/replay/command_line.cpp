@@ -121,13 +121,15 @@ const char kReplayHelp[] =
     "usage: kelvarin-replay SCRIPT [--trace FILE] [--frames-dir DIR]\n"
     "                       [--frames-every K] [--tick0 N]\n"
     "                       [--without pic:ID|mod:ID]... [--fail STAGE]...\n"
-    "                       [--audio-out FILE.wav]\n"
+    "                       [--audio-out FILE.wav] [--summary]\n"
     "       kelvarin-replay --export-resources DIR\n"
     "       kelvarin-replay --help | --version\n"
     "Runs the game from SCRIPT (one line per pass: DT KEYS [tap]) on the headless\n"
-    "host and writes its trace, frames and sound. Outputs are written whole or\n"
-    "not at all; a symbolic link is followed and the file it leads to replaced\n"
-    "(or made), the link kept. No output may be the script or another output.\n"
+    "host and writes its trace, frames and sound. --summary prints the race's\n"
+    "result on standard output: time, laps, lap times, best lap, best and final\n"
+    "place. Outputs are written whole or not at all; a symbolic link is followed\n"
+    "and the file it leads to replaced (or made), the link kept. No output may\n"
+    "be the script or another output.\n"
     "Exit status: what the game returned (0, or 255 for a start-up failure); 2\n"
     "for bad use; 3 when an output could not be written in full. See\n"
     "docs/replay.md.\n";
@@ -142,6 +144,10 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
         if (option == "--version") {
             command.version = true;
             return true;
+        }
+        if (option == "--summary") {
+            command.summary = true;
+            continue;
         }
         if (TakesValue(option)) {
             if (i + 1 >= argc) {
@@ -176,6 +182,10 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
         return false;
     }
     if (!CheckDifferentFiles({command.scriptPath, command.tracePath, command.audioPath}, error)) return false;
+    if (command.summary && (command.tracePath == "-" || command.audioPath == "-")) {
+        error = "--summary prints on standard output: the trace and the WAV cannot go there too";
+        return false;
+    }
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(command.scriptPath, bytes, error)) return false;
     std::istringstream script(std::string(bytes.begin(), bytes.end()));

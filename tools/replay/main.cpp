@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/result/race_result.h"
 #include "tools/common/output_file.h"
 #include "tools/common/output_stream.h"
 #include "tools/common/tool_signals.h"
@@ -16,6 +17,7 @@
 #include "tools/replay/command_line.h"
 #include "tools/replay/export_resources.h"
 #include "tools/replay/replay.h"
+#include "tools/replay/summary.h"
 
 namespace {
 
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
         command.options.audioStreamed = !audio.file.seekable;
     }
     command.options.framesLost = &framesLost;
+    // The result as the game's state shows it after every pass.
+    RaceResult result;
+    StartRaceResult(result);
+    if (command.summary) command.options.passEnded = [&result](int32_t) { NoteRaceFrame(result); };
     std::ostream discard(nullptr);
     const int exitCode = RunReplay(command.options, command.tracePath.empty() ? discard : trace.stream);
 
@@ -100,6 +106,10 @@ int main(int argc, char** argv) {
     }
     if (!Commit(command.tracePath, trace, error)) {
         Report(error);
+        complete = false;
+    }
+    if (command.summary && !PrintToStandardOutput(SummaryText(result))) {
+        Report("the summary cannot be written on standard output");
         complete = false;
     }
     return complete ? exitCode : kOutputLost;
