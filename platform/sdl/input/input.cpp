@@ -173,7 +173,14 @@ void HandleEvent(const SDL_Event& event) {
     }
 }
 
-bool KeyboardDown(SDL_Scancode key) { return SDL_GetKeyboardState(nullptr)[key] != 0; }
+// One of the action's keys (settings/driving_keys.h) is held.
+bool KeyboardDown(DrivingAction action) {
+    const Uint8* state = SDL_GetKeyboardState(nullptr);
+    for (const uint16_t usage : StartingSettings().keys.usages[action]) {
+        if (usage != 0 && state[usage] != 0) return true;
+    }
+    return false;
+}
 
 bool ButtonDown(SDL_GameController* controller, SDL_GameControllerButton button) {
     return SDL_GameControllerGetButton(controller, button) != 0;
@@ -223,15 +230,8 @@ void HostPollInput() {
 }
 
 bool HostKeyDown(int32_t virtualKey) {
-    if (virtualKey == kLandscapeLeftKey) {
-        return KeyboardDown(SDL_SCANCODE_LEFT) || AnyController(ControllerSteersLeft);
-    }
-    if (virtualKey == kLandscapeRightKey) {
-        return KeyboardDown(SDL_SCANCODE_RIGHT) || AnyController(ControllerSteersRight);
-    }
-    if (virtualKey == kAccelerateKey) {
-        return KeyboardDown(SDL_SCANCODE_UP) || KeyboardDown(SDL_SCANCODE_SPACE) ||
-               AnyController(ControllerAccelerates);
-    }
+    if (virtualKey == kLandscapeLeftKey) return KeyboardDown(kSteerLeft) || AnyController(ControllerSteersLeft);
+    if (virtualKey == kLandscapeRightKey) return KeyboardDown(kSteerRight) || AnyController(ControllerSteersRight);
+    if (virtualKey == kAccelerateKey) return KeyboardDown(kAccelerate) || AnyController(ControllerAccelerates);
     return false;
 }

@@ -2,9 +2,11 @@
 // Keyboard, mouse, touch and game controllers, read through SDL's events
 // (host.h: HostPollInput, HostKeyDown).
 //
-//   Left arrow, d-pad left, left stick left     steer left  (kLandscapeLeftKey)
-//   Right arrow, d-pad right, left stick right  steer right (kLandscapeRightKey)
-//   Up, Space, controller A, right trigger      accelerate  (kAccelerateKey)
+//   Left arrow, A, d-pad left, left stick left  steer left  (kLandscapeLeftKey)
+//   Right arrow, D, d-pad right, stick right    steer right (kLandscapeRightKey)
+//   Up, Space, W, controller A, right trigger   accelerate  (kAccelerateKey)
+//                                               (the keys as the settings set
+//                                               them: settings/driving_keys.h)
 //   click, touch, controller Start              on the title a tap; in a race it
 //                                               asks first, and again is the tap
 //   Enter, the keypad's Enter                   on the title a tap; the answer

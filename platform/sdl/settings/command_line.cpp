@@ -17,8 +17,8 @@ const char kUsage[] =
     "Controls:\n"
     "  click, touch, controller Start       start the race; in a race: ask to end it\n"
     "  Enter                                start the race; end it when asked\n"
-    "  Left / Right, d-pad, left stick      steer\n"
-    "  Up, Space, controller A, R trigger   accelerate\n"
+    "  Left / Right, A / D, d-pad, stick    steer\n"
+    "  Up, Space, W, controller A, trigger  accelerate\n"
     "  P, controller Back                   pause and go on\n"
     "  M                                    sound off and on\n"
     "  - and =                              softer and louder\n"
@@ -27,8 +27,9 @@ const char kUsage[] =
     "                                       end it, or go on when asked\n"
     "\n"
     "The game also pauses when its window loses the focus or is minimised.\n"
-    "Full screen, scale, volume and mute are remembered in\n"
-    "$XDG_CONFIG_HOME/kelvarin/settings.ini (~/.config/kelvarin/settings.ini).\n";
+    "Full screen, scale, volume, mute and the keys that steer and accelerate\n"
+    "are remembered in $XDG_CONFIG_HOME/kelvarin/settings.ini\n"
+    "(~/.config/kelvarin/settings.ini); see kelvarin(6) for the keys' names.\n";
 
 namespace {
 

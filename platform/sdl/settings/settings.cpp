@@ -48,6 +48,11 @@ std::string ReadLine(const std::string& key, const std::string& value, Settings&
         }
         settings.level.volume = number;
     } else {
+        for (int32_t action = 0; action < kDrivingActions; ++action) {
+            if (key == DrivingSetting(static_cast<DrivingAction>(action))) {
+                return ReadActionKeys(value, settings.keys.usages[action]);
+            }
+        }
         return "unknown setting " + ShownToken(key);
     }
     return "";
@@ -62,18 +67,22 @@ std::string ReadInto(const std::string& key, const std::string& value, Settings&
 }
 
 // The keys in the order a new file lists them.
-const char* const kKeys[] = {"fullscreen", "scale", "volume", "mute"};
+const char* const kKeys[] = {"fullscreen", "scale", "volume", "mute", "steer_left", "steer_right", "accelerate"};
 
-int32_t Value(const std::string& key, const Settings& settings) {
-    if (key == "fullscreen") return settings.fullscreen ? 1 : 0;
-    if (key == "scale") return settings.scale;
-    if (key == "volume") return settings.level.volume;
-    return settings.level.muted ? 1 : 0;
+std::string Value(const std::string& key, const Settings& settings) {
+    if (key == "fullscreen") return settings.fullscreen ? "1" : "0";
+    if (key == "scale") return std::to_string(settings.scale);
+    if (key == "volume") return std::to_string(settings.level.volume);
+    if (key == "mute") return settings.level.muted ? "1" : "0";
+    for (int32_t action = 0; action < kDrivingActions; ++action) {
+        if (key == DrivingSetting(static_cast<DrivingAction>(action))) {
+            return ActionKeysText(settings.keys.usages[action]);
+        }
+    }
+    return "";
 }
 
-std::string KeyLine(const std::string& key, const Settings& settings) {
-    return key + " = " + std::to_string(Value(key, settings));
-}
+std::string KeyLine(const std::string& key, const Settings& settings) { return key + " = " + Value(key, settings); }
 
 }  // namespace
 
@@ -82,6 +91,13 @@ Settings ParseSettings(const std::string& text, std::string& problems) {
     ReadKeyValueText(
         text, [&settings](const std::string& key, const std::string& value) { return ReadInto(key, value, settings); },
         problems);
+    // Keys are read one action at a time; one shared by two actions would
+    // do both, so then every action keeps its default keys.
+    const std::string shared = SharedKeyProblem(settings.keys);
+    if (!shared.empty()) {
+        problems += shared + "; the default keys stand\n";
+        settings.keys = kDefaultDrivingKeys;
+    }
     return settings;
 }
 
@@ -108,5 +124,5 @@ std::string UpdatedSettingsText(const std::string& text, const Settings& setting
 
 bool SameSettings(const Settings& a, const Settings& b) {
     return a.fullscreen == b.fullscreen && a.scale == b.scale && a.level.volume == b.level.volume &&
-           a.level.muted == b.level.muted;
+           a.level.muted == b.level.muted && SameDrivingKeys(a.keys, b.keys);
 }

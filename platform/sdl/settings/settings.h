@@ -1,26 +1,29 @@
 #pragma once
-// The desktop's remembered settings: full screen, scale, volume and mute,
-// as a plain "key = value" text. Reading is tolerant: a line that cannot be
+// The desktop's remembered settings: full screen, scale, volume, mute and
+// the keys that drive (driving_keys.h), as a plain "key = value" text. Reading is tolerant: a line that cannot be
 // understood or a value out of range is reported and left out, and the
 // rest is used. Plain text handling, no files (settings_file.h has those).
 #include <cstdint>
 #include <string>
 
 #include "platform/sdl/audio/sound_level.h"
+#include "platform/sdl/settings/driving_keys.h"
 
 struct Settings {
     bool fullscreen;
     int32_t scale;  // 0: the largest that fits the desktop
     SoundLevel level;
+    DrivingKeys keys;
 };
 
-constexpr Settings kDefaultSettings{false, 0, kStartSoundLevel};
+constexpr Settings kDefaultSettings{false, 0, kStartSoundLevel, kDefaultDrivingKeys};
 
 // The settings in `text` over the defaults; every problem is one line of
-// `problems` ("line 3: ...").
+// `problems` ("line 3: ..."; a key that two actions share, which leaves
+// every action its default keys, without a line).
 Settings ParseSettings(const std::string& text, std::string& problems);
 
-// A whole new file's text: a comment, then the four settings.
+// A whole new file's text: a comment, then every setting.
 std::string FormatSettings(const Settings& settings);
 
 // The file's `text` with the settings put in: the line each changed setting

@@ -60,35 +60,8 @@ check_road() {
 check_road race-start
 
 focus_window
-xdotool keydown Up
-sleep 3
-capture race-accelerating
-xdotool keyup Up
-frame_of race-accelerating
-check_road race-accelerating
-
-# The speed digits (at 173, 8) are no longer the "000" of the start.
-speedDifferent="$(differing_pixels "$OUT/race-start-frame.png" "$OUT/race-accelerating-frame.png" 34x14+173+8)"
-[ "$speedDifferent" -ge 10 ] || fail "the speed did not change while accelerating (see $OUT/race-accelerating-frame.png)"
-
-# Steering: the road moves against the car, right while steering left and
-# left while steering right. The car carries its sideways slide for a while,
-# so steering right is given longer to turn it round.
-straight="$(road_middle "$OUT/race-accelerating-frame.png")"
-xdotool keydown Up keydown Left
-sleep 0.4
-capture steering-left
-xdotool keyup Left keydown Right
-sleep 2.5
-capture steering-right
-xdotool keyup Right keyup Up
-frame_of steering-left
-frame_of steering-right
-left="$(road_middle "$OUT/steering-left-frame.png")"
-right="$(road_middle "$OUT/steering-right-frame.png")"
-echo "road middle: $straight accelerating, $left steering left, $right steering right"
-[ "$left" -ge $((straight + 20)) ] || fail "Left did not steer left (see $OUT/steering-left-frame.png)"
-[ "$right" -le $((left - 20)) ] || fail "Right did not steer right (see $OUT/steering-right-frame.png)"
+drives Up Left Right
+check_road drive-accelerating
 
 end_race
 wait_exit 10

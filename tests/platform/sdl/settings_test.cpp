@@ -14,6 +14,10 @@
 
 namespace {
 
+constexpr uint16_t kKeyI = 12;
+constexpr uint16_t kKeyJ = 13;
+constexpr uint16_t kKeyL = 15;
+
 CommandLine Parse(std::vector<const char*> args) {
     args.insert(args.begin(), "kelvarin");
     return ParseCommandLine(static_cast<int>(args.size()), args.data());
@@ -70,19 +74,22 @@ TEST(Settings, ReadTolerantly) {
     };
     const Case cases[] = {
         {"empty", "", kDefaultSettings, ""},
-        {"all four", "fullscreen = 1\nscale = 3\nvolume = 70\nmute = 1\n", {true, 3, {70, true}}, ""},
+        {"all four",
+         "fullscreen = 1\nscale = 3\nvolume = 70\nmute = 1\n",
+         {true, 3, {70, true}, kDefaultDrivingKeys},
+         ""},
         {"spacing, comments, CRLF, no last newline",
          "# mine\r\n  scale=2 \r\n; old\r\n\r\nvolume\t=\t40",
-         {false, 2, {40, false}},
+         {false, 2, {40, false}, kDefaultDrivingKeys},
          ""},
-        {"words for yes and no", "fullscreen = yes\nmute = false\n", {true, 0, {100, false}}, ""},
-        {"the later line counts", "scale = 2\nscale = 4\n", {false, 4, {100, false}}, ""},
+        {"words for yes and no", "fullscreen = yes\nmute = false\n", {true, 0, {100, false}, kDefaultDrivingKeys}, ""},
+        {"the later line counts", "scale = 2\nscale = 4\n", {false, 4, {100, false}, kDefaultDrivingKeys}, ""},
         {"out of range", "scale = 11\nvolume = 110\nvolume = 55\n", kDefaultSettings,
          "line 1: scale must be 0 (fit the desktop) to 10\nline 2: volume must be 0 to 100 in steps of 10\n"
          "line 3: volume must be 0 to 100 in steps of 10\n"},
         {"malformed lines among good ones",
          "scale = 2\ngarbage\nmute = maybe\n= 3\nvolume = 30\n",
-         {false, 2, {30, false}},
+         {false, 2, {30, false}, kDefaultDrivingKeys},
          "line 2: not a \"key = value\" line\nline 3: mute must be 0 or 1\nline 4: unknown setting ''\n"},
         {"unknown key", "colour = red\n", kDefaultSettings, "line 1: unknown setting 'colour'\n"},
         {"negative and huge numbers", "scale = -1\nvolume = 99999999999999\n", kDefaultSettings,
@@ -91,6 +98,24 @@ TEST(Settings, ReadTolerantly) {
          "line 1: unknown setting 'a\\x1b[2Jb'\nline 2: unknown setting 'c\\x00d'\nline 3: unknown setting '\\xff'\n"},
         {"binary, a NUL inside", std::string("\x01\xff\x00zz", 5), kDefaultSettings,
          "line 1: not a \"key = value\" line\n"},
+        {"keys, by any case, apart by spaces or commas",
+         "steer_left = j, LEFT\naccelerate=space\n",
+         {false, 0, kStartSoundLevel, {{{kKeyJ, kLeftArrow}, {kRightArrow, kKeyD}, {kSpaceBar}}}},
+         ""},
+        {"two actions swap their keys",
+         "steer_left = D\nsteer_right = A\n",
+         {false, 0, kStartSoundLevel, {{{kKeyD}, {kKeyA}, {kUpArrow, kSpaceBar, kKeyW}}}},
+         ""},
+        {"bad key lines, each left out",
+         "steer_left = Left Nope\naccelerate = W w\nsteer_right = P\n"
+         "accelerate = A B C Q E\nsteer_left = ,\n",
+         kDefaultSettings,
+         "line 1: unknown key 'Nope'\nline 2: key 'W' named twice\nline 3: key 'P' is one of the game's own keys\n"
+         "line 4: at most 4 keys an action\nline 5: no key named\n"},
+        {"a key two actions share: every default stands",
+         "scale = 2\nsteer_left = D J\n",
+         {false, 2, kStartSoundLevel, kDefaultDrivingKeys},
+         "key 'D' named for both steer_left and steer_right; the default keys stand\n"},
     };
     for (const Case& c : cases) {
         std::string problems;
@@ -101,14 +126,14 @@ TEST(Settings, ReadTolerantly) {
 }
 
 TEST(Settings, WrittenTextReadsBackTheSame) {
-    const Settings settings{true, 5, {30, true}};
+    const Settings settings{true, 5, {30, true}, {{{kKeyJ}, {kKeyL, kRightArrow}, {kKeyI, kSpaceBar, kKeyW, kKeyA}}}};
     std::string problems;
     EXPECT_TRUE(SameSettings(ParseSettings(FormatSettings(settings), problems), settings));
     EXPECT_EQ(problems, "");
 }
 
 TEST(Settings, UpdatedInPlace) {
-    const Settings muted{false, 2, {50, true}};
+    const Settings muted{false, 2, {50, true}, kDefaultDrivingKeys};
     struct Case {
         const char* name;
         std::string text;
@@ -126,9 +151,13 @@ TEST(Settings, UpdatedInPlace) {
          muted, "mute = 0\nmute = 1\nmute = maybe\nscale = 2\nvolume = 50\n"},
         {"missing ones are added, even after no last newline", "# only this\nscale = 2", muted,
          "# only this\nscale = 2\nvolume = 50\nmute = 1\n"},
+        {"a key line rewritten with the names as the game writes them",
+         "steer_left = j\nvolume = 50\nmute = 1\n",
+         {false, 0, {50, true}, {{{kKeyA, kLeftArrow}, {kRightArrow, kKeyD}, {kUpArrow, kSpaceBar, kKeyW}}}},
+         "steer_left = A Left\nvolume = 50\nmute = 1\n"},
         {"a NUL and a bad line stay",
          std::string("\x01\xff\x00zz\n", 6) + "scale = 11\n",
-         {false, 3, kStartSoundLevel},
+         {false, 3, kStartSoundLevel, kDefaultDrivingKeys},
          std::string("\x01\xff\x00zz\n", 6) + "scale = 11\nscale = 3\n"},
     };
     for (const Case& c : cases) {

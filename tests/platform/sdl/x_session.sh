@@ -251,6 +251,36 @@ road_middle() {
                           END { if (weight == 0) print -1; else printf "%d\n", sum / weight }'
 }
 
+# drives ACCELERATE LEFT RIGHT: in a race, the window focused, holding the
+# key ACCELERATE for 3 s speeds the car up (the speed digits, at 173, 8,
+# change) and the road moves against the car: right while LEFT is held and
+# left while RIGHT is (the car carries its sideways slide for a while, so
+# steering right is given longer to turn it round). The frames are
+# drive-start, drive-accelerating, steering-left and steering-right.
+drives() {
+    local straight left right speed name
+    capture drive-start
+    xdotool keydown "$1"
+    sleep 3
+    capture drive-accelerating
+    xdotool keydown "$2"
+    sleep 0.4
+    capture steering-left
+    xdotool keyup "$2" keydown "$3"
+    sleep 2.5
+    capture steering-right
+    xdotool keyup "$3" keyup "$1"
+    for name in drive-start drive-accelerating steering-left steering-right; do frame_of "$name"; done
+    speed="$(differing_pixels "$OUT/drive-start-frame.png" "$OUT/drive-accelerating-frame.png" 34x14+173+8)"
+    [ "$speed" -ge 10 ] || fail "$1 did not speed the car up (see $OUT/drive-accelerating-frame.png)"
+    straight="$(road_middle "$OUT/drive-accelerating-frame.png")"
+    left="$(road_middle "$OUT/steering-left-frame.png")"
+    right="$(road_middle "$OUT/steering-right-frame.png")"
+    echo "road middle: $straight accelerating, $left steering left, $right steering right"
+    [ "$left" -ge $((straight + 20)) ] || fail "$2 did not steer left (see $OUT/steering-left-frame.png)"
+    [ "$right" -le $((left - 20)) ] || fail "$3 did not steer right (see $OUT/steering-right-frame.png)"
+}
+
 # white_in_middle NAME: how many white pixels the middle of capture NAME
 # has, where the overlay's text goes (the race picture has no pure white).
 white_in_middle() {
