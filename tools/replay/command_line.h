@@ -2,12 +2,14 @@
 // The runner's command line:
 //   kelvarin-replay SCRIPT [--trace FILE] [--frames-dir DIR] [--frames-every K]
 //                   [--tick0 N] [--without pic:ID|mod:ID]... [--fail STAGE]...
-//                   [--audio-out FILE.wav]
+//                   [--audio-out FILE.wav] [--video FILE [--video-scale N]
+//                   [--from-frame N] [--to-frame N]]
 //   kelvarin-replay --export-resources DIR
 //   kelvarin-replay --help | --version
 #include <string>
 
 #include "tools/replay/replay.h"
+#include "tools/replay/video/video_request.h"
 
 // The text --help prints.
 extern const char kReplayHelp[];
@@ -19,6 +21,7 @@ struct ReplayCommand {
     std::string scriptPath;
     std::string tracePath;  // empty: no trace; "-": standard output
     std::string audioPath;  // empty: the sound is not kept
+    VideoRequest video;     // video.path empty: no video
     ReplayOptions options;  // the script is read into options.script
 };
 

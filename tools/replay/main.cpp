@@ -16,6 +16,7 @@
 #include "tools/replay/command_line.h"
 #include "tools/replay/export_resources.h"
 #include "tools/replay/replay.h"
+#include "tools/replay/video/video_output.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ int main(int argc, char** argv) {
         if (!command.audioPath.empty()) AbandonOutputFile(audio.file);
         return Fail(kBadUse, error);
     }
+    VideoOutput video;
+    if (!command.video.path.empty() && !video.Open(command.video, command.options, error)) {
+        if (!command.audioPath.empty()) AbandonOutputFile(audio.file);
+        if (!command.tracePath.empty()) AbandonOutputFile(trace.file);
+        return Fail(kBadUse, error);
+    }
     std::string framesLost;
     if (!command.audioPath.empty()) {
         command.options.audioOut = &audio.stream;
@@ -90,6 +97,10 @@ int main(int argc, char** argv) {
     const int exitCode = RunReplay(command.options, command.tracePath.empty() ? discard : trace.stream);
 
     bool complete = true;
+    if (!command.video.path.empty() && !video.Commit(error)) {
+        Report(error);
+        complete = false;
+    }
     if (!framesLost.empty()) {
         Report(framesLost + "; no frames were written after it");
         complete = false;
