@@ -122,6 +122,9 @@ bool VideoEncoder::OpenStream(AVCodecContext* codec, const char* options, AVStre
     stream = avformat_new_stream(muxer_, nullptr);
     if (stream == nullptr) return Fail("out of memory", AVERROR(ENOMEM));
     stream->time_base = codec->time_base;
+    // The frame rate in the file's header (Matroska's frame duration), not
+    // guessed by players from timestamps rounded to the millisecond.
+    stream->avg_frame_rate = codec->framerate;
     code = avcodec_parameters_from_context(stream->codecpar, codec);
     return code >= 0 || Fail("out of memory", code);
 }
