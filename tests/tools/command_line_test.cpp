@@ -118,6 +118,43 @@ TEST(CommandLine, OptionsFillTheReplayOptions) {
     std::remove(path.c_str());
 }
 
+TEST(CommandLine, VideoOptionsFillTheVideoRequest) {
+    const TempFolder folder;
+    const std::string path = folder.Path("script.txt");
+    { std::ofstream(path) << "33 - tap\n"; }
+    const char* argv[] = {"kelvarin-replay", path.c_str(), "--video",    "clip.WebM", "--video-scale", "3",
+                          "--from-frame",    "5",          "--to-frame", "9"};
+    ReplayCommand command;
+    std::string error;
+    ASSERT_TRUE(ParseReplayCommandLine(static_cast<int>(std::size(argv)), argv, command, error)) << error;
+    EXPECT_EQ(command.video.path, "clip.WebM");
+    EXPECT_EQ(command.video.scale, 3);
+    EXPECT_EQ(command.video.fromFrame, 5);
+    EXPECT_EQ(command.video.toFrame, 9);
+    std::remove(path.c_str());
+}
+
+TEST(CommandLine, VideoFormatIsTheExtensions) {
+    struct Case {
+        const char* path;
+        const char* muxer;  // null: no format
+    };
+    const Case cases[] = {
+        {"race.mp4", "mp4"},       {"dir/race.MKV", "matroska"}, {"race.webm", "webm"},
+        {"race.mp4.txt", nullptr}, {"dir.mp4/race", nullptr},    {"dir/.mkv", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const VideoFormat* format = FindVideoFormat(c.path);
+        if (c.muxer == nullptr) {
+            EXPECT_EQ(format, nullptr);
+            continue;
+        }
+        ASSERT_NE(format, nullptr);
+        EXPECT_STREQ(format->muxer, c.muxer);
+    }
+}
+
 TEST(CommandLine, ExportStandsAlone) {
     const char* alone[] = {"kelvarin-replay", "--export-resources", "dir"};
     ReplayCommand command;

@@ -111,6 +111,11 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         {"33 -\n", "--tick0", "--tick0 needs a value"},
         {"33 -\n", "--audio-out --frames-dir f", "--audio-out needs a value, not the option '--frames-dir'"},
         {"33 -\n", "--frames-every --help", "--frames-every needs a value, not the option '--help'"},
+        {"33 -\n", "--video race.avi", "--video 'race.avi': the name must end in .mp4, .webm or .mkv"},
+        {"33 -\n", "--video race.mp4 --video-scale 9", "--video-scale needs a whole number from 1 to 8, not '9'"},
+        {"33 -\n", "--video race.mp4 --from-frame 0", "--from-frame needs a race frame number from 1, not '0'"},
+        {"33 -\n", "--video race.mp4 --from-frame 5 --to-frame 4", "--to-frame 4 comes before --from-frame 5"},
+        {"33 -\n", "--to-frame 4", "--video-scale, --from-frame and --to-frame need --video FILE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script + " " + c.options);
@@ -160,6 +165,7 @@ TEST_F(RunnerProcessTest, OutputThatIsAnInputOrAnotherOutputIsRefused) {
         {"--trace new.jsonl --audio-out ../" + dir.filename().string() + "/new.jsonl",
          "new.jsonl and ../" + dir.filename().string() + "/new.jsonl are the same file"},
         {"--trace - --audio-out /dev/stdout", "- and /dev/stdout are the same file"},
+        {"--audio-out new.mkv --video ./new.mkv", "new.mkv and ./new.mkv are the same file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
@@ -168,6 +174,7 @@ TEST_F(RunnerProcessTest, OutputThatIsAnInputOrAnotherOutputIsRefused) {
         EXPECT_EQ(out, "");
         EXPECT_EQ(Read(script), text);
         EXPECT_FALSE(fs::exists(dir / "new.jsonl"));
+        EXPECT_FALSE(fs::exists(dir / "new.mkv"));
     }
 }
 

@@ -50,6 +50,7 @@ constexpr const char* kValueOptions[] = {"--trace",   "--frames-dir", "--frames-
                                          "--without", "--fail",       "--audio-out",    "--export-resources"};
 
 bool TakesValue(const std::string& option) {
+    if (IsVideoOption(option)) return true;
     for (const char* known : kValueOptions) {
         if (option == known) return true;
     }
@@ -72,6 +73,7 @@ bool IsEmbedded(const HeadlessResource& resource) {
 // Reads one option's value into the command; false with a message.
 bool TakeValue(const std::string& option, const char* value, ReplayCommand& command, std::string& error) {
     uint64_t number = 0;
+    if (IsVideoOption(option)) return TakeVideoOption(option, value, command.video, error);
     if (option == "--trace") {
         command.tracePath = value;
     } else if (option == "--frames-dir") {
@@ -122,14 +124,16 @@ const char kReplayHelp[] =
     "                       [--frames-every K] [--tick0 N]\n"
     "                       [--without pic:ID|mod:ID]... [--fail STAGE]...\n"
     "                       [--audio-out FILE.wav] [--summary]\n"
+    "                       [--video FILE.mp4|.webm|.mkv\n"
+    "                       [--video-scale N] [--from-frame N] [--to-frame N]]\n"
     "       kelvarin-replay --export-resources DIR\n"
     "       kelvarin-replay --help | --version\n"
     "Runs the game from SCRIPT (one line per pass: DT KEYS [tap]) on the headless\n"
-    "host and writes its trace, frames and sound. --summary prints the race's\n"
-    "result on standard output: time, laps, lap times, best lap, best and final\n"
-    "place. Outputs are written whole or not at all; a symbolic link is followed\n"
-    "and the file it leads to replaced (or made), the link kept. No output may\n"
-    "be the script or another output.\n"
+    "host and writes its trace, frames, sound and video. --summary prints the\n"
+    "race's result on standard output: time, laps, lap times, best lap, best and\n"
+    "final place. Outputs are written whole or not at all; a symbolic link is\n"
+    "followed and the file it leads to replaced (or made), the link kept. No\n"
+    "output may be the script or another output.\n"
     "Exit status: what the game returned (0, or 255 for a start-up failure); 2\n"
     "for bad use; 3 when an output could not be written in full. See\n"
     "docs/replay.md.\n";
@@ -181,7 +185,10 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
         error = "no SCRIPT given (kelvarin-replay SCRIPT [options]; see --help)";
         return false;
     }
-    if (!CheckDifferentFiles({command.scriptPath, command.tracePath, command.audioPath}, error)) return false;
+    if (!CheckVideoRequest(command.video, error)) return false;
+    if (!CheckDifferentFiles({command.scriptPath, command.tracePath, command.audioPath, command.video.path}, error)) {
+        return false;
+    }
     if (command.summary && (command.tracePath == "-" || command.audioPath == "-")) {
         error = "--summary prints on standard output: the trace and the WAV cannot go there too";
         return false;

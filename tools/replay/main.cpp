@@ -18,6 +18,7 @@
 #include "tools/replay/export_resources.h"
 #include "tools/replay/replay.h"
 #include "tools/replay/summary.h"
+#include "tools/replay/video/video_output.h"
 
 namespace {
 
@@ -82,6 +83,12 @@ int main(int argc, char** argv) {
         if (!command.audioPath.empty()) AbandonOutputFile(audio.file);
         return Fail(kBadUse, error);
     }
+    VideoOutput video;
+    if (!command.video.path.empty() && !video.Open(command.video, command.options, error)) {
+        if (!command.audioPath.empty()) AbandonOutputFile(audio.file);
+        if (!command.tracePath.empty()) AbandonOutputFile(trace.file);
+        return Fail(kBadUse, error);
+    }
     std::string framesLost;
     if (!command.audioPath.empty()) {
         command.options.audioOut = &audio.stream;
@@ -91,11 +98,21 @@ int main(int argc, char** argv) {
     // The result as the game's state shows it after every pass.
     RaceResult result;
     StartRaceResult(result);
-    if (command.summary) command.options.passEnded = [&result](int32_t) { NoteRaceFrame(result); };
+    if (command.summary) {
+        // After the video's own look at the pass, when there is one.
+        command.options.passEnded = [&result, videoPass = command.options.passEnded](int32_t pass) {
+            if (videoPass) videoPass(pass);
+            NoteRaceFrame(result);
+        };
+    }
     std::ostream discard(nullptr);
     const int exitCode = RunReplay(command.options, command.tracePath.empty() ? discard : trace.stream);
 
     bool complete = true;
+    if (!command.video.path.empty() && !video.Commit(error)) {
+        Report(error);
+        complete = false;
+    }
     if (!framesLost.empty()) {
         Report(framesLost + "; no frames were written after it");
         complete = false;

@@ -48,6 +48,7 @@ public:
 
     void AudioRendered(const int16_t* frames, int32_t frameCount, int32_t rate) override {
         if (wav_) wav_->Append(frames, frameCount, rate);
+        if (options_.soundRendered) options_.soundRendered(frames, frameCount, rate);
     }
 
     void Finish(int32_t exitCode, int32_t passes) {
@@ -74,7 +75,7 @@ int32_t RunReplay(const ReplayOptions& options, std::ostream& trace) {
     setup.removedResources = options.removedResources;
     setup.failingStages = options.failingStages;
     setup.listener = &recorder;
-    setup.soundKept = options.audioOut != nullptr;
+    setup.soundKept = options.audioOut != nullptr || options.soundRendered != nullptr;
 
     FreshProgramStart();
     UseResourceTable(EmbeddedResources());
@@ -106,6 +107,7 @@ bool ReplaySoundFitsInWav(const ReplayOptions& options) {
     counting.framesDir.clear();
     counting.framesLost = nullptr;
     counting.passEnded = nullptr;
+    counting.soundRendered = nullptr;
     std::ostream discard(nullptr);
     RunReplay(counting, discard);
     return HeadlessSoundFrames() <= kMaxFrames;

@@ -28,6 +28,10 @@ struct ReplayOptions {
     // Called when a pass has ended, before its trace record is written; the
     // game's state (globals) is the one its frame was presented with.
     std::function<void(int32_t pass)> passEnded;
+    // Called with every block of sound rendered (interleaved 16-bit stereo
+    // frames at `rate`), as it is rendered during a pass's sleep; set, the
+    // sound is kept as with audioOut.
+    std::function<void(const int16_t* frames, int32_t frameCount, int32_t rate)> soundRendered;
 };
 
 // Runs the game once and writes its trace. Returns what WinMain returned.

@@ -2,7 +2,7 @@
 // one: the same scripts give byte-identical traces and WAVs. The trace
 // carries every frame's CRC, so the pictures are compared too.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -54,3 +54,16 @@ for (const [name, script] of cases) {
         assertIdentical(name, runBoth(label, script()));
     });
 }
+
+// The browser build has no FFmpeg: --video is bad use there, refused before
+// anything runs.
+test('--video is refused where video export is not built in', () => {
+    const video = path.join(work, 'race.mkv');
+    const run = spawnSync(process.execPath,
+        [wasmReplay, path.join(sourceRoot, 'tests/cars/scripts/race_line.txt'), '--video', video],
+        { encoding: 'utf8' });
+    assert.equal(run.status, 2);
+    assert.equal(run.stderr, 'kelvarin-replay: --video: video export is not built into this kelvarin-replay'
+        + " (it needs FFmpeg's libraries at build time)\n");
+    assert.ok(!fs.existsSync(video));
+});
