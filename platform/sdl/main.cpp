@@ -6,6 +6,7 @@
 #include "platform/sdl/audio/audio.h"
 #include "platform/sdl/settings/command_line.h"
 #include "platform/sdl/settings/run_settings.h"
+#include "platform/sdl/system/ending_signals.h"
 #include "platform/wince.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         std::printf("kelvarin %s\n", KELVARIN_VERSION);
         return 0;
     }
+    WatchEndingSignals();
     StartRunSettings(line);
     SetSoundLevel(StartingSettings().level);
 

@@ -8,6 +8,7 @@
 #include "platform/message_queue.h"
 #include "platform/sdl/audio/audio.h"
 #include "platform/sdl/settings/run_settings.h"
+#include "platform/sdl/system/ending_signals.h"
 #include "platform/sdl/time/pause.h"
 #include "platform/sdl/video/display.h"
 #include "platform/sdl/video/overlay.h"
@@ -136,6 +137,7 @@ void HandleWindowEvent(const SDL_WindowEvent& window) {
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         KeepWholeFrame();
+        RememberWindowScale();
         // Passes redraw the window often enough; a paused game does not.
         if (GamePaused()) PresentWindow();
         break;
@@ -212,21 +214,36 @@ bool AnyController(bool (*pressed)(SDL_GameController*)) {
     return false;
 }
 
+// What changed is kept: the settings once they are due, and at once when
+// an ending signal has come, before the signal ends the program.
+void KeepSettings() {
+    if (EndingSignal() != 0) {
+        SaveRunSettings();
+        EndBySignal(EndingSignal());
+    }
+    SaveSettingsWhenDue(SDL_GetTicks64());
+}
+
 }  // namespace
 
+// What changed is kept after the events are handled, so that a change and
+// a signal that come together are both seen.
 void HostPollInput() {
-    if (GameWindow() == nullptr) return;
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
-    // Paused, the game waits here, inside its look at the message queue,
-    // until the pause ends or the quit message comes.
-    while (GamePaused()) {
-        if (SDL_WaitEventTimeout(&event, kPausedWait) != 0) {
-            HandleEvent(event);
-        } else {
-            PresentWindow();
+    if (GameWindow() != nullptr) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        // Paused, the game waits here, inside its look at the message queue,
+        // until the pause ends or the quit message comes.
+        while (GamePaused()) {
+            if (SDL_WaitEventTimeout(&event, kPausedWait) != 0) {
+                HandleEvent(event);
+            } else {
+                PresentWindow();
+            }
+            KeepSettings();
         }
     }
+    KeepSettings();
 }
 
 bool HostKeyDown(int32_t virtualKey) {

@@ -16,6 +16,27 @@ Settings inFile = kDefaultSettings;
 Settings remembered = kDefaultSettings;
 Settings starting = kDefaultSettings;
 
+// A change is written this long after it is first seen, with the changes
+// that follow it in that time (a volume key held down).
+constexpr uint64_t kSaveDelay = 500;  // milliseconds
+bool pending = false;
+uint64_t pendingSince = 0;
+// The settings whose saving failed: not tried again until they change.
+bool saveFailed = false;
+Settings notSaved = kDefaultSettings;
+
+void NotSaved(const std::string& problem) {
+    std::fprintf(stderr, "kelvarin: the settings are not saved: %s\n", problem.c_str());
+    saveFailed = true;
+    notSaved = remembered;
+}
+
+// Nothing to write: the file says these settings, or they could not be
+// written just now.
+bool NothingToSave() {
+    return path.empty() || SameSettings(remembered, inFile) || (saveFailed && SameSettings(remembered, notSaved));
+}
+
 }  // namespace
 
 void StartRunSettings(const CommandLine& line) {
@@ -48,10 +69,11 @@ void RememberScale(int32_t scale) { remembered.scale = scale; }
 void RememberSoundLevel(SoundLevel level) { remembered.level = level; }
 
 void SaveRunSettings() {
-    if (path.empty() || SameSettings(remembered, inFile)) return;
+    pending = false;
+    if (NothingToSave()) return;
     std::string problem;
     if (unreadable && !SetAsideKeptFile(path, problem)) {
-        std::fprintf(stderr, "kelvarin: the settings are not saved: %s\n", problem.c_str());
+        NotSaved(problem);
         return;
     }
     unreadable = false;
@@ -59,7 +81,19 @@ void SaveRunSettings() {
     if (WriteKeptFile(path, text, problem)) {
         fileText = text;
         inFile = remembered;
+        saveFailed = false;
     } else {
-        std::fprintf(stderr, "kelvarin: the settings are not saved: %s\n", problem.c_str());
+        NotSaved(problem);
+    }
+}
+
+void SaveSettingsWhenDue(uint64_t now) {
+    if (NothingToSave()) {
+        pending = false;
+    } else if (!pending) {
+        pending = true;
+        pendingSince = now;
+    } else if (now - pendingSince >= kSaveDelay) {
+        SaveRunSettings();
     }
 }

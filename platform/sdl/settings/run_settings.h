@@ -2,6 +2,8 @@
 // The settings of this run: the remembered ones (settings_file.h) with the
 // command line over them, and what the player changes while playing, which
 // is remembered for the next run.
+#include <cstdint>
+
 #include "platform/sdl/settings/command_line.h"
 #include "platform/sdl/settings/settings.h"
 
@@ -20,5 +22,13 @@ void RememberSoundLevel(SoundLevel level);
 
 // Writes the remembered settings when they differ from the file's, changing
 // only their own lines of it (UpdatedSettingsText); a file that could not be
-// read is kept as settings.ini.bad first.
+// read is kept as settings.ini.bad first. A failure is reported on standard
+// error.
 void SaveRunSettings();
+
+// Called often (at least every tenth of a second) with the time in
+// milliseconds of any steady clock: saves the remembered settings half a
+// second after they first differ from the file's, so that every change is
+// written within a second, and a run of changes once. Settings that could
+// not be saved are not tried again until they change.
+void SaveSettingsWhenDue(uint64_t now);

@@ -6,15 +6,20 @@
 
 #include <cstring>
 
+#include "platform/sdl/settings/run_settings.h"
+
 namespace {
 
 constexpr char kLostMessage[] = "kelvarin: the connection to the display was lost; the game ends\n";
 
-// Xlib's handler for a broken connection; it must not return. Only
-// async-signal-safe calls: the process is in an unknown state.
+// Xlib's handler for a broken connection; it must not return. It runs on
+// the game's thread, inside a call of SDL's into Xlib, not in a signal: the
+// settings not yet written can still be (that needs no display), and then
+// the program ends without SDL's exit handler.
 int DisplayLost(void*) {
     const ssize_t ignored = write(STDERR_FILENO, kLostMessage, sizeof kLostMessage - 1);
     (void)ignored;
+    SaveRunSettings();
     _exit(1);
 }
 

@@ -124,14 +124,7 @@ bool HostCreateWindow(int32_t, int32_t) {
 
 void HostDestroyWindow() {
     ReportPassStats();
-    // A window the player resized is remembered at its new scale.
-    if (window != nullptr && !Fullscreen()) {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window, &width, &height);
-        const int32_t scale = FitFrame(width, height).scale;
-        if (scale != startScale) RememberScale(scale);
-    }
+    RememberWindowScale();
     SaveRunSettings();
     SetDisplayShown(false);
     if (texture != nullptr) SDL_DestroyTexture(texture);
@@ -161,6 +154,15 @@ void PresentWindow() {
     SDL_RenderCopy(renderer, texture, nullptr, &target);
     DrawOverlay(renderer, layout);
     SDL_RenderPresent(renderer);
+}
+
+void RememberWindowScale() {
+    if (window == nullptr || Fullscreen()) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const int32_t scale = FitFrame(width, height).scale;
+    if (scale != startScale) RememberScale(scale);
 }
 
 void KeepWholeFrame() {

@@ -15,6 +15,10 @@ void PresentWindow();
 // keeps to the minimum size asked for) is given that size back.
 void KeepWholeFrame();
 
+// A window the player resized is remembered at its new scale (not while
+// full screen).
+void RememberWindowScale();
+
 // Between a window and full screen on its desktop (F11, Alt+Enter).
 void ToggleFullscreen();
 

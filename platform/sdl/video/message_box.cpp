@@ -54,6 +54,9 @@ void ShowBoxInChild(const char* caption, const char* text) {
         return;
     }
     if (child == 0) {
+        // The game's own handlers only note an ending signal
+        // (system/ending_signals.h): the box just ends.
+        for (const int signal : kEndingSignals) std::signal(signal, SIG_DFL);
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() == game) ShowBox(caption, text);
