@@ -44,10 +44,11 @@ bool ParseCount(const char* text, int32_t limit, int32_t& value) {
 
 const VideoFormat* FindVideoFormat(const std::string& path) {
     const std::string lowered = Lowered(path);
+    const size_t slash = lowered.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     for (const VideoFormat& format : kFormats) {
         const std::string extension = format.extension;
-        const size_t slash = lowered.rfind('/');
-        const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+        // A name of its own before the extension: ".mkv" alone is a hidden file's name.
         if (lowered.size() > nameStart + extension.size() &&
             lowered.compare(lowered.size() - extension.size(), extension.size(), extension) == 0) {
             return &format;
