@@ -1,6 +1,7 @@
 // Draws the program icon: ICONDIR/kelvarin-<size>.png at 48, 64, 128 and
-// 256 pixels, and SOURCE.cpp holding the 64-pixel icon's RGBA bytes for the
-// desktop window (declared in assets/art/window_icon.h).
+// 256 pixels (and at 192 and 512 for the browser version's site), and
+// SOURCE.cpp holding the 64-pixel icon's RGBA bytes for the desktop window
+// (declared in assets/art/window_icon.h).
 #include <cairo.h>
 
 #include <cstdio>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s ICONDIR SOURCE.cpp\n", argv[0]);
         return 2;
     }
-    for (int size : {48, 64, 128, 256}) {
+    for (int size : {48, 64, 128, 192, 256, 512}) {
         Canvas canvas = CreateCanvas(size, size);
         DrawIcon(canvas.cr, size);
         const std::string path = std::string(argv[1]) + "/kelvarin-" + std::to_string(size) + ".png";

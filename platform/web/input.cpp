@@ -1,15 +1,18 @@
 #include "platform/web/input.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
 
+#include "platform/frame_layout.h"
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/message_queue.h"
 #include "platform/web/audio.h"
 #include "platform/web/display.h"
+#include "platform/web/gamepads.h"
 #include "platform/web/overlay.h"
 #include "platform/web/pause.h"
 #include "platform/web/stored_level.h"
@@ -22,6 +25,10 @@ enum Control { kSteerLeft, kSteerRight, kAccelerate, kControlCount };
 
 bool keyHeld[kControlCount] = {};
 bool touchHeld[kControlCount] = {};
+bool gamepadHeld[kControlCount] = {};
+
+// Controllers are looked at this often, paused or not (Back ends a pause).
+constexpr double kGamepadLookInterval = 16.0;  // milliseconds
 
 // Taps and the quit since the game's last look at its queue.
 struct Tap {
@@ -52,11 +59,17 @@ Control KeyControl(const char* code) {
 
 bool TapsHeld() { return GamePaused() || emscripten_get_now() < tapsHeldUntil; }
 
+void TapAtDisplayPoint(int32_t x, int32_t y) {
+    if (pendingTapCount == kMaxPendingTaps || TapsHeld()) return;
+    pendingTaps[pendingTapCount++] = Tap{x, y};
+}
+
 // A point of the canvas, in CSS pixels from its top-left corner.
 void TapAtCanvasPoint(double x, double y) {
-    if (pendingTapCount == kMaxPendingTaps || TapsHeld()) return;
-    Tap& tap = pendingTaps[pendingTapCount++];
-    CanvasPointToDisplay(x, y, tap.x, tap.y);
+    int32_t displayX = 0;
+    int32_t displayY = 0;
+    CanvasPointToDisplay(x, y, displayX, displayY);
+    TapAtDisplayPoint(displayX, displayY);
 }
 
 // P or Back: pause, or end the pause there is.
@@ -112,6 +125,16 @@ EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
     return down && HandleKeyDown(*event);
 }
 
+// Start is a tap at the display's centre, as on the desktop.
+void LookAtGamepadsNow(void*) {
+    const GamepadLook look = LookAtGamepads();
+    gamepadHeld[kSteerLeft] = look.steerLeft;
+    gamepadHeld[kSteerRight] = look.steerRight;
+    gamepadHeld[kAccelerate] = look.accelerate;
+    if (look.startPressed) TapAtDisplayPoint(kDisplayWidth / 2, kDisplayHeight / 2);
+    if (look.backPressed) TogglePause();
+}
+
 // Losing the focus pauses the race, as on the desktop; nothing stays held.
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
     for (bool& held : keyHeld) held = false;
@@ -152,6 +175,7 @@ void ListenForInput() {
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnFocus);
     emscripten_set_mousedown_callback(kCanvas, nullptr, false, OnMouseDown);
     emscripten_set_touchstart_callback(kCanvas, nullptr, false, OnTouchStart);
+    emscripten_set_interval(LookAtGamepadsNow, kGamepadLookInterval, nullptr);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebHoldControl(int control, int down) {
@@ -170,7 +194,7 @@ bool HostKeyDown(int32_t virtualKey) {
     if (virtualKey == kLandscapeLeftKey) control = kSteerLeft;
     if (virtualKey == kLandscapeRightKey) control = kSteerRight;
     if (virtualKey == kAccelerateKey) control = kAccelerate;
-    return control != kControlCount && (keyHeld[control] || touchHeld[control]);
+    return control != kControlCount && (keyHeld[control] || touchHeld[control] || gamepadHeld[control]);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebTogglePause() { TogglePause(); }

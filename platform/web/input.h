@@ -1,14 +1,17 @@
 #pragma once
-// Keyboard, mouse and touch in the page, and the on-screen touch controls
-// (host.h: HostPollInput, HostKeyDown).
+// Keyboard, mouse, touch, the on-screen touch controls and game controllers
+// in the page (host.h: HostPollInput, HostKeyDown; gamepads.h).
 //
 //   Left arrow, on-screen "steer left"     steer left  (kLandscapeLeftKey)
+//     d-pad or left stick left
 //   Right arrow, on-screen "steer right"   steer right (kLandscapeRightKey)
+//     d-pad or left stick right
 //   Up, Space, on-screen "accelerate"      accelerate  (kAccelerateKey)
-//   click or touch on the canvas           a tap
+//     controller A or right trigger
+//   click or touch on the canvas, Start    a tap
 //   Escape                                 the quit message
 //   F11, Alt+Enter                         full screen on and off
-//   P                                      pause and go on (pause.h)
+//   P, on-screen pause, controller Back    pause and go on (pause.h)
 //   the page losing the focus              pause, until it has it back
 //   M; - and = (and the keypad's)          mute; softer and louder, kept
 //                                          (stored_level.h, overlay.h)

@@ -2,13 +2,17 @@
 // frames on the canvas and its overlay over them, carries its sound to an
 // AudioWorklet through the player's gain, drives the on-screen touch
 // controls and full screen, holds the sound while the page is hidden or the
-// game paused, and says when the game has ended. window.kelvarinPage holds
-// what the page has seen, for the tests and the curious.
+// game paused, and says when the game has ended. It shows a bar while the
+// game downloads and says in the page what went wrong when something could
+// not load or start; it hands the site to its service worker for play
+// without a network. window.kelvarinPage holds what the page has seen, for
+// the tests and the curious.
 'use strict';
 
 (function () {
     const kTargetQueueSeconds = 0.2;   // sound the game renders ahead
     const kPreferredRate = 22050;      // the game's own rate
+    const kWasmBytes = @WASM_BYTES@;   // the size of kelvarin.wasm, written in by the build
 
     const canvas = document.getElementById('screen');
     const drawing = canvas.getContext('2d');
@@ -20,6 +24,8 @@
     const noticeTitle = document.getElementById('notice-title');
     const noticeText = document.getElementById('notice-text');
     const fullscreenButton = document.getElementById('fullscreen');
+    const loading = document.getElementById('loading');
+    const loadingBar = document.getElementById('loading-bar');
 
     const seen = {
         starts: 0,
@@ -28,6 +34,7 @@
         passes: 0,
         passWorkMs: 0,          // the game's own work, its sleeps left out
         error: null,
+        soundError: null,
         exitCode: null,
         sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesPlayed: 0,
                  gain: 1, held: false },
@@ -50,7 +57,7 @@
     // and the song waits.
     const sound = {
         context: null, node: null, gain: null, analyser: null, sent: 0, played: 0, gameRate: 0, generation: 0,
-        silentSince: null,
+        silentSince: null, failed: false,
     };
 
     // The context runs while the page is shown and the game not paused.
@@ -73,7 +80,10 @@
             sound.context = new Context();
         }
         seen.sound.contextRate = sound.context.sampleRate;
-        if (!sound.context.audioWorklet) return;
+        if (!sound.context.audioWorklet) {
+            soundFailed('this browser has no AudioWorklet');
+            return;
+        }
         sound.context.audioWorklet.addModule('sound_worklet.js').then(() => {
             const node = new AudioWorkletNode(sound.context, 'kelvarin-sound', { outputChannelCount: [2] });
             node.port.onmessage = (event) => {
@@ -88,12 +98,25 @@
             node.connect(sound.gain).connect(sound.analyser).connect(sound.context.destination);
             sound.node = node;
             if (sound.gameRate) node.port.postMessage({ rate: sound.gameRate, generation: sound.generation });
-        });
+        }).catch((error) => soundFailed(`sound_worklet.js did not load (${error.message || error})`));
     }
 
-    // True where frames can only be dropped: no worklet in this browser.
+    // Without sound the game plays on, its frames taken at the song's pace
+    // and dropped; the page says so once.
+    function soundFailed(reason) {
+        if (sound.failed) return;
+        sound.failed = true;
+        sound.silentSince = performance.now();
+        seen.soundError = reason;
+        const note = document.getElementById('sound-note');
+        note.textContent = `The sound could not start: ${reason}. The game plays without it.`;
+        note.hidden = false;
+        setTimeout(() => { note.hidden = true; }, 8000);
+    }
+
+    // True where frames can only be dropped: no sound output in this browser.
     function soundDropped() {
-        return !(window.AudioContext || window.webkitAudioContext) || !('AudioWorkletNode' in window);
+        return sound.failed || !(window.AudioContext || window.webkitAudioContext);
     }
 
     const pageHooks = {
@@ -102,6 +125,7 @@
             drawing.putImageData(picture, 0, 0);
             seen.framesShown += 1;
             if (seen.firstFrameMs === null) seen.firstFrameMs = performance.now();
+            loading.hidden = true;
         },
         pictureRoom(side) {
             const room = pictureRoom();
@@ -232,13 +256,81 @@
         notice.classList.add('shown');
     }
 
+    // A load that failed, in words for the player.
+    class LoadFailure extends Error {}
+
+    // kelvarin.wasm, compiled as it streams in, the bar following the bytes.
+    async function loadGame(imports) {
+        let response;
+        try {
+            response = await fetch('kelvarin.wasm');
+        } catch (error) {
+            throw new LoadFailure(`kelvarin.wasm could not be fetched (${error.message}). Check the connection and ` +
+                                  'reload the page.');
+        }
+        if (!response.ok) {
+            throw new LoadFailure(`kelvarin.wasm could not be loaded (HTTP ${response.status}). ` +
+                                  'The site is missing a file: reload the page, or tell whoever runs it.');
+        }
+        const reader = response.body.getReader();
+        let received = 0;
+        const counted = new ReadableStream({
+            async pull(controller) {
+                const { done, value } = await reader.read();
+                if (done) {
+                    controller.close();
+                    return;
+                }
+                received += value.length;
+                loadingBar.value = Math.min(received / kWasmBytes, 1);
+                controller.enqueue(value);
+            },
+        });
+        try {
+            const wasm = new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+            return await WebAssembly.instantiateStreaming(wasm, imports);
+        } catch (error) {
+            throw new LoadFailure(`kelvarin.wasm is damaged or incomplete (${error.message}). Reload the page; ` +
+                                  'if it stays so, the site\'s copy is broken.');
+        }
+    }
+
+    function loadFailed(text) {
+        loading.hidden = true;
+        seen.error = 'The game could not start.\n' + text;
+        showNotice('The game could not start.', text);
+        restartButton.textContent = 'Try again';
+    }
+
     function start() {
         notice.classList.remove('shown');
+        restartButton.textContent = 'Start again';
         seen.error = null;
         seen.exitCode = null;
         seen.framesShown = 0;
         seen.starts += 1;
-        createKelvarin({ page: pageHooks }).then((instance) => {
+        if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
+            loadFailed('This browser cannot run the game: it needs WebAssembly, which it lacks or has turned off.');
+            return;
+        }
+        if (typeof createKelvarin !== 'function') {
+            loadFailed('kelvarin.js did not load. Check the connection and reload the page.');
+            return;
+        }
+        loadingBar.value = 0;
+        if (seen.firstFrameMs === null) loading.hidden = false;
+        createKelvarin({
+            page: pageHooks,
+            instantiateWasm(imports, receive) {
+                loadGame(imports).then((result) => receive(result.instance, result.module)).catch((error) => {
+                    loadFailed(error instanceof LoadFailure ? error.message : String(error));
+                });
+                return {};
+            },
+            onAbort(what) {
+                loadFailed(`The game stopped with an error (${what}). Reload the page to play again.`);
+            },
+        }).then((instance) => {
             game = instance;
         });
     }
@@ -290,7 +382,15 @@
     document.addEventListener('fullscreenchange', () => {
         fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
     });
-    document.getElementById('restart').addEventListener('click', start);
+    const restartButton = document.getElementById('restart');
+    restartButton.addEventListener('click', start);
+
+    // The site kept for play without a network (service_worker.js); where
+    // the browser will not (a page from a file, a private window) it plays
+    // from the network as before.
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    }
 
     start();
 })();

@@ -527,3 +527,189 @@ test('the touch pause button pauses and goes on', async () => {
     assert.deepEqual(page.errors, []);
     await page.close();
 });
+
+// A page of its own browser context (no cache, no service worker from the
+// other tests), every request of which `answer` may answer instead of the
+// site: it returns true when it did.
+async function openIsolatedPage(answer) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.errors = errors;
+    await page.setBypassServiceWorker(true);
+    await page.setRequestInterception(true);
+    page.on('request', async (request) => {
+        if (!(await answer(request))) await request.continue();
+    });
+    page.closeAll = () => context.close();
+    return page;
+}
+
+const wasmBytes = () => fs.readFileSync(path.join(site, 'kelvarin.wasm'));
+const named = (request, name) => new URL(request.url()).pathname === `/${name}`;
+
+// What the page says when a file of the site does not come.
+const failures = [
+    ['kelvarin.wasm blocked', 'kelvarin.wasm', (request) => request.abort('blockedbyclient'),
+     /kelvarin\.wasm could not be fetched/],
+    ['kelvarin.wasm missing', 'kelvarin.wasm', (request) => request.respond({ status: 404, body: '' }),
+     /kelvarin\.wasm could not be loaded \(HTTP 404\)/],
+    ['kelvarin.wasm cut short', 'kelvarin.wasm',
+     (request) => request.respond({ status: 200, contentType: 'application/wasm', body: wasmBytes().subarray(0, 300000) }),
+     /kelvarin\.wasm is damaged or incomplete/],
+    ['kelvarin.js missing', 'kelvarin.js', (request) => request.respond({ status: 404, body: '' }),
+     /kelvarin\.js did not load/],
+];
+for (const [name, file, fail, message] of failures) {
+    test(`${name}: the page says so, not only the console`, async () => {
+        const page = await openIsolatedPage(async (request) => {
+            if (!named(request, file)) return false;
+            await fail(request);
+            return true;
+        });
+        await page.setViewport({ width: 960, height: 720 });
+        await page.goto(server.url);
+        await page.waitForFunction(() => document.getElementById('notice').classList.contains('shown'), kWait);
+        const shown = await page.evaluate(() => ({
+            text: document.getElementById('notice').innerText,
+            loading: !document.getElementById('loading').hidden,
+        }));
+        assert.match(shown.text, /The game could not start\./);
+        assert.match(shown.text, message);
+        assert.equal(shown.loading, false, 'the loading bar stays');
+        await page.closeAll();
+    });
+}
+
+test('without sound_worklet.js the game plays on without sound and says so once', async () => {
+    const partial = fs.mkdtempSync(path.join(work, 'site-'));
+    fs.cpSync(site, partial, { recursive: true });
+    for (const name of ['sound_worklet.js', 'sound_worklet.js.gz']) fs.rmSync(path.join(partial, name));
+    const partialServer = await serveFolder(partial);
+    const page = await openIsolatedPage(async () => false);
+    await page.setViewport({ width: 960, height: 720 });
+    await page.goto(partialServer.url);
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    await startRace(page);
+    await page.waitForFunction(() => window.kelvarinPage.soundError !== null, kWait);
+    const note = await page.evaluate(() => document.getElementById('sound-note').innerText);
+    assert.match(note, /The sound could not start: sound_worklet\.js did not load .*The game plays without it\./);
+    const passes = await passCount(page);
+    await sleep(500);
+    assert.ok(await passCount(page) > passes, 'the game stopped');
+    assert.deepEqual(page.errors, []);
+    await page.closeAll();
+    partialServer.close();
+});
+
+test('a bar shows while kelvarin.wasm downloads, full when it is in', async () => {
+    let release = null;
+    const held = new Promise((resolve) => { release = resolve; });
+    const page = await openIsolatedPage(async (request) => {
+        if (!named(request, 'kelvarin.wasm')) return false;
+        await held;
+        await request.continue();
+        return true;
+    });
+    await page.goto(server.url);
+    await page.waitForFunction(() => typeof createKelvarin === 'function', kWait);
+    const waiting = await page.evaluate(() => ({
+        shown: !document.getElementById('loading').hidden,
+        value: document.getElementById('loading-bar').value,
+    }));
+    assert.deepEqual(waiting, { shown: true, value: 0 });
+    release();
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    const loaded = await page.evaluate(() => ({
+        shown: !document.getElementById('loading').hidden,
+        value: document.getElementById('loading-bar').value,
+    }));
+    assert.deepEqual(loaded, { shown: false, value: 1 });
+    await page.closeAll();
+});
+
+test('the page\'s first visit, the race started, transfers at most 500 KB, compressed', async (t) => {
+    const page = await openIsolatedPage(async () => false);
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    const sizes = new Map();
+    const urls = new Map();
+    session.on('Network.responseReceived', (event) => urls.set(event.requestId, event.response.url));
+    session.on('Network.loadingFinished', (event) => sizes.set(event.requestId, event.encodedDataLength));
+    await page.setViewport({ width: 960, height: 720 });
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    await startRace(page);
+    await page.waitForFunction(() => window.kelvarinPage.sound.firstSecond !== null, kWait);
+    let total = 0;
+    for (const [id, size] of sizes) {
+        total += size;
+        t.diagnostic(`${urls.get(id)}: ${size} bytes`);
+    }
+    figures.firstVisitBytes = total;
+    t.diagnostic(`${total} bytes in all`);
+    assert.ok(total <= 500 * 1024, `${total} bytes`);
+    await page.closeAll();
+});
+
+test('the site is installable, and after one visit it starts with the network off', async () => {
+    const page = await openPage();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, kWait);
+    const session = await page.createCDPSession();
+    const manifest = await session.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    assert.ok((await canvasRgb(page)).equals(native.title), 'offline, the title is not shown');
+    assert.equal(await page.evaluate(() => window.kelvarinPage.error), null);
+    await page.setOfflineMode(false);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('a controller (the Gamepad API, stubbed) starts the race with Start, accelerates with A, pauses with Back', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    // One controller of the standard mapping, plugged in after the page
+    // has started; its buttons are set by the test.
+    await page.evaluateOnNewDocument(() => {
+        const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+        window.testPad = { id: 'test pad', index: 0, connected: false, mapping: 'standard', timestamp: 0, buttons,
+                           axes: [0, 0, 0, 0] };
+        window.pressPad = (button, down) => {
+            buttons[button].pressed = down;
+            buttons[button].value = down ? 1 : 0;
+        };
+        navigator.getGamepads = () => (window.testPad.connected ? [window.testPad] : []);
+    });
+    await page.setViewport({ width: 960, height: 720 });
+    await page.goto(server.url);
+    // The focus, which the pages of other tests may have taken.
+    await page.bringToFront();
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    const press = async (button) => {
+        await page.evaluate((b) => window.pressPad(b, true), button);
+        await sleep(100);
+        await page.evaluate((b) => window.pressPad(b, false), button);
+    };
+    await page.evaluate(() => { window.testPad.connected = true; });
+    await press(9);
+    await waitForRaceStart(page);
+    const before = await readWholeHud(page);
+    await page.evaluate(() => window.pressPad(0, true));
+    await sleep(1500);
+    const held = await readWholeHud(page);
+    assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with A held`);
+    await page.evaluate(() => window.pressPad(0, false));
+    await press(8);
+    await page.waitForFunction(() => window.kelvarinPage.overlayShown && window.kelvarinPage.sound.held, kWait);
+    await press(8);
+    await page.waitForFunction(() => !window.kelvarinPage.sound.held, kWait);
+    await context.close();
+});

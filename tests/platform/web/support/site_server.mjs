@@ -1,39 +1,21 @@
-// Serves a folder of static files on 127.0.0.1, on a port the system picks
-// free. Only files inside the folder are served; anything else is 404.
-import fs from 'node:fs';
-import http from 'node:http';
+// Serves a folder of the site as ./play --web does (scripts/serve-web), on
+// 127.0.0.1 and a port the system picks free.
+import { spawn } from 'node:child_process';
 import path from 'node:path';
+import readline from 'node:readline';
 
-const kTypes = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript',
-    '.wasm': 'application/wasm',
-    '.png': 'image/png',
-};
+const serveWeb = path.resolve(import.meta.dirname, '../../../../scripts/serve-web');
 
 export async function serveFolder(folder) {
-    const root = fs.realpathSync(folder);
-    const server = http.createServer((request, response) => {
-        let file = null;
-        try {
-            const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-            const wanted = path.resolve(root, '.' + (name.endsWith('/') ? name + 'index.html' : name));
-            const real = fs.realpathSync(wanted);
-            if (real.startsWith(root + path.sep) && fs.statSync(real).isFile()) file = real;
-        } catch {
-            file = null;
-        }
-        if (file === null || request.method !== 'GET') {
-            response.writeHead(404);
-            response.end();
-            return;
-        }
-        response.writeHead(200, {
-            'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-            'Cache-Control': 'no-store',
+    const server = spawn(serveWeb, ['--port', '0', folder], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const lines = readline.createInterface({ input: server.stdout });
+    const url = await new Promise((resolve, reject) => {
+        server.on('exit', (code) => reject(new Error(`serve-web ended with ${code}`)));
+        lines.once('line', (line) => {
+            const found = line.match(/http:\/\/\S+\//);
+            if (found) resolve(found[0]);
+            else reject(new Error(`serve-web said: ${line}`));
         });
-        fs.createReadStream(file).pipe(response);
     });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+    return { url, close: () => server.kill() };
 }
