@@ -1,12 +1,9 @@
 #include "platform/sdl/system/display_connection.h"
 
-#include <SDL.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
-#include <cstring>
-
 #include "platform/sdl/settings/run_settings.h"
+#include "platform/sdl/system/xlib.h"
 
 namespace {
 
@@ -28,12 +25,7 @@ using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 
 }  // namespace
 
-// SDL has loaded Xlib itself; the handler goes into that same library.
 void WatchDisplayConnection() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (xlib == nullptr) return;
-    const auto setHandler = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
+    const auto setHandler = reinterpret_cast<SetIoErrorHandler>(XlibFunction("XSetIOErrorHandler"));
     if (setHandler != nullptr) setHandler(DisplayLost);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/display_memory.h"
@@ -15,6 +16,7 @@
 #include "platform/sdl/time/timing.h"
 #include "platform/sdl/video/overlay.h"
 #include "platform/sdl/video/window_icon.h"
+#include "platform/sdl/video/window_scale.h"
 
 namespace {
 
@@ -26,15 +28,60 @@ constexpr int32_t kDecorationAllowance = 32;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
-int32_t startScale = 0;
+int32_t startScale = 0;      // in the screen's pixels
+int32_t pixelsPerPoint = 1;  // more than 1 on a high-DPI screen
 
-// The scale asked for (command line or settings), or the largest that fits
-// the desktop's usable area (without its panels).
-int32_t ChooseStartScale() {
-    if (StartingSettings().scale != 0) return StartingSettings().scale;
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return StartScale(0, 0);
-    return StartScale(desktop.w, desktop.h - kDecorationAllowance);
+// The window's class (X11) and app id (Wayland) are the desktop entry's id,
+// so that docks tie the running game to its menu entry; one the player set
+// in the environment stands.
+void NameWindows() {
+    setenv("SDL_VIDEO_X11_WMCLASS", KELVARIN_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", KELVARIN_APP_ID, 0);
+}
+
+// SDL's window coordinates are points, which a high-DPI screen (a scaled
+// Wayland output) shows with more than one of its pixels each: so many
+// points hold that many of the screen's pixels, rounded up.
+int32_t Points(int32_t pixels) { return (pixels + pixelsPerPoint - 1) / pixelsPerPoint; }
+
+// The window's size in points and its renderer's in the screen's pixels.
+struct Sizes {
+    int windowWidth;
+    int windowHeight;
+    int outputWidth;
+    int outputHeight;
+};
+
+Sizes CurrentSizes() {
+    Sizes sizes{};
+    SDL_GetWindowSize(window, &sizes.windowWidth, &sizes.windowHeight);
+    SDL_GetRendererOutputSize(renderer, &sizes.outputWidth, &sizes.outputHeight);
+    return sizes;
+}
+
+// The new window (still hidden) at its start scale in the screen's pixels:
+// the one asked for (command line or settings), lowered to the largest that
+// fits the desktop's usable area (without its panels, with room for a title
+// bar), or with none asked for the largest that fits, centred.
+void SizeNewWindow() {
+    const Sizes sizes = CurrentSizes();
+    pixelsPerPoint = sizes.windowWidth > 0 ? std::max(1, sizes.outputWidth / sizes.windowWidth) : 1;
+
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &desktop) == 0) {
+        desktop.w *= pixelsPerPoint;
+        desktop.h = (desktop.h - kDecorationAllowance) * pixelsPerPoint;
+    }
+    const int32_t asked = StartingSettings().scale;
+    const WindowScale chosen = ChooseWindowScale(asked, desktop.w, desktop.h);
+    if (chosen.lowered) {
+        std::fprintf(stderr, "kelvarin: scale %d does not fit the desktop (%d x %d pixels); the window opens at %d\n",
+                     asked, desktop.w, desktop.h, chosen.scale);
+    }
+    startScale = chosen.scale;
+    SDL_SetWindowMinimumSize(window, Points(kFrameWidth), Points(kFrameHeight));
+    SDL_SetWindowSize(window, Points(kFrameWidth * startScale), Points(kFrameHeight * startScale));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 FrameLayout CurrentLayout() {
@@ -57,6 +104,7 @@ bool ShowsAnything() {
 // Starts SDL's video on a driver that shows something; false, with the
 // reason in SDL_GetError, when there is none.
 bool StartVideo() {
+    NameWindows();
     if (!StartSdlSubsystems(SDL_INIT_VIDEO)) return false;
     if (ShowsAnything()) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,18 +140,14 @@ bool HostCreateWindow(int32_t, int32_t) {
         std::fprintf(stderr, "kelvarin: game controllers unavailable: %s\n", SDL_GetError());
     }
 
-    startScale = ChooseStartScale();
-    window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * startScale,
-                              kFrameHeight * startScale, SDL_WINDOW_RESIZABLE);
+    // Hidden until it has its size, which is counted in the screen's own
+    // pixels (high DPI): the renderer tells how many there are.
+    window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth, kFrameHeight,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         ReportFailure("cannot create the window");
         return false;
     }
-    SDL_SetWindowMinimumSize(window, kFrameWidth, kFrameHeight);
-    SetWindowIcon(window);
-    // Full screen once the window is there, as F11 does: window managers
-    // take that more reliably than a window made full screen from the start.
-    if (StartingSettings().fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 
     // No vertical sync: the sleep keeps the pace (time/timing.cpp), and waiting
     // for the screen as well made the pass intervals less even.
@@ -118,6 +162,13 @@ bool HostCreateWindow(int32_t, int32_t) {
         return false;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    // After the renderer, which may make the window anew for itself.
+    SetWindowIcon(window);
+    SizeNewWindow();
+    SDL_ShowWindow(window);
+    // Full screen once the window is there, as F11 does: window managers
+    // take that more reliably than a window made full screen from the start.
+    if (StartingSettings().fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SetDisplayShown(true);
     return true;
 }
@@ -157,11 +208,8 @@ void PresentWindow() {
 }
 
 void RememberWindowScale() {
-    if (window == nullptr || Fullscreen()) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const int32_t scale = FitFrame(width, height).scale;
+    if (renderer == nullptr || Fullscreen()) return;
+    const int32_t scale = CurrentLayout().scale;
     if (scale != startScale) RememberScale(scale);
 }
 
@@ -170,8 +218,8 @@ void KeepWholeFrame() {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (width < kFrameWidth || height < kFrameHeight) {
-        SDL_SetWindowSize(window, std::max(width, kFrameWidth), std::max(height, kFrameHeight));
+    if (width < Points(kFrameWidth) || height < Points(kFrameHeight)) {
+        SDL_SetWindowSize(window, std::max(width, Points(kFrameWidth)), std::max(height, Points(kFrameHeight)));
     }
 }
 
@@ -185,15 +233,10 @@ void ToggleFullscreen() {
 bool WindowPointToDisplay(int32_t windowX, int32_t windowY, int32_t& displayX, int32_t& displayY) {
     if (renderer == nullptr) return false;
     // The renderer's pixels can be finer than window coordinates (high DPI).
-    int windowWidth = 0;
-    int windowHeight = 0;
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    if (windowWidth <= 0 || windowHeight <= 0) return false;
-    const int32_t areaX = windowX * outputWidth / windowWidth;
-    const int32_t areaY = windowY * outputHeight / windowHeight;
-    AreaPointToDisplay(FitFrame(outputWidth, outputHeight), areaX, areaY, displayX, displayY);
+    const Sizes sizes = CurrentSizes();
+    if (sizes.windowWidth <= 0 || sizes.windowHeight <= 0) return false;
+    const int32_t areaX = windowX * sizes.outputWidth / sizes.windowWidth;
+    const int32_t areaY = windowY * sizes.outputHeight / sizes.windowHeight;
+    AreaPointToDisplay(FitFrame(sizes.outputWidth, sizes.outputHeight), areaX, areaY, displayX, displayY);
     return true;
 }

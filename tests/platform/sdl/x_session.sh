@@ -111,10 +111,10 @@ require_tools() {
     done
 }
 
-# Waits for the game's window ("Kelvarin") and sets WID.
+# Waits for the game's window ("Kelvarin") to be shown and sets WID.
 wait_window() {
     for _ in $(seq 100); do
-        WID="$(xdotool search --name '^Kelvarin$' 2> /dev/null | head -n 1 || true)"
+        WID="$(xdotool search --onlyvisible --name '^Kelvarin$' 2> /dev/null | head -n 1 || true)"
         if [ -n "$WID" ]; then return 0; fi
         kill -0 "$GAME_PID" 2> /dev/null || fail "the game ended before its window appeared"
         sleep 0.1
