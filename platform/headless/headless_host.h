@@ -14,14 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/recording/script_pass.h"
+
 // One script line: one pass of the main loop.
-struct HeadlessPass {
-    uint32_t dt = 0;  // milliseconds the tick count advances at this pass's sleep
-    bool steerLeft = false;
-    bool steerRight = false;
-    bool accelerate = false;
-    bool tap = false;  // one tap queued before this pass's message drain
-};
+using HeadlessPass = ScriptPass;
 
 // A resource that FindResourceW does not find during the run.
 struct HeadlessResource {

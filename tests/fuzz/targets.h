@@ -9,7 +9,7 @@
 // The bytes as the one "PIC" resource of a one-entry table, through LoadPicture.
 void FuzzPicture(const uint8_t* data, size_t size);
 
-// The bytes as a replay script, through the replay runner's ParseScript.
+// The bytes as a replay script or a recording, through ReadScript.
 void FuzzReplayScript(const uint8_t* data, size_t size);
 
 // The bytes as a PNG file, through the picture tool's ReadPng.

@@ -9,7 +9,7 @@
 
 #include "tests/support/temp_folder.h"
 #include "tools/replay/command_line.h"
-#include "tools/replay/script.h"
+#include "platform/recording/script_reader.h"
 
 namespace {
 

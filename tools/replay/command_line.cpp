@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/fault_stage.h"
+#include "platform/recording/script_reader.h"
 #include "platform/resources.h"
 #include "platform/shown_token.h"
 #include "tools/common/file_names.h"
 #include "tools/common/input_file.h"
-#include "tools/replay/script.h"
 
 namespace {
 
@@ -196,5 +196,7 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(command.scriptPath, bytes, error)) return false;
     std::istringstream script(std::string(bytes.begin(), bytes.end()));
-    return ParseScript(script, command.scriptPath, command.options.script, error);
+    RecordingHeader header;
+    return ReadScript(script, command.scriptPath, command.options.script, header, error) &&
+           SameResources(header, ResourceSetCrc(EmbeddedResources()), command.scriptPath, error);
 }

@@ -7,11 +7,11 @@
 
 #include "core/game_globals.h"
 #include "platform/resources.h"
+#include "platform/trace/trace_writer.h"
 #include "shell/fresh_start.h"
 #include "shell/music.h"
 #include "shell/shutdown.h"
 #include "tools/replay/frame_pictures.h"
-#include "tools/replay/trace_writer.h"
 #include "tools/replay/wav_writer.h"
 
 namespace {
@@ -29,11 +29,11 @@ public:
     void PassEnded(int32_t pass) override {
         if (options_.passEnded) options_.passEnded(pass);
         if (globals.titleMode) {
-            trace_.WriteTitlePass(pass);
+            trace_.WriteTitlePass(pass, HeadlessDisplayMemory());
             pictures_.TitlePass();
         } else {
             ++raceFrames_;
-            trace_.WriteRacePass(pass, raceFrames_);
+            trace_.WriteRacePass(pass, raceFrames_, HeadlessDisplayMemory());
             pictures_.RaceFrame(raceFrames_);
         }
     }

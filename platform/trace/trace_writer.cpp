@@ -1,7 +1,7 @@
 // The trace writer. The race record reads the game's records straight from
 // globals; every integer is printed as its field holds it, signed fields
 // signed, and the visibility lists are printed without their end marks.
-#include "tools/replay/trace_writer.h"
+#include "platform/trace/trace_writer.h"
 
 #include <zlib.h>
 
@@ -12,7 +12,6 @@
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "core/game_globals.h"
-#include "platform/headless/headless_host.h"
 #include "track/track.h"
 
 namespace {
@@ -50,10 +49,8 @@ uint32_t BackBufferCrc() {
 }
 
 // The display's rows are exactly 240 pixels wide, so it is one run of pixels.
-uint32_t DisplayCrc() {
-    static_assert(kHeadlessDisplayPitch == kHeadlessDisplayWidth * 2);
-    return LittleEndianPixelCrc(HeadlessDisplayMemory(), kHeadlessDisplayBytes / 2);
-}
+constexpr size_t kDisplayPixels = 240 * 320;
+uint32_t DisplayCrc(const uint8_t* display) { return LittleEndianPixelCrc(display, kDisplayPixels); }
 
 // uint8_t and int8_t would print as characters.
 int32_t Number(int8_t value) { return value; }
@@ -144,20 +141,20 @@ void TraceWriter::WriteMessageBox(int32_t pass, const char* caption, const char*
     out_ << "}\n";
 }
 
-void TraceWriter::WriteTitlePass(int32_t pass) {
+void TraceWriter::WriteTitlePass(int32_t pass, const uint8_t* display) {
     out_ << "{\"pass\":" << pass << ",\"mode\":\"title\"";
-    WriteCrc(out_, "displayCrc32", DisplayCrc());
+    WriteCrc(out_, "displayCrc32", DisplayCrc(display));
     out_ << "}\n";
 }
 
-void TraceWriter::WriteRacePass(int32_t pass, int32_t frame) {
+void TraceWriter::WriteRacePass(int32_t pass, int32_t frame, const uint8_t* display) {
     out_ << "{\"pass\":" << pass << ",\"mode\":\"race\",\"frame\":" << frame;
     WritePlayer(out_, *globals.playerCar);
     WriteTrack(out_, *globals.trackObject);
     WriteRivals(out_, *globals.rivalField);
     out_ << ",\"clock\":{\"lastTick\":" << globals.lastTick << ",\"msAccumulator\":" << globals.msAccumulator << '}';
     WriteCrc(out_, "frameCrc32", BackBufferCrc());
-    WriteCrc(out_, "displayCrc32", DisplayCrc());
+    WriteCrc(out_, "displayCrc32", DisplayCrc(display));
     out_ << "}\n";
 }
 

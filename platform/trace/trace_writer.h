@@ -1,7 +1,11 @@
 #pragma once
-// The trace of a replay, one JSON object per line: the events (recorded
+// The trace of a run, one JSON object per line: the events (recorded
 // platform calls and error boxes) as they happen, one record per pass, and
-// the end line.
+// the end line (docs/replay.md). Written by the replay tool over the
+// headless host and by the desktop game of its live run, so that the two
+// can be compared line for line. It reads the game's state (above
+// kelvarin_shell) and the host's display memory: 240 x 320 RGB565 pixels,
+// rows 480 bytes apart.
 #include <cstdint>
 #include <ostream>
 
@@ -14,9 +18,9 @@ public:
     // {"pass":P,"event":"MessageBoxW","caption":..,"text":..}
     void WriteMessageBox(int32_t pass, const char* caption, const char* text);
     // The title pass: the display's CRC.
-    void WriteTitlePass(int32_t pass);
+    void WriteTitlePass(int32_t pass, const uint8_t* display);
     // The race pass: the player, track, rivals and clock, and both CRCs.
-    void WriteRacePass(int32_t pass, int32_t frame);
+    void WriteRacePass(int32_t pass, int32_t frame, const uint8_t* display);
     // {"exit":CODE,"passes":P,"raceFrames":N}
     void WriteEnd(int32_t exitCode, int32_t passes, int32_t raceFrames);
 
