@@ -4,7 +4,7 @@
 
 namespace {
 
-char failureReason[512] = {};
+char failureReason[1024] = {};
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/display_memory.h"
 #include "platform/frame_layout.h"
@@ -15,6 +14,7 @@
 #include "platform/sdl/system/sdl_start.h"
 #include "platform/sdl/time/timing.h"
 #include "platform/sdl/video/overlay.h"
+#include "platform/sdl/video/video_start.h"
 #include "platform/sdl/video/window_icon.h"
 #include "platform/sdl/video/window_scale.h"
 
@@ -30,14 +30,6 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 int32_t startScale = 0;      // in the screen's pixels
 int32_t pixelsPerPoint = 1;  // more than 1 on a high-DPI screen
-
-// The window's class (X11) and app id (Wayland) are the desktop entry's id,
-// so that docks tie the running game to its menu entry; one the player set
-// in the environment stands.
-void NameWindows() {
-    setenv("SDL_VIDEO_X11_WMCLASS", KELVARIN_APP_ID, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", KELVARIN_APP_ID, 0);
-}
 
 // SDL's window coordinates are points, which a high-DPI screen (a scaled
 // Wayland output) shows with more than one of its pixels each: so many
@@ -91,31 +83,10 @@ FrameLayout CurrentLayout() {
     return FitFrame(outputWidth, outputHeight);
 }
 
-// Without a display SDL settles for drivers that show nothing (offscreen,
-// dummy). A game window nobody can see is of no use, so those count only
-// when they were asked for by name (SDL_VIDEODRIVER).
-bool ShowsAnything() {
-    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
-           std::strcmp(driver, "evdev") != 0;
-}
-
-// Starts SDL's video on a driver that shows something; false, with the
-// reason in SDL_GetError, when there is none.
-bool StartVideo() {
-    NameWindows();
-    if (!StartSdlSubsystems(SDL_INIT_VIDEO)) return false;
-    if (ShowsAnything()) return true;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetError("no display found");
-    return false;
-}
-
 // A failure that stops the game: on standard error, and kept for the error
 // box the game shows next.
 void ReportFailure(const char* what) {
-    char reason[512];
+    char reason[1024];
     std::snprintf(reason, sizeof reason, "%s: %s", what, SDL_GetError());
     std::fprintf(stderr, "kelvarin: %s\n", reason);
     NoteFailureReason(reason);
@@ -131,7 +102,7 @@ SDL_Window* GameWindow() { return window; }
 // size the game asks for.
 bool HostCreateWindow(int32_t, int32_t) {
     if (!StartVideo()) {
-        ReportFailure("cannot open a window (is a display available?)");
+        ReportFailure("cannot open a window");
         return false;
     }
     WatchDisplayConnection();

@@ -1,6 +1,7 @@
 // The error box: the text goes to standard error first, so that it is seen
-// even where no box can be shown (no display), then SDL shows the box. The
-// host's reason for the failure, when it has one, is the box's last line.
+// even where no box can be shown (no display), then SDL shows the box,
+// unless the session's display is what failed. The host's reason for the
+// failure, when it has one, is the box's last line.
 //
 // SDL's box runs in a process of its own (its X11 box forks, its Wayland box
 // runs zenity), which would go on showing the message after the game is
@@ -23,6 +24,7 @@
 #include "platform/host.h"
 #include "platform/sdl/system/failure_reason.h"
 #include "platform/sdl/video/display.h"
+#include "platform/sdl/video/video_start.h"
 
 namespace {
 
@@ -77,6 +79,12 @@ void ShowBoxInChild(const char* caption, const char* text) {
 }  // namespace
 
 void HostShowError(const char* caption, const char* text) {
+    // No box on the display that has just failed (it would fail again, or
+    // hang): the text alone, below the reason already given.
+    if (SessionDisplayFailed()) {
+        std::fprintf(stderr, "%s\n%s\n", caption, text);
+        return;
+    }
     char boxText[1600];
     const char* reason = FailureReason();
     if (reason[0] != '\0') {
