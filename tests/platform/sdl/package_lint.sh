@@ -33,7 +33,17 @@ grep -v '^running with root privileges' "$OUT/lintian.txt"
 dpkg-deb -x "$deb" "$OUT/root"
 metainfo="$OUT/root/usr/share/metainfo/io.github.kelvarin.Kelvarin.metainfo.xml"
 [ -f "$metainfo" ] || fail "the package installs no AppStream metadata"
-appstreamcli validate --no-net --strict "$metainfo" || fail "the AppStream metadata is not valid"
+# The <developer> element came with AppStream 1.0; an older appstreamcli
+# (Debian 12 has 0.16) knows it not and says so as an "unknown-tag" note,
+# the only one it is let off.
+if ! appstreamcli validate --no-net --strict "$metainfo" > "$OUT/appstream.txt" 2>&1; then
+    cat "$OUT/appstream.txt"
+    problems="$(grep -E '^[EWI]: ' "$OUT/appstream.txt" | grep -v ': unknown-tag developer$' || true)"
+    if [ -n "$problems" ] || ! grep -q ': unknown-tag developer$' "$OUT/appstream.txt"; then
+        fail "the AppStream metadata is not valid"
+    fi
+fi
+grep -q '<developer id="io.github.kelvarin">' "$metainfo" || fail "the metadata names no developer by id"
 grep -q "<launchable type=\"desktop-id\">io.github.kelvarin.Kelvarin.desktop</launchable>" "$metainfo" ||
     fail "the metadata does not name the desktop entry"
 [ -f "$OUT/root/usr/share/applications/io.github.kelvarin.Kelvarin.desktop" ] ||
