@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "platform/sdl/recording/desktop_run.h"
 #include "platform/sdl/settings/run_settings.h"
 
 namespace {
@@ -20,6 +21,7 @@ int DisplayLost(void*) {
     const ssize_t ignored = write(STDERR_FILENO, kLostMessage, sizeof kLostMessage - 1);
     (void)ignored;
     SaveRunSettings();
+    KeepRecording();
     _exit(1);
 }
 
