@@ -1,9 +1,11 @@
 // The desktop program's entry: the command line and the remembered settings,
-// then the embedded resources and the game.
+// then the embedded resources and the game, recorded or watched.
 #include <cstdio>
+#include <string>
 
 #include "platform/resources.h"
 #include "platform/sdl/audio/audio.h"
+#include "platform/sdl/recording/desktop_run.h"
 #include "platform/sdl/settings/command_line.h"
 #include "platform/sdl/settings/run_settings.h"
 #include "platform/sdl/system/ending_signals.h"
@@ -34,5 +36,12 @@ int main(int argc, char** argv) {
     SetSoundLevel(StartingSettings().level);
 
     UseResourceTable(EmbeddedResources());
-    return WinMain(ProgramInstance(), nullptr, nullptr, 0);
+    std::string error;
+    if (!StartDesktopRun(DesktopRunOptions{KELVARIN_VERSION, line.recordPath, line.tracePath, line.watchPath}, error)) {
+        std::fprintf(stderr, "kelvarin: %s\n", error.c_str());
+        return kUsageError;
+    }
+    const int exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
+    FinishDesktopRun(exitCode);
+    return exitCode;
 }

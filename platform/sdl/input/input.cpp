@@ -7,6 +7,7 @@
 #include "platform/key_assignment.h"
 #include "platform/message_queue.h"
 #include "platform/sdl/audio/audio.h"
+#include "platform/sdl/recording/desktop_run.h"
 #include "platform/sdl/settings/run_settings.h"
 #include "platform/sdl/system/ending_signals.h"
 #include "platform/sdl/time/pause.h"
@@ -62,8 +63,12 @@ void Take(PromptInput input, int32_t x, int32_t y) {
     case PromptAction::None: break;
     case PromptAction::Hold:
     case PromptAction::Release: PresentWindow(); break;
-    case PromptAction::Tap: QueueTap(x, y); break;
-    case PromptAction::Quit: PostQuitMessage(1); break;
+    case PromptAction::Tap:
+        if (RunPasses().Tap()) QueueTap(x, y);
+        break;
+    case PromptAction::Quit:
+        if (RunPasses().Quit()) QueueQuit();
+        break;
     }
 }
 
@@ -92,7 +97,23 @@ void TapAtTouch(float x, float y) {
 // game can go.
 void Close() {
     EndPause();
-    PostQuitMessage(1);
+    if (RunPasses().Quit()) QueueQuit();
+}
+
+// Watching a recording, the game's taps come from it: the player's clicks,
+// touches and Start do nothing, and Escape stops at once.
+bool TakenByWatching(const SDL_Event& event) {
+    if (!RunPasses().Watching()) return false;
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym != SDLK_ESCAPE) return false;
+        Close();
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN: return true;
+    case SDL_CONTROLLERBUTTONDOWN: return event.cbutton.button == SDL_CONTROLLER_BUTTON_START;
+    default: return false;
+    }
 }
 
 void ChangeSoundLevel(SoundLevel level) {
@@ -157,6 +178,7 @@ void HandleControllerButton(uint8_t button) {
 }
 
 void HandleEvent(const SDL_Event& event) {
+    if (TakenByWatching(event)) return;
     switch (event.type) {
     case SDL_QUIT: Close(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
@@ -207,6 +229,10 @@ bool ControllerAccelerates(SDL_GameController* controller) {
            Axis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold;
 }
 
+bool ControllerRightShoulder(SDL_GameController* controller) {
+    return ButtonDown(controller, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+}
+
 bool AnyController(bool (*pressed)(SDL_GameController*)) {
     for (SDL_GameController* controller : controllers) {
         if (controller != nullptr && pressed(controller)) return true;
@@ -219,9 +245,15 @@ bool AnyController(bool (*pressed)(SDL_GameController*)) {
 void KeepSettings() {
     if (EndingSignal() != 0) {
         SaveRunSettings();
+        KeepRecording();
         EndBySignal(EndingSignal());
     }
     SaveSettingsWhenDue(SDL_GetTicks64());
+}
+
+// Watching, the right arrow or a controller's right shoulder held.
+bool FasterHeld() {
+    return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_RIGHT] != 0 || AnyController(ControllerRightShoulder);
 }
 
 }  // namespace
@@ -229,9 +261,11 @@ void KeepSettings() {
 // What changed is kept after the events are handled, so that a change and
 // a signal that come together are both seen.
 void HostPollInput() {
+    LookAtQueue();
     if (GameWindow() != nullptr) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
+        WatchFaster(FasterHeld());
         // Paused, the game waits here, inside its look at the message queue,
         // until the pause ends or the quit message comes.
         while (GamePaused()) {
@@ -246,9 +280,17 @@ void HostPollInput() {
     KeepSettings();
 }
 
+// Each key's first answer in a pass holds for the pass (recording/desktop_run.h).
 bool HostKeyDown(int32_t virtualKey) {
-    if (virtualKey == kLandscapeLeftKey) return KeyboardDown(kSteerLeft) || AnyController(ControllerSteersLeft);
-    if (virtualKey == kLandscapeRightKey) return KeyboardDown(kSteerRight) || AnyController(ControllerSteersRight);
-    if (virtualKey == kAccelerateKey) return KeyboardDown(kAccelerate) || AnyController(ControllerAccelerates);
+    GamePasses& passes = RunPasses();
+    if (virtualKey == kLandscapeLeftKey) {
+        return passes.KeyDown(ScriptKey::SteerLeft, KeyboardDown(kSteerLeft) || AnyController(ControllerSteersLeft));
+    }
+    if (virtualKey == kLandscapeRightKey) {
+        return passes.KeyDown(ScriptKey::SteerRight, KeyboardDown(kSteerRight) || AnyController(ControllerSteersRight));
+    }
+    if (virtualKey == kAccelerateKey) {
+        return passes.KeyDown(ScriptKey::Accelerate, KeyboardDown(kAccelerate) || AnyController(ControllerAccelerates));
+    }
     return false;
 }

@@ -19,3 +19,6 @@
 //   the window losing the focus, minimised      pause, until it has it back
 //   M; - and = (and the keypad's)               mute; softer and louder
 //                                               (audio/sound_level.h, video/overlay.h)
+//   watching a recording (--watch): Escape stops, P and Back pause, the
+//   right arrow or a controller's right shoulder held runs it four times as
+//   fast; clicks, touches and Start do nothing

@@ -12,6 +12,11 @@ const char kUsage[] =
     "  --scale N      start with the picture magnified N times (1 to 10, lowered\n"
     "                 to the largest that fits the desktop)\n"
     "  --mute         start with the sound muted\n"
+    "  --record FILE  record the race in FILE too (it is always kept in\n"
+    "                 $XDG_STATE_HOME/kelvarin/last-race.txt)\n"
+    "  --watch FILE   watch a recorded race: P pauses, the right arrow held\n"
+    "                 runs it four times as fast, Escape stops\n"
+    "  --trace FILE   write the run's trace, as kelvarin-replay --trace does\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "\n"
@@ -46,6 +51,14 @@ int32_t ScaleValue(const char* text) {
     return value;
 }
 
+// Where the option that takes a file keeps it; null for other arguments.
+std::string* FileOption(CommandLine& line, const char* arg) {
+    if (std::strcmp(arg, "--record") == 0) return &line.recordPath;
+    if (std::strcmp(arg, "--trace") == 0) return &line.tracePath;
+    if (std::strcmp(arg, "--watch") == 0) return &line.watchPath;
+    return nullptr;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -68,9 +81,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             } else if ((line.scale = ScaleValue(value)) == 0) {
                 line.error = std::string("--scale ") + value + ": not a whole number from 1 to 10";
             }
+        } else if (std::string* path = FileOption(line, arg)) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                line.error = std::string(arg) + " needs a file";
+            } else {
+                *path = argv[++i];
+            }
         } else {
             line.error = std::string("unknown option '") + arg + "'";
         }
+    }
+    if (line.error.empty() && !line.watchPath.empty() && !line.recordPath.empty()) {
+        line.error = "--record and --watch cannot be given together: a watched race is not recorded";
     }
     return line;
 }

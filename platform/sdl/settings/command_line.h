@@ -12,7 +12,10 @@ struct CommandLine {
     bool fullscreen;
     int32_t scale;  // 0 when not given
     bool mute;
-    std::string error;  // empty when the command line is good
+    std::string recordPath;  // --record FILE: where the race is recorded too
+    std::string tracePath;   // --trace FILE: the run's trace
+    std::string watchPath;   // --watch FILE: a recording played instead of a race
+    std::string error;       // empty when the command line is good
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

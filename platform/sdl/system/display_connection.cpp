@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "platform/sdl/recording/desktop_run.h"
 #include "platform/sdl/settings/run_settings.h"
 #include "platform/sdl/system/xlib.h"
 
@@ -17,6 +18,7 @@ int DisplayLost(void*) {
     const ssize_t ignored = write(STDERR_FILENO, kLostMessage, sizeof kLostMessage - 1);
     (void)ignored;
     SaveRunSettings();
+    KeepRecording();
     _exit(1);
 }
 

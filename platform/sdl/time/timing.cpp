@@ -14,11 +14,11 @@
 #include "platform/pass_pacer.h"
 #include "platform/pausable_clock.h"
 #include "platform/sdl/audio/audio.h"
+#include "platform/sdl/recording/desktop_run.h"
 #include "platform/sdl/time/pass_record.h"
 
 namespace {
 
-constexpr uint64_t kMicrosecondsPerMillisecond = 1000;
 constexpr uint64_t kStatsWindow = 10'000'000;  // microseconds
 
 PassPacer pacer{};
@@ -33,17 +33,19 @@ uint64_t SteadyMicroseconds() {
 
 }  // namespace
 
-uint32_t HostTickCount() { return ClockTicks(gameTime, SDL_GetTicks64()); }
+// The count as the pass's sleep ended (recording/desktop_run.h).
+uint32_t HostTickCount() { return RunPasses().Ticks(); }
 
 // Between passes the sound output is topped up too, before the wait.
 void HostSleep(uint32_t milliseconds) {
     FeedSoundOutput();
-    const uint64_t start = NextPassStart(pacer, SteadyMicroseconds(), milliseconds * kMicrosecondsPerMillisecond);
+    const uint64_t start = NextPassStart(pacer, SteadyMicroseconds(), PassSleepMicroseconds(milliseconds));
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(start)));
     // The schedule runs from the planned start, so that waking a little late
     // never adds up; the record keeps the real one.
     PassStarted(pacer, start);
     RecordPassStart(passes, SteadyMicroseconds());
+    RunPasses().Slept(ClockTicks(gameTime, SDL_GetTicks64()));
 }
 
 void HoldGameTime(bool hold) { HoldClock(gameTime, hold, SDL_GetTicks64()); }

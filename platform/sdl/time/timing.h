@@ -1,8 +1,9 @@
 #pragma once
 // The game's time on the desktop (host.h: HostTickCount, HostSleep). The tick
 // count is SDL's milliseconds less the time the game was held still (the
-// pause, platform/pausable_clock.h), so the game never sees a pause; the
-// sleep keeps the pace of platform/pass_pacer.h.
+// pause, platform/pausable_clock.h), so the game never sees a pause, read
+// once per pass as its sleep ends (recording/desktop_run.h); the sleep
+// keeps the pace of platform/pass_pacer.h.
 #include <cstdint>
 
 // Holds the game's time still from now on (true) or lets it run on (false).

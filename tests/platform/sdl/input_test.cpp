@@ -62,8 +62,11 @@ protected:
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) GetMessageW(&msg, nullptr, 0, 0);
     }
 
-    // The next message, which must be a tap or nothing.
+    // The next message, which must be a tap or nothing, in a pass of its
+    // own: the host gives a pass one tap, and the rest wait for the next
+    // (recording/desktop_run.h).
     static Tap NextTap() {
+        HostSleep(0);
         MSG msg;
         if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) return Tap{false, 0, 0};
         EXPECT_NE(GetMessageW(&msg, nullptr, 0, 0), 0) << "the quit message instead of a tap";
@@ -73,6 +76,7 @@ protected:
 
     // True when the quit message is waiting (it is taken out).
     static bool QuitPosted() {
+        HostSleep(0);
         MSG msg;
         return PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && GetMessageW(&msg, nullptr, 0, 0) == 0;
     }
@@ -210,7 +214,11 @@ struct Keys {
     bool accelerate;
 };
 
+// The keys as a new pass sees them: each key's first answer in a pass holds
+// for the pass (recording/desktop_run.h).
 Keys KeysDown() {
+    HostSleep(0);
+    HostPollInput();
     return Keys{HostKeyDown(kLandscapeLeftKey), HostKeyDown(kLandscapeRightKey), HostKeyDown(kAccelerateKey)};
 }
 

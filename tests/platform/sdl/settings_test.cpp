@@ -39,6 +39,10 @@ TEST(CommandLine, Options) {
     EXPECT_TRUE(windowed.fullscreenGiven);
     EXPECT_FALSE(windowed.fullscreen);
     EXPECT_TRUE(Parse({"--windowed", "--fullscreen"}).fullscreen);
+    const CommandLine recorded = Parse({"--record", "race.txt", "--trace", "-x.jsonl"});
+    EXPECT_EQ(recorded.recordPath, "race.txt");
+    EXPECT_EQ(recorded.tracePath, "-x.jsonl");  // a file's name, whatever it starts with
+    EXPECT_EQ(Parse({"--watch", "race.txt"}).watchPath, "race.txt");
 }
 
 TEST(CommandLine, MistakesAreErrors) {
@@ -58,6 +62,10 @@ TEST(CommandLine, MistakesAreErrors) {
         {"scale not a number", {"--scale=two"}, "not a whole number from 1 to 10"},
         {"scale negative", {"--scale", "-2"}, "not a whole number from 1 to 10"},
         {"scale empty", {"--scale="}, "not a whole number from 1 to 10"},
+        {"record without its file", {"--record"}, "--record needs a file"},
+        {"watch with an empty name", {"--watch", ""}, "--watch needs a file"},
+        {"a watched race recorded", {"--watch", "a.txt", "--record", "b.txt"},
+         "--record and --watch cannot be given together"},
     };
     for (const Case& c : cases) {
         const CommandLine line = Parse(c.args);

@@ -16,7 +16,7 @@ done
 
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log
-rm -rf "$OUT/config"  # each run starts without remembered settings
+rm -rf "$OUT/config" "$OUT/state"  # each run starts without remembered settings or races
 
 XVFB_PID=""
 WM_PID=""
@@ -73,7 +73,8 @@ start_window_manager() {
 
 # start_game PROGRAM [ENV=VALUE...] [-- ARGUMENTS...]: the game in the
 # background, its standard error (and output) in $OUT/game.log.
-# The game keeps its settings in $OUT/config, never in the user's own.
+# The game keeps its settings in $OUT/config and its races in $OUT/state,
+# never in the user's own.
 start_game() {
     local program="$1" environment=()
     shift
@@ -82,7 +83,8 @@ start_game() {
         shift
     done
     [ "$#" -gt 0 ] && shift
-    env XDG_CONFIG_HOME="$OUT/config" "${environment[@]}" "$program" "$@" > "$OUT/game.log" 2>&1 &
+    env XDG_CONFIG_HOME="$OUT/config" XDG_STATE_HOME="$OUT/state" "${environment[@]}" "$program" "$@" \
+        > "$OUT/game.log" 2>&1 &
     GAME_PID=$!
 }
 

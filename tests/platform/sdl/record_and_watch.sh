@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# A live race is recorded and replayed frame for frame: about 20 s driven by
+# key presses, with a pause, under --record and --trace; the recording kept
+# as last-race.txt too, the same. kelvarin-replay plays the recording to
+# the live run's trace, line for line (frame CRCs included). --watch plays
+# it in the window to the same trace, faster while the right arrow is held,
+# and the window shows the replay's frames. A bad recording is refused with
+# one line and status 2, by the game and by kelvarin-replay.
+#
+# record_and_watch.sh KELVARIN KELVARIN_REPLAY OUT_DIR
+GAME="$1"
+REPLAY="$2"
+OUT="$3"
+source "$(dirname "$0")/x_session.sh"
+rm -rf "$OUT/replay-frames" "$OUT/held-frames"
+
+# hold SECONDS KEY...: the keys held down together for that long.
+hold() {
+    local seconds="$1"
+    shift
+    xdotool keydown "$@"
+    sleep "$seconds"
+    xdotool keyup "$@"
+}
+
+expected_title "$REPLAY"
+start_x
+start_title "$GAME" SDL_AUDIODRIVER=dummy -- --record "$OUT/race.txt" --trace "$OUT/live.jsonl"
+sleep 0.5
+xdotool key Return
+wait_for_race
+hold 4 Up
+hold 1 Up Left
+hold 2 Up Right
+xdotool key p
+wait_paused paused "P"
+sleep 1
+xdotool key p
+hold 3 Up
+hold 1.5 Left
+hold 4 Up Right
+hold 3 Up Left
+xdotool key Escape
+wait_asking end-asked "Escape"
+xdotool key Return
+wait_exit 10
+[ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
+
+recording="$OUT/race.txt"
+[ -s "$recording" ] || fail "--record wrote nothing"
+cmp -s "$recording" "$OUT/state/kelvarin/last-race.txt" || fail "last-race.txt is not the race recorded"
+head -n 1 "$recording" | grep -qx '# kelvarin-recording 1' || fail "the recording has no header: $(head -n 3 "$recording")"
+passes="$(grep -c '^[0-9]' "$recording")"
+[ "$passes" -gt 500 ] || fail "only $passes passes were recorded"
+
+"$REPLAY" "$recording" --trace "$OUT/replay.jsonl" --frames-dir "$OUT/replay-frames" --frames-every 100 ||
+    fail "kelvarin-replay could not play the recording"
+frames="$(grep -c '"mode":"race"' "$OUT/replay.jsonl")"
+cmp -s "$OUT/live.jsonl" "$OUT/replay.jsonl" ||
+    fail "the replay's trace differs from the live run's ($frames race frames): $(diff "$OUT/live.jsonl" "$OUT/replay.jsonl" | head -c 600)"
+echo "recorded $passes passes; the replay's trace equals the live run's, $frames race frames"
+
+# A recording cut, edited, newer, or no recording at all: one line that
+# says where and what, status 2, before any window opens.
+head -n 100 "$recording" > "$OUT/cut.txt"
+awk 'NR == 200 { $1 = 99 } { print }' "$recording" > "$OUT/edited.txt"
+sed '1s/ 1$/ 2/' "$recording" > "$OUT/newer.txt"
+cp "$OUT/expected/title.png" "$OUT/picture.txt"
+for bad in cut:100:'the recording is cut short' edited:$((passes + 7)):"the passes do not match" \
+    newer:1:'a recording in format 2' picture:1:'DT must be whole milliseconds'; do
+    IFS=: read -r name line said <<< "$bad"
+    status=0
+    env -u DISPLAY "$GAME" --watch "$OUT/$name.txt" > /dev/null 2> "$OUT/$name.err" || status=$?
+    [ "$status" = 2 ] || fail "watching $name.txt ended with $status: $(cat "$OUT/$name.err")"
+    if [ "$(wc -l < "$OUT/$name.err")" != 1 ] || ! grep -q "^kelvarin: $OUT/$name.txt:$line: $said" "$OUT/$name.err"; then
+        fail "watching $name.txt says: $(cat "$OUT/$name.err")"
+    fi
+done
+status=0
+"$REPLAY" "$OUT/edited.txt" 2> "$OUT/replay-edited.err" || status=$?
+if [ "$status" != 2 ] ||
+    ! grep -q "^kelvarin-replay: $OUT/edited.txt:$((passes + 7)): the passes do not match" "$OUT/replay-edited.err"; then
+    fail "kelvarin-replay of edited.txt: status $status, $(cat "$OUT/replay-edited.err")"
+fi
+echo "bad recordings refused with status 2 and one line"
+
+# Watched, the run is the same again, the right arrow held for most of it.
+start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$recording" --trace "$OUT/watch.jsonl"
+wait_window
+focus_window
+sleep 2
+started="$(date +%s)"
+xdotool keydown Right
+wait_exit 30
+xdotool keyup Right
+took=$(($(date +%s) - started))
+[ "$STATUS" = 0 ] || fail "watching ended with status $STATUS"
+cmp -s "$OUT/watch.jsonl" "$OUT/replay.jsonl" ||
+    fail "the watched run's trace differs: $(diff "$OUT/watch.jsonl" "$OUT/replay.jsonl" | head -c 600)"
+[ "$took" -lt 12 ] || fail "with the right arrow held, watching took $took s"
+echo "watched to the same trace, $took s with the right arrow held"
+
+# Three of the race's passes held for 3 s each, as a script: while one is
+# held the window shows the frame before it, as the replay draws it.
+awk '/^[0-9]/ { n++; if (n == 100 || n == 300 || n == 500) $1 = 3000 } /^[0-9]/ { print }' "$recording" \
+    > "$OUT/held.txt"
+"$REPLAY" "$OUT/held.txt" --frames-dir "$OUT/held-frames" > /dev/null || fail "kelvarin-replay could not play held.txt"
+first="$(grep -m 1 -n ' tap$' "$OUT/held.txt" | cut -d: -f1)"
+start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$OUT/held.txt"
+wait_window
+for line in 100 300 500; do
+    frame="$(printf 'frame-%06d.png' $((line - first)))"
+    wait_for_picture "watched-$line" "$OUT/held-frames/$frame"
+done
+xdotool key Escape
+wait_exit 10
+[ "$STATUS" = 0 ] || fail "Escape ended watching with status $STATUS"
+echo "PASS: a live race recorded and kept, replayed and watched to its trace; the window shows the replay's frames"
