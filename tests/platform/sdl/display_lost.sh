@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The X server ending under a running race: the game ends within a second
 # or so, saying that the display connection was lost, with status 1, rather
-# than hanging in Xlib at full CPU; a volume change just before is saved.
+# than hanging in Xlib at full CPU; a volume change just before is saved,
+# and the race is kept as last-race.txt, which replays.
 #
 # display_lost.sh KELVARIN KELVARIN_REPLAY OUT_DIR
 GAME="$1"
@@ -28,4 +29,7 @@ grep -q 'connection to the display was lost' "$OUT/game.log" || fail "no word ab
 [ "$took" -le 2000 ] || fail "the game took $took ms to end"
 grep -qx 'volume = 90' "$OUT/config/kelvarin/settings.ini" ||
     fail "the volume change was lost: $(cat "$OUT/config/kelvarin/settings.ini" 2> /dev/null)"
-echo "PASS: the display gone, the game ended in $took ms with status 1, the settings saved"
+"$REPLAY" "$OUT/state/kelvarin/last-race.txt" --trace "$OUT/kept.jsonl" ||
+    fail "the race kept cannot be replayed: $(head -c 300 "$OUT/state/kelvarin/last-race.txt" 2> /dev/null)"
+grep -q '"frame":1,' "$OUT/kept.jsonl" || fail "the race kept has no race frame"
+echo "PASS: the display gone, the game ended in $took ms with status 1, the settings saved and the race kept"

@@ -4,8 +4,9 @@
 # as last-race.txt too, the same. kelvarin-replay plays the recording to
 # the live run's trace, line for line (frame CRCs included). --watch plays
 # it in the window to the same trace, faster while the right arrow is held,
-# and the window shows the replay's frames. A bad recording is refused with
-# one line and status 2, by the game and by kelvarin-replay.
+# and the window shows the replay's frames. A race stopped by a signal is
+# kept too. A bad recording is refused with one line and status 2, by the
+# game and by kelvarin-replay.
 #
 # record_and_watch.sh KELVARIN KELVARIN_REPLAY OUT_DIR
 GAME="$1"
@@ -59,6 +60,26 @@ frames="$(grep -c '"mode":"race"' "$OUT/replay.jsonl")"
 cmp -s "$OUT/live.jsonl" "$OUT/replay.jsonl" ||
     fail "the replay's trace differs from the live run's ($frames race frames): $(diff "$OUT/live.jsonl" "$OUT/replay.jsonl" | head -c 600)"
 echo "recorded $passes passes; the replay's trace equals the live run's, $frames race frames"
+
+# A race stopped by SIGHUP, SIGTERM or SIGINT is kept before the signal
+# ends the game, and replays; a run that never left the title keeps it.
+for signal in HUP TERM INT; do
+    start_race "$GAME" SDL_AUDIODRIVER=dummy
+    hold 1 Up
+    kill -s "$signal" "$GAME_PID"
+    wait_exit 10
+    [ "$STATUS" = $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: the game ended with status $STATUS"
+    "$REPLAY" "$OUT/state/kelvarin/last-race.txt" --trace "$OUT/stopped.jsonl" ||
+        fail "SIG$signal: the race kept cannot be replayed"
+    frames="$(grep -c '"mode":"race"' "$OUT/stopped.jsonl")"
+    [ "$frames" -gt 10 ] || fail "SIG$signal: the race kept has $frames race frames"
+done
+cp "$OUT/state/kelvarin/last-race.txt" "$OUT/stopped.txt"
+start_title "$GAME" SDL_AUDIODRIVER=dummy
+xdotool key Escape
+wait_exit 10
+cmp -s "$OUT/stopped.txt" "$OUT/state/kelvarin/last-race.txt" || fail "a run on the title replaced the last race"
+echo "races stopped by SIGHUP, SIGTERM and SIGINT kept; the title alone keeps the last race"
 
 # A recording cut, edited, newer, or no recording at all: one line that
 # says where and what, status 2, before any window opens.
