@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/recording/script_reader.h"
 #include "tests/support/temp_folder.h"
 #include "tools/replay/command_line.h"
-#include "platform/recording/script_reader.h"
 
 namespace {
 

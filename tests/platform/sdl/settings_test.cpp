@@ -64,7 +64,8 @@ TEST(CommandLine, MistakesAreErrors) {
         {"scale empty", {"--scale="}, "not a whole number from 1 to 10"},
         {"record without its file", {"--record"}, "--record needs a file"},
         {"watch with an empty name", {"--watch", ""}, "--watch needs a file"},
-        {"a watched race recorded", {"--watch", "a.txt", "--record", "b.txt"},
+        {"a watched race recorded",
+         {"--watch", "a.txt", "--record", "b.txt"},
          "--record and --watch cannot be given together"},
     };
     for (const Case& c : cases) {
