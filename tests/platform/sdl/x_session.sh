@@ -104,10 +104,12 @@ require_tools() {
     done
 }
 
-# Waits for the game's window ("Kelvarin") and sets WID.
+# Waits for the game's window ("Kelvarin") to be shown and sets WID. A
+# window is named a moment before it is mapped; the focus and the keys reach
+# it only once it is.
 wait_window() {
     for _ in $(seq 100); do
-        WID="$(xdotool search --name '^Kelvarin$' 2> /dev/null | head -n 1 || true)"
+        WID="$(xdotool search --onlyvisible --name '^Kelvarin$' 2> /dev/null | head -n 1 || true)"
         if [ -n "$WID" ]; then return 0; fi
         kill -0 "$GAME_PID" 2> /dev/null || fail "the game ended before its window appeared"
         sleep 0.1
@@ -264,8 +266,10 @@ click() {
     xdotool mousemove --window "$WID" 200 200 click 1
 }
 
-# Keyboard input goes to the game's window.
+# Keyboard input goes to the game's window: the pointer over it and the
+# focus on it, waited for, since keys sent before the focus has moved go
+# elsewhere.
 focus_window() {
     xdotool mousemove --window "$WID" 200 200
-    xdotool windowfocus "$WID" 2> /dev/null || true
+    timeout 10 xdotool windowfocus --sync "$WID" 2> /dev/null || fail "the game's window did not take the focus"
 }
