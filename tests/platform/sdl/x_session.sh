@@ -267,9 +267,15 @@ click() {
 }
 
 # Keyboard input goes to the game's window: the pointer over it and the
-# focus on it, waited for, since keys sent before the focus has moved go
-# elsewhere.
+# focus on it, asked for until the window has it (for up to ten seconds),
+# since keys sent before go elsewhere and a window manager may move the
+# focus meanwhile.
 focus_window() {
     xdotool mousemove --window "$WID" 200 200
-    timeout 10 xdotool windowfocus --sync "$WID" 2> /dev/null || fail "the game's window did not take the focus"
+    for _ in $(seq 100); do
+        xdotool windowfocus "$WID" 2> /dev/null || true
+        [ "$(xdotool getwindowfocus 2> /dev/null || true)" = "$WID" ] && return 0
+        sleep 0.1
+    done
+    fail "the game's window did not take the focus"
 }
