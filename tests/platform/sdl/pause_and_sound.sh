@@ -63,8 +63,9 @@ sleep 1
 xdotool keyup Up
 
 # Another window takes the focus: a small one in the top right corner, clear
-# of the game's window, whose captures would otherwise show whatever of it
-# lies over the game's, drawn sooner or later.
+# of the game's. Lying over it, that window would show in the captures of
+# the game's window, drawn sooner or later, and two captures of a game
+# standing still could differ.
 xlogo -geometry 100x40-0+0 > "$OUT/xlogo.log" 2>&1 &
 OTHER_PID=$!
 trap 'kill "$OTHER_PID" 2> /dev/null || true; stop_all' EXIT
