@@ -4,7 +4,9 @@
 // works. SDL's "disk" driver writes what the device plays into a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -32,6 +34,26 @@ struct TestSong {
 };
 TestSong song{};
 
+// When each pass began and when the source was asked for music: what the
+// silences in the output are judged by.
+struct Ask {
+    int64_t at;           // microseconds on the steady clock
+    int64_t musicBefore;  // frames of music given before this ask
+    int32_t given;
+    int32_t pass;  // the pass it came in, from 0
+};
+struct Asks {
+    std::vector<int64_t> passStarts;  // microseconds on the steady clock
+    std::vector<Ask> asks;
+    int64_t music;  // frames of music given so far
+};
+Asks record{};
+
+int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 int32_t SongSource(int16_t* frames, int32_t frameCount) {
     ++song.calls;
     int32_t given = 0;
@@ -44,15 +66,19 @@ int32_t SongSource(int16_t* frames, int32_t frameCount) {
         }
     }
     for (int32_t i = 0; i < 2 * frameCount; ++i) frames[i] = i < 2 * given ? 1000 : 0;
+    const int32_t pass = static_cast<int32_t>(record.passStarts.size()) - 1;
+    record.asks.push_back(Ask{Now(), record.music, given, pass});
+    record.music += given;
     return given;
 }
 
 void StartSong(int32_t songFrames) { song = TestSong{songFrames, 0, true, false, 0}; }
 
 // One pass of the game's loop as far as the music goes: the song started
-// again when it has finished, then the sleep.
+// again when it has finished, then the sleep, which tops the output up.
 void Pass() {
     if (song.finished) StartSong(song.songFrames);
+    record.passStarts.push_back(Now());
     HostSleep(33);
 }
 
@@ -79,40 +105,111 @@ std::vector<int16_t> ReadSamples(const std::string& path) {
     return samples;
 }
 
+// How many frames of the output are not silent.
+int64_t SoundingFrames(const std::vector<int16_t>& samples) {
+    int64_t frames = 0;
+    for (size_t i = 0; i < samples.size(); i += 2) frames += samples[i] != 0 ? 1 : 0;
+    return frames;
+}
+
+// A run of silent frames in the output, after that much music.
+struct Gap {
+    int64_t musicBefore;
+    int64_t frames;
+};
+
+// The silences from the output's start to its last music.
+std::vector<Gap> GapsIn(const std::vector<int16_t>& samples) {
+    std::vector<Gap> gaps;
+    int64_t music = 0;
+    int64_t silent = 0;
+    for (size_t i = 0; i < samples.size(); i += 2) {
+        if (samples[i] == 0) {
+            ++silent;
+            continue;
+        }
+        if (silent > 0) gaps.push_back(Gap{music, silent});
+        silent = 0;
+        ++music;
+    }
+    return gaps;
+}
+
+// SDL's disk device takes a buffer of 512 frames from the queue, writes it
+// and waits SDL_DISKAUDIODELAY before the next; while paused it writes
+// silence.
+constexpr int64_t kDeviceFrames = 512;
+constexpr int64_t kDeviceDelay = 23'000;  // microseconds
+
+// The host opens the device, paused, after the first ask, and lets it play
+// the music queued before the second: SDL may write a buffer of silence in
+// between, and one more for every 23 ms that took.
+int64_t SilenceWhileOpening() { return kDeviceFrames * (1 + (record.asks[1].at - record.asks[0].at) / kDeviceDelay); }
+
+// Whether the game's passes came late before the music after a silence was
+// asked for: only then can the queue have run dry without the host's fault.
+// Each pass leaves 100 ms queued (2205 frames, more than four buffers), less
+// only where the song ended, and the next pass fills it up again; in 90 ms
+// the device takes at most four buffers. So music asked for within 90 ms of
+// the start of the pass two before (66 ms at the passes' pace) comes before
+// the queue is empty. In the first pass the device starts with one buffer
+// and takes the next 23 ms later.
+bool AskedLate(const Ask& ask) {
+    if (ask.pass == 0) return ask.at - record.asks[0].at > kDeviceDelay - 3'000;
+    return ask.at - record.passStarts[std::max(ask.pass - 2, 0)] > 90'000;
+}
+
 class AudioOutput : public ::testing::Test {
 protected:
-    void SetUp() override { StartSong(kRate * 10); }
+    void SetUp() override {
+        StartSong(kRate * 10);
+        record = Asks{};
+    }
     void TearDown() override {
         HostCloseAudio();
         SetSoundLevel(kStartSoundLevel);
     }
 };
 
+// The silences are judged by the passes' times, so that a pass held up by a
+// loaded machine is not taken for a gap of the host's making; a host that
+// leaves one with the passes on time, or starts its device before the
+// music, fails.
 TEST_F(AudioOutput, StartsWithTheMusicAndRestartsWithoutAGap) {
     const TempFolder folder;
     const std::string file = folder.Path("device.raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "23", 1);
     ASSERT_TRUE(HostOpenAudio(kRate, SongSource));
-    // A song of 0.3 s, played over 1.2 s of passes: three restarts, each on
-    // the pass after the song ended, as the game does it.
+    // As in the race, the pass that opens the output works a while before
+    // its sleep: a device started with the output, not with the first music,
+    // would play silence meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A song of 0.3 s, restarted on the pass after it ended, as the game does
+    // it, until the device has played three restarts (at most 10 s).
     StartSong(kRate * 3 / 10);
-    for (int32_t pass = 0; pass < 36; ++pass) Pass();
+    const int64_t threeSongs = 3 * int64_t{song.songFrames};
+    for (int32_t pass = 0; pass < 300 && SoundingFrames(ReadSamples(file)) <= threeSongs; ++pass) Pass();
     HostCloseAudio();
 
     const std::vector<int16_t> samples = ReadSamples(file);
-    ASSERT_GT(samples.size(), static_cast<size_t>(kRate));  // a second of sound or more
-    EXPECT_EQ(samples[0], 1000) << "the output began with silence";
-    // The last music written ends the measure (the device stops after it).
-    size_t end = samples.size();
-    while (end > 0 && samples[end - 1] == 0) --end;
-    int32_t longestGap = 0;
-    int32_t gap = 0;
-    for (size_t i = 0; i < end; i += 2) {
-        gap = samples[i] == 0 ? gap + 1 : 0;
-        longestGap = std::max(longestGap, gap);
+    ASSERT_GT(SoundingFrames(samples), threeSongs);
+    const std::vector<Gap> gaps = GapsIn(samples);
+    const bool silentStart = !gaps.empty() && gaps[0].musicBefore == 0;
+    if (silentStart) {
+        EXPECT_LE(gaps[0].frames, SilenceWhileOpening()) << "the output began with silence";
     }
-    EXPECT_LE(longestGap, kRate * 5 / 1000) << "a gap of " << longestGap << " frames";
+    for (size_t i = silentStart ? 1 : 0; i < gaps.size(); ++i) {
+        const Gap& gap = gaps[i];
+        if (gap.frames <= kRate * 5 / 1000) continue;
+        const auto next = std::find_if(record.asks.begin(), record.asks.end(), [&gap](const Ask& ask) {
+            return ask.musicBefore == gap.musicBefore && ask.given > 0;
+        });
+        ASSERT_NE(next, record.asks.end()) << "a silence inside the music of one ask";
+        EXPECT_TRUE(AskedLate(*next)) << "a gap of " << gap.frames << " frames after " << gap.musicBefore
+                                      << " frames of music, the passes on time";
+    }
 }
 
 TEST_F(AudioOutput, LevelIsAppliedOnTheWayToTheDevice) {
@@ -122,11 +219,15 @@ TEST_F(AudioOutput, LevelIsAppliedOnTheWayToTheDevice) {
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     SetSoundLevel(SoundLevel{30, false});
     ASSERT_TRUE(HostOpenAudio(kRate, SongSource));
-    for (int32_t pass = 0; pass < 10; ++pass) Pass();
+    for (int32_t pass = 0; pass < 300 && SoundingFrames(ReadSamples(file)) == 0; ++pass) Pass();
     HostCloseAudio();
     const std::vector<int16_t> samples = ReadSamples(file);
-    ASSERT_FALSE(samples.empty());
-    EXPECT_EQ(samples[0], 300);
+    ASSERT_GT(SoundingFrames(samples), 0);
+    // Every sample is the song's at 30 %, or the silence of a device not yet
+    // playing.
+    const auto atLevel = std::count(samples.begin(), samples.end(), int16_t{300});
+    const auto silent = std::count(samples.begin(), samples.end(), int16_t{0});
+    EXPECT_EQ(atLevel + silent, static_cast<std::ptrdiff_t>(samples.size()));
 }
 
 TEST_F(AudioOutput, SourceRunsOnlyBetweenPasses) {

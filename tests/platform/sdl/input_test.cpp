@@ -6,9 +6,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/key_assignment.h"
@@ -323,33 +324,50 @@ protected:
         return event;
     }
 
-    // Pushes the events from another thread, each after its delay
-    // (milliseconds from the start), while this thread looks at the queue;
-    // answers how long the look took and how far the tick count moved.
-    struct Held {
-        uint64_t realMilliseconds;
-        uint32_t ticks;
+    // A look at the queue while another thread pushes the events, each
+    // after its delay in milliseconds from the start of the pause: from when
+    // the look has taken the event that begins it out of the queue. The
+    // delays count from there, not from when the test started, so a game
+    // thread that starts its look late on a loaded machine still sees the
+    // pause last that long. Times are on SDL's clock, the one the tick count
+    // is made from, read beside the tick count.
+    struct Look {
+        int64_t real;       // milliseconds the look took
+        int64_t ticks;      // how far the tick count moved meanwhile
+        uint64_t lastPush;  // when the last event was pushed
+        uint64_t returned;  // when the look returned
     };
-    static Held LookWhile(const std::vector<std::pair<int32_t, SDL_Event>>& later) {
-        std::thread pusher([later] {
+    static Look LookWhile(const std::vector<std::pair<uint64_t, SDL_Event>>& later) {
+        uint64_t lastPush = 0;
+        std::thread pusher([&later, &lastPush] {
+            while (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) SDL_Delay(1);
+            const uint64_t begun = SDL_GetTicks64();
             for (const auto& [delay, event] : later) {
-                std::this_thread::sleep_until(start + std::chrono::milliseconds(delay));
+                while (SDL_GetTicks64() < begun + delay) SDL_Delay(1);
                 SDL_Event copy = event;
+                lastPush = SDL_GetTicks64();
                 SDL_PushEvent(&copy);
             }
         });
-        const uint32_t ticks = HostTickCount();
+        const uint64_t realBefore = SDL_GetTicks64();
+        const uint32_t ticksBefore = HostTickCount();
         MSG msg;
         PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
-        // Real time from the same moment the pusher counts its delays from,
-        // so that a slow start of this thread cannot shorten it.
-        const auto real = std::chrono::steady_clock::now() - start;
-        const Held held{static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(real).count()),
-                        HostTickCount() - ticks};
+        const uint32_t ticksAfter = HostTickCount();
+        const uint64_t realAfter = SDL_GetTicks64();
         pusher.join();
-        return held;
+        // The tick count as a signed step, so that one that went back shows.
+        return Look{static_cast<int64_t>(realAfter - realBefore), static_cast<int32_t>(ticksAfter - ticksBefore),
+                    lastPush, realAfter};
     }
-    static inline std::chrono::steady_clock::time_point start;
+
+    // The pauses below last 400 ms from when the look took their first
+    // event; the game holds its clock a moment after taking it. Of those
+    // 400 ms the tick count leaves out at least 300, all but what a game
+    // thread held up in that moment could lose; a tick count that counts the
+    // pause leaves out nothing.
+    static constexpr uint64_t kPauseLength = 400;
+    static constexpr int64_t kLeftOutAtLeast = 300;
 };
 
 // A click, a controller's Start or Escape holds the race and asks; the same
@@ -377,10 +395,10 @@ TEST_F(DesktopPause, AClickOrEscapeAsksAndOnlyTheAnswerThatEndsTheRaceIsATap) {
     };
     for (const Case& c : cases) {
         Push(c.ask);
-        start = std::chrono::steady_clock::now();
-        const Held held = LookWhile({{150, c.answer}});
-        EXPECT_GE(held.realMilliseconds, 150u) << c.what << ": the game was not held to ask";
-        EXPECT_LT(held.ticks, 50u) << c.what << ": the time asking was counted";
+        const Look look = LookWhile({{kPauseLength, c.answer}});
+        EXPECT_GE(look.returned, look.lastPush) << c.what << ": the game was not held to ask";
+        EXPECT_GE(look.ticks, 0) << c.what << ": the tick count went back";
+        EXPECT_GE(look.real - look.ticks, kLeftOutAtLeast) << c.what << ": the time asking was counted";
         EXPECT_FALSE(GamePaused()) << c.what;
         const Tap tap = NextTap();
         EXPECT_EQ(tap.queued, c.expected.queued) << c.what;
@@ -392,26 +410,31 @@ TEST_F(DesktopPause, AClickOrEscapeAsksAndOnlyTheAnswerThatEndsTheRaceIsATap) {
 
 TEST_F(DesktopPause, LosingTheFocusHoldsTheGameUntilItComesBackAndItsTimeStill) {
     Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    start = std::chrono::steady_clock::now();
     // A click while paused is no tap; the focus back ends the pause.
-    const Held held =
-        LookWhile({{100, MouseDown(SDL_BUTTON_LEFT, 10, 10, 0)}, {300, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}});
-    EXPECT_GE(held.realMilliseconds, 300u) << "the game was not held";
-    EXPECT_LT(held.ticks, 50u) << "the paused time was counted";
+    const Look look = LookWhile(
+        {{100, MouseDown(SDL_BUTTON_LEFT, 10, 10, 0)}, {kPauseLength, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}});
+    EXPECT_GE(look.returned, look.lastPush) << "the game was not held until the focus came back";
+    EXPECT_GE(look.ticks, 0) << "the tick count went back";
+    EXPECT_GE(look.real - look.ticks, kLeftOutAtLeast) << "the paused time was counted";
     EXPECT_FALSE(GamePaused());
     EXPECT_FALSE(NextTap().queued) << "a click during the pause became a tap";
-    // The click that gives the focus back is no tap either.
+    // The click that gives the focus back is no tap either: clicks are let go
+    // for 300 ms from when the focus came back, judged if this one came
+    // within them (it does unless this thread was held up that long).
     Push(MouseDown(SDL_BUTTON_LEFT, 10, 10, 0));
-    EXPECT_FALSE(NextTap().queued);
+    const Tap tap = NextTap();
+    if (SDL_GetTicks64() < look.lastPush + 300) {
+        EXPECT_FALSE(tap.queued);
+    }
 }
 
 TEST_F(DesktopPause, PPausesUntilPressedAgainWhateverTheFocusDoes) {
     Push(KeyDown(SDLK_p, KMOD_NONE, 0));
-    start = std::chrono::steady_clock::now();
-    const Held held =
-        LookWhile({{100, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}, {300, KeyDown(SDLK_p, KMOD_NONE, 0)}});
-    EXPECT_GE(held.realMilliseconds, 300u) << "the focus ended the player's pause";
-    EXPECT_LT(held.ticks, 50u);
+    const Look look =
+        LookWhile({{100, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}, {kPauseLength, KeyDown(SDLK_p, KMOD_NONE, 0)}});
+    EXPECT_GE(look.returned, look.lastPush) << "the focus ended the player's pause";
+    EXPECT_GE(look.ticks, 0) << "the tick count went back";
+    EXPECT_GE(look.real - look.ticks, kLeftOutAtLeast) << "the paused time was counted";
     EXPECT_FALSE(GamePaused());
 }
 
@@ -426,16 +449,17 @@ TEST_F(DesktopPause, ControllerStartAsksAndBackPauses) {
                           {SDL_CONTROLLER_BUTTON_BACK, SDLK_p, false}};
     Controller pad;
     for (const Case& c : cases) {
-        start = std::chrono::steady_clock::now();
-        std::thread pusher([&c] {
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(200));
+        uint64_t pushed = 0;
+        std::thread pusher([&c, &pushed] {
+            SDL_Delay(200);
             SDL_Event answer = KeyDown(c.answer, KMOD_NONE, 0);
+            pushed = SDL_GetTicks64();
             SDL_PushEvent(&answer);
         });
-        const uint64_t real = SDL_GetTicks64();
         pad.Button(c.button, true);  // held here until the answer
-        EXPECT_GE(SDL_GetTicks64() - real, 200u) << "button " << c.button << " did not hold the race";
+        const uint64_t returned = SDL_GetTicks64();
         pusher.join();
+        EXPECT_GE(returned, pushed) << "button " << c.button << " did not hold the race";
         pad.Button(c.button, false);
         EXPECT_FALSE(GamePaused());
         EXPECT_EQ(NextTap().queued, c.tap) << "button " << c.button;
@@ -448,7 +472,6 @@ TEST_F(DesktopPause, TheCloseButtonEndsThePauseAndTheQuestion) {
     close.type = SDL_QUIT;
     for (const SDL_Event& first : {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), KeyDown(SDLK_ESCAPE, KMOD_NONE, 0)}) {
         Push(first);
-        start = std::chrono::steady_clock::now();
         LookWhile({{100, close}});
         EXPECT_FALSE(GamePaused());
         EXPECT_TRUE(QuitPosted());

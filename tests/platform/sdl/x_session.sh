@@ -113,7 +113,9 @@ require_tools() {
     done
 }
 
-# Waits for the game's window ("Kelvarin") to be shown and sets WID.
+# Waits for the game's window ("Kelvarin") to be shown and sets WID. A
+# window is named a moment before it is mapped; the focus and the keys reach
+# it only once it is.
 wait_window() {
     for _ in $(seq 100); do
         WID="$(xdotool search --onlyvisible --name '^Kelvarin$' 2> /dev/null | head -n 1 || true)"
@@ -373,8 +375,16 @@ click() {
     xdotool mousemove --window "$WID" 200 200 click 1
 }
 
-# Keyboard input goes to the game's window.
+# Keyboard input goes to the game's window: the pointer over it and the
+# focus on it, asked for until the window has it (for up to ten seconds),
+# since keys sent before go elsewhere and a window manager may move the
+# focus meanwhile.
 focus_window() {
     xdotool mousemove --window "$WID" 200 200
-    xdotool windowfocus "$WID" 2> /dev/null || true
+    for _ in $(seq 100); do
+        xdotool windowfocus "$WID" 2> /dev/null || true
+        [ "$(xdotool getwindowfocus 2> /dev/null || true)" = "$WID" ] && return 0
+        sleep 0.1
+    done
+    fail "the game's window did not take the focus"
 }
