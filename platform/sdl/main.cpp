@@ -1,15 +1,19 @@
 // The desktop program's entry: the command line and the remembered settings,
-// then the embedded resources and the game, recorded or watched.
+// then the embedded resources and the game, recorded or watched, and run
+// again for as long as the player races again from the result card.
 #include <cstdio>
 #include <string>
 
 #include "platform/resources.h"
 #include "platform/sdl/audio/audio.h"
 #include "platform/sdl/recording/desktop_run.h"
+#include "platform/sdl/result/race_watch.h"
+#include "platform/sdl/result/result_screen.h"
 #include "platform/sdl/settings/command_line.h"
 #include "platform/sdl/settings/run_settings.h"
 #include "platform/sdl/system/ending_signals.h"
 #include "platform/wince.h"
+#include "shell/fresh_start.h"
 
 namespace {
 
@@ -37,11 +41,25 @@ int main(int argc, char** argv) {
 
     UseResourceTable(EmbeddedResources());
     std::string error;
-    if (!StartDesktopRun(DesktopRunOptions{KELVARIN_VERSION, line.recordPath, line.tracePath, line.watchPath}, error)) {
+    const DesktopRunOptions options{KELVARIN_VERSION, line.recordPath, line.tracePath, line.watchPath};
+    if (!StartDesktopRun(options, error)) {
         std::fprintf(stderr, "kelvarin: %s\n", error.c_str());
         return kUsageError;
     }
-    const int exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
+    StartWatchingRace();
+    int exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
     FinishDesktopRun(exitCode);
+    // A race the player ended shows its result; racing again is a new run
+    // of the program, with the same options, in the same window.
+    while (exitCode == 0 && RaceEndedByPlayer() && AskToRaceAgain()) {
+        FreshProgramStart();
+        if (!StartDesktopRun(options, error)) {
+            std::fprintf(stderr, "kelvarin: %s\n", error.c_str());
+            return kUsageError;
+        }
+        StartWatchingRace();
+        exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
+        FinishDesktopRun(exitCode);
+    }
     return exitCode;
 }

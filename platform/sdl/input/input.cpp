@@ -8,8 +8,9 @@
 #include "platform/message_queue.h"
 #include "platform/sdl/audio/audio.h"
 #include "platform/sdl/recording/desktop_run.h"
+#include "platform/sdl/result/race_watch.h"
+#include "platform/sdl/settings/keep_settings.h"
 #include "platform/sdl/settings/run_settings.h"
-#include "platform/sdl/system/ending_signals.h"
 #include "platform/sdl/time/pause.h"
 #include "platform/sdl/video/display.h"
 #include "platform/sdl/video/overlay.h"
@@ -64,7 +65,10 @@ void Take(PromptInput input, int32_t x, int32_t y) {
     case PromptAction::Hold:
     case PromptAction::Release: PresentWindow(); break;
     case PromptAction::Tap:
-        if (RunPasses().Tap()) QueueTap(x, y);
+        // A tap during a race is the one that ends it.
+        if (!RunPasses().Tap()) break;
+        if (SoundOutputOpen()) NoteRaceEndedByPlayer();
+        QueueTap(x, y);
         break;
     case PromptAction::Quit:
         if (RunPasses().Quit()) QueueQuit();
@@ -240,17 +244,6 @@ bool AnyController(bool (*pressed)(SDL_GameController*)) {
     return false;
 }
 
-// What changed is kept: the settings once they are due, and at once when
-// an ending signal has come, before the signal ends the program.
-void KeepSettings() {
-    if (EndingSignal() != 0) {
-        SaveRunSettings();
-        KeepRecording();
-        EndBySignal(EndingSignal());
-    }
-    SaveSettingsWhenDue(SDL_GetTicks64());
-}
-
 // Watching, the right arrow or a controller's right shoulder held.
 bool FasterHeld() {
     return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_RIGHT] != 0 || AnyController(ControllerRightShoulder);
@@ -262,6 +255,7 @@ bool FasterHeld() {
 // a signal that come together are both seen.
 void HostPollInput() {
     LookAtQueue();
+    WatchRace();  // after the race frame of the pass before
     if (GameWindow() != nullptr) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);

@@ -92,6 +92,14 @@ void ReportFailure(const char* what) {
     NoteFailureReason(reason);
 }
 
+void CloseWindow() {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);  // and its texture
+    if (window != nullptr) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+}
+
 bool Fullscreen() { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 }  // namespace
@@ -101,6 +109,10 @@ SDL_Window* GameWindow() { return window; }
 // The window always shows this host's own 240 x 320 display, which is the
 // size the game asks for.
 bool HostCreateWindow(int32_t, int32_t) {
+    if (window != nullptr) {  // a new run in the window of the one before
+        SetDisplayShown(true);
+        return true;
+    }
     if (!StartVideo()) {
         ReportFailure("cannot open a window");
         return false;
@@ -129,7 +141,7 @@ bool HostCreateWindow(int32_t, int32_t) {
     }
     if (texture == nullptr) {
         ReportFailure("cannot draw into the window");
-        HostDestroyWindow();
+        CloseWindow();
         return false;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
@@ -144,17 +156,14 @@ bool HostCreateWindow(int32_t, int32_t) {
     return true;
 }
 
+// The window stays, showing the last frame, for the result card and a new
+// run of the program (HostCreateWindow takes it again); SDL closes it when
+// the program ends.
 void HostDestroyWindow() {
     ReportPassStats();
     RememberWindowScale();
     SaveRunSettings();
     SetDisplayShown(false);
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (window != nullptr) SDL_DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
-    window = nullptr;
 }
 
 void HostEndFrame() {

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Nothing ends a race by accident: Enter on the title starts the race; in
-# the race a click, or Escape, holds it (the picture stands still, the game
-# runs on) and asks whether to end it; Escape goes on; the same click again
-# ends the game with exit status 0.
+# Nothing ends a race by accident, and every race ends with its result:
+# Enter on the title starts the race; in the race a click, or Escape, holds
+# it (the picture stands still, the game runs on) and asks whether to end
+# it; Escape goes on; the same click again ends it and the result card
+# shows, the records kept in records.ini; Enter on the card races again
+# from the title in the same window, and Escape on the next card quits with
+# exit status 0.
 #
 # ask_before_end.sh KELVARIN KELVARIN_REPLAY OUT_DIR
 GAME="$1"
@@ -39,6 +42,20 @@ wait_resumed going-on "Escape, asked"
 xdotool key Escape
 held asking-escape "Escape in the race"
 click
+wait_lines result-card "no result card after the race"
+kill -0 "$GAME_PID" 2> /dev/null || fail "the game ended without its result card"
+records="$OUT/state/kelvarin/records.ini"
+grep -qx 'best_position = [0-9]*' "$records" || fail "no records kept: $(cat "$records" 2> /dev/null)"
+first="$WID"
+
+xdotool key Return
+wait_for_picture title-again "$OUT/expected/title.png"
+wait_window
+[ "$WID" = "$first" ] || fail "the new race opened another window"
+xdotool key Return
+wait_for_race
+end_race
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
-echo "PASS: Enter started the race; a click and Escape asked, Escape went on, the second click ended it"
+echo "PASS: Enter started the race; a click and Escape asked, Escape went on, the second click showed the result"
+echo "PASS: the records kept; Enter on the card raced again in the same window; Escape on the card quit"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The keyboard alone plays: Enter starts the race, W, A and D drive beside
-# the arrows, Escape and then Enter end the race. Keys set in the settings
+# the arrows, Escape and then Enter end the race, Escape on its result card
+# quits. Keys set in the settings
 # file drive instead; a key the file names twice or does not know is
 # reported once and the default keys stand.
 #
@@ -21,6 +22,7 @@ keyboard_race() {
     xdotool key Escape
     wait_asking end-asked "Escape"
     xdotool key Return
+    quit_from_card
     wait_exit 10
     [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 }

@@ -44,6 +44,7 @@ hold 3 Up Left
 xdotool key Escape
 wait_asking end-asked "Escape"
 xdotool key Return
+quit_from_card
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 

@@ -16,7 +16,7 @@ done
 
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/*.log
-rm -rf "$OUT/config" "$OUT/state"  # each run starts without remembered settings or races
+rm -rf "$OUT/config" "$OUT/state"  # each run starts without remembered settings, races or records
 
 XVFB_PID=""
 WM_PID=""
@@ -73,8 +73,8 @@ start_window_manager() {
 
 # start_game PROGRAM [ENV=VALUE...] [-- ARGUMENTS...]: the game in the
 # background, its standard error (and output) in $OUT/game.log.
-# The game keeps its settings in $OUT/config and its races in $OUT/state,
-# never in the user's own.
+# The game keeps its settings in $OUT/config and its races and records in
+# $OUT/state, never in the user's own.
 start_game() {
     local program="$1" environment=()
     shift
@@ -336,23 +336,38 @@ white_pixels() {
     awk -v d="$different" -v t="$((320 * 240 * SCALE * SCALE))" 'BEGIN { printf "%d\n", t - d }'
 }
 
-# wait_asking NAME WHAT: captures as NAME until the question before the race
-# ends is over the picture (far more white text than "PAUSED" has).
-wait_asking() {
+# wait_lines NAME WHAT: captures as NAME until lines of white text are over
+# the picture (far more than "PAUSED" or the sound level has): the question
+# before the race ends, or the result card; fails saying WHAT did not show.
+wait_lines() {
     for _ in $(seq 50); do
         capture "$1"
         frame_layout "$1"
         if [ "$(white_pixels "$1")" -gt $((1400 * SCALE * SCALE)) ]; then return 0; fi
         sleep 0.2
     done
-    fail "$2 did not ask before ending the race (see $OUT/$1.png)"
+    fail "$2 (see $OUT/$1.png)"
 }
 
-# end_race: a click asks whether to end the race, a second one ends it.
+# wait_asking NAME WHAT: until the question before the race ends is shown.
+wait_asking() {
+    wait_lines "$1" "$2 did not ask before ending the race"
+}
+
+# quit_from_card: once the race has ended, its result card shows, and
+# Escape on it quits.
+quit_from_card() {
+    wait_lines result-card "no result card after the race"
+    xdotool key Escape
+}
+
+# end_race: a click asks whether to end the race, a second one ends it, and
+# Escape on the result card quits.
 end_race() {
     click
     wait_asking end-asked "the click that ends the race"
     click
+    quit_from_card
 }
 
 # wait_exit SECONDS: waits for the game to end; sets STATUS.
