@@ -1,6 +1,8 @@
 #pragma once
-// Shared by the music tests: the embedded song, measures of rendered sound,
-// and a headless-host listener that keeps the recorded calls and the sound.
+// Shared by the tests that hear the game's music: the embedded song, whether
+// rendered sound is heard or silent, and a headless-host listener that keeps
+// the recorded calls and the sound. The measures of the song's mix are in
+// tests/music/.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,28 +24,6 @@ int64_t LongestQuietRun(const Samples& samples, int32_t threshold);
 bool Audible(const Samples& samples, int64_t firstFrame, int64_t frameCount, int32_t threshold);
 // The samples of a 16-bit stereo WAV file's data chunk.
 Samples WavSamples(const std::string& file);
-
-// The whole song once as the game plays it (22050 Hz, 85 % separation, no
-// dither), rendered by libopenmpt from a module's bytes.
-Samples RenderSong(const std::vector<uint8_t>& module);
-// A copy of the module in which only `channel` (0 to 3) plays notes; every
-// effect stays, so speed, tempo and panning are unchanged.
-std::vector<uint8_t> SoloChannel(const std::vector<uint8_t>& module, int32_t channel);
-
-enum class Side { kBoth, kLeft, kRight };
-// The RMS level of frames [first, first + count) in dB of full scale.
-double RmsDecibels(const Samples& samples, int64_t firstFrame, int64_t frameCount, Side side);
-double RmsDecibels(const Samples& samples, Side side);
-// The peak of frames [first, first + count) in dB of full scale.
-double PeakDecibels(const Samples& samples, int64_t firstFrame, int64_t frameCount);
-// The largest change from one sample to the next within one channel over
-// frames [first, first + count).
-int32_t LargestStep(const Samples& samples, int64_t firstFrame, int64_t frameCount);
-// The share (0 to 1) of the sound's energy, both channels, between lowHz and
-// highHz, from its power spectrum at kRate.
-double BandShare(const Samples& samples, double lowHz, double highHz);
-// The correlation of the left and right channels, from -1 to 1.
-double SideCorrelation(const Samples& samples);
 
 // Quieter than -60 dBFS counts as silence.
 constexpr int32_t kSilenceLevel = 32;

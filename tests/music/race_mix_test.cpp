@@ -1,17 +1,21 @@
 // The music as a race hears it: the game's own sound, rendered through the
 // replay runner for a race longer than the song, so that it takes in the
 // song's end and the game starting it again. The song is a loop, so where it
-// starts again there is no dip, no gap and no click; and over the whole race
-// the mix carries on a small speaker: little deep bass, hi-hats that are
-// heard, width, and a level near that of other music.
+// starts again there is no dip, no gap and no click, and the hook comes back
+// at once; and over the whole race the mix carries on a small speaker: little
+// deep bass, hi-hats that are heard, width, and a level near that of other
+// music.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/music/mix_measures.h"
+#include "tests/music/song_render.h"
 #include "tests/support/music_support.h"
 #include "tests/support/test_script_run.h"
 
@@ -33,18 +37,23 @@ protected:
         // is where it ends in the race.
         const ResourceEntry& song = MusicResource();
         if (song.bytes != nullptr) {
-            songFrames =
-                static_cast<int64_t>(RenderSong(std::vector<uint8_t>(song.bytes, song.bytes + song.size)).size() / 2);
+            const Samples whole = RenderSong(std::vector<uint8_t>(song.bytes, song.bytes + song.size));
+            songFrames = static_cast<int64_t>(whole.size() / 2);
+            const size_t openingSamples = std::min(whole.size(), static_cast<size_t>(2 * kOpeningFrames));
+            opening = new Samples(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(openingSamples));
         }
     }
 
     static void TearDownTestSuite() {
         delete sound;
         sound = nullptr;
+        delete opening;
+        opening = nullptr;
     }
 
     void SetUp() override {
         ASSERT_NE(sound, nullptr);
+        ASSERT_NE(opening, nullptr);
         ASSERT_EQ(restarts, 1u) << "the song ends once in this race";
         ASSERT_GT(songFrames, 60 * kRate);
         ASSERT_GT(Frames(), songFrames + 10 * kRate);
@@ -52,12 +61,17 @@ protected:
 
     static int64_t Frames() { return static_cast<int64_t>(sound->size() / 2); }
 
+    // The song's first three seconds, in which the hook comes in.
+    static constexpr int64_t kOpeningFrames = 3 * kRate;
+
     static Samples* sound;
+    static Samples* opening;
     static size_t restarts;
     static int64_t songFrames;
 };
 
 Samples* RaceMix::sound = nullptr;
+Samples* RaceMix::opening = nullptr;
 size_t RaceMix::restarts = 0;
 int64_t RaceMix::songFrames = 0;
 
@@ -86,6 +100,19 @@ TEST_F(RaceMix, NoDipWhereTheSongStartsAgain) {
     const double after = RmsDecibels(*sound, songFrames, 4 * kRate, Side::kBoth);
     EXPECT_GE(before, race - 3.0) << "race " << race << " dB";
     EXPECT_GE(after, race - 3.0) << "race " << race << " dB";
+}
+
+// The game starts the song again from its first bar within a pass of its
+// end: the three seconds from there on are the song's first three, sample
+// for sample, so the race hears the hook again as soon as the song restarts
+// (Mix.MelodyEntersWithinThreeSeconds measures it there).
+TEST_F(RaceMix, RestartPlaysTheOpeningWithTheHook) {
+    const int64_t passFrames = 33 * kRate / 1000 + 1;
+    int64_t restart = -1;
+    for (int64_t first = songFrames; first <= songFrames + passFrames && restart < 0; ++first) {
+        if (std::equal(opening->begin(), opening->end(), sound->begin() + 2 * first)) restart = first;
+    }
+    EXPECT_GE(restart, songFrames) << "the song's opening does not follow its end within a pass";
 }
 
 TEST_F(RaceMix, NoQuarterSecondIsFainterThanMinus40Decibels) {

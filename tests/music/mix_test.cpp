@@ -1,7 +1,7 @@
 // The song's voices as a listener hears them: the whole song rendered as the
 // game plays it, and each channel rendered alone from a copy of the module
 // whose other channels play no notes. The measures of the whole mix over a
-// race, the song's restart included, are in tests/scenarios/race_mix_test.cpp.
+// race, the song's restart included, are in race_mix_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/music/mix_measures.h"
+#include "tests/music/song_render.h"
 #include "tests/support/music_support.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "tests/music/song_render.h"
 #include "tests/support/child_process.h"
 #include "tests/support/music_support.h"
 #include "tests/support/temp_folder.h"
