@@ -1,16 +1,26 @@
-// The module player over libopenmpt. A song renders at the output's rate
-// straight into the host's buffer; when it reaches its end the rest of the
-// buffer is silence and the song counts as finished until it is started
-// again.
+// The module player over libopenmpt. A song renders at the output's rate in
+// chunks of a fixed size, which the host's buffers are filled from; when it
+// reaches its end the rest of the buffer is silence and the song counts as
+// finished until it is started again.
+//
+// libopenmpt's samples depend on the sizes of the blocks it is asked for: a
+// voice that a new note takes over fades out, and what the fade leaves is let
+// go at the end of the block being read. Reading it always in the same chunks,
+// from the start of the song or of a seek, makes the song's samples the same
+// whatever the sizes of the host's buffers.
 #include "platform/module_player.h"
 
 #include <libopenmpt/libopenmpt.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 
 #include "platform/host.h"
+
+// Frames libopenmpt renders at a time.
+constexpr int32_t kChunkFrames = 2048;
 
 struct FMUSIC_MODULE {
     openmpt_module* module;
@@ -18,6 +28,10 @@ struct FMUSIC_MODULE {
     bool playing;
     bool finished;
     bool muted;
+    // The chunk last rendered (stereo frames) and how far it has been used.
+    int32_t chunkFrames;
+    int32_t chunkUsed;
+    int16_t chunk[2 * kChunkFrames];
 };
 
 namespace {
@@ -37,14 +51,22 @@ int32_t RenderSong(int16_t* frames, int32_t frameCount) {
     FMUSIC_MODULE* song = playingSong;
     if (song != nullptr && song->playing) {
         while (rendered < frameCount) {
-            const size_t count = openmpt_module_read_interleaved_stereo(
-                song->module, outputRate, static_cast<size_t>(frameCount - rendered), frames + 2 * rendered);
-            if (count == 0) {
-                song->playing = false;
-                song->finished = true;
-                break;
+            if (song->chunkUsed == song->chunkFrames) {
+                const size_t count =
+                    openmpt_module_read_interleaved_stereo(song->module, outputRate, kChunkFrames, song->chunk);
+                if (count == 0) {
+                    song->playing = false;
+                    song->finished = true;
+                    break;
+                }
+                song->chunkFrames = static_cast<int32_t>(count);
+                song->chunkUsed = 0;
             }
-            rendered += static_cast<int32_t>(count);
+            const int32_t taken = std::min(song->chunkFrames - song->chunkUsed, frameCount - rendered);
+            std::memcpy(frames + 2 * rendered, song->chunk + 2 * song->chunkUsed,
+                        static_cast<size_t>(taken) * 2 * sizeof(int16_t));
+            song->chunkUsed += taken;
+            rendered += taken;
         }
     }
     const int32_t heard = song != nullptr && song->muted ? 0 : rendered;
@@ -84,13 +106,13 @@ bool ModuleOutputOpen() { return outputOpen; }
 FMUSIC_MODULE* LoadModule(const void* bytes, size_t size) {
     // Play the song once, and at its end stop rather than fade out, so that
     // "finished" means the song has reached its last row. No dither: the
-    // same song renders the same samples every time, in any block sizes.
+    // same song renders the same samples every time.
     const openmpt_module_initial_ctl ctls[] = {{"play.at_end", "stop"}, {"dither", "0"}, {nullptr, nullptr}};
     openmpt_module* module = openmpt_module_create_from_memory2(
         bytes, size, openmpt_log_func_silent, nullptr, openmpt_error_func_ignore, nullptr, nullptr, nullptr, ctls);
     if (module == nullptr) return nullptr;
     FMUSIC_MODULE* song =
-        new (std::nothrow) FMUSIC_MODULE{module, openmpt_module_get_num_orders(module), false, false, false};
+        new (std::nothrow) FMUSIC_MODULE{module, openmpt_module_get_num_orders(module), false, false, false, 0, 0, {}};
     if (song == nullptr || song->orderCount <= 0 || openmpt_module_set_repeat_count(module, 0) == 0) {
         delete song;
         openmpt_module_destroy(module);
@@ -134,6 +156,9 @@ bool SeekModule(FMUSIC_MODULE* song, int32_t order) {
     if (order < 0 || order >= song->orderCount) return false;
     HostLockAudio();
     openmpt_module_set_position_order_row(song->module, order, 0);
+    // The chunks start again from the new place.
+    song->chunkFrames = 0;
+    song->chunkUsed = 0;
     HostUnlockAudio();
     return true;
 }

@@ -16,12 +16,6 @@
 // ends on a turnaround that leads back into its first bar, and the lead's
 // hook is heard from that first bar on.
 //
-// No note starts while the note before it on its channel still sounds: that
-// note is cut on the last tick of the row before. libopenmpt fades a voice that a new note takes over, and the small
-// remainder the fade leaves is let go at the end of whichever block of sound
-// is being read, so the song's samples would depend on the sizes of the
-// blocks the host reads them in; a voice that is silent leaves none.
-//
 // Notes are written "c3", "g#2" (ProTracker octaves 1 to 3) with a length in
 // rows after a colon; "r" is a rest, "-" holds the note before. In the lead,
 // "~e3" glides into its pitch from the note before.
@@ -101,8 +95,6 @@ const Chord kChords[] = {
 
 // Drum grooves, one character a row: K kick, S snare, s ghost snare, H
 // hi-hat, h short hi-hat (cut after five ticks), "." lets the last hit ring.
-// A ghost snare sets its own volume, so no hit follows it in the next row
-// (see CutBeforeNotes).
 struct Groove {
     const char* name;
     const char* rows;
@@ -144,9 +136,7 @@ const Riff kBassRiffs[] = {
 // Chord figures: which chord tone (0 to 2, and 3 for the lowest an octave up)
 // with lengths in rows, one bar each; "x" is the crash cymbal, which the
 // figure lets ring before its first tone. "chip" holds the chord as an
-// arpeggio on the square wave for the whole bar; "rest" is silence. A
-// quieter pattern sets the volume of each of its notes, so its figures leave
-// a row between notes (see CutBeforeNotes).
+// arpeggio on the square wave for the whole bar; "rest" is silence.
 // clang-format off
 const Riff kChordFigures[] = {
     {"eighths", "0:2 1:2 2:2 1:2 3:2 2:2 1:2 2:2"},
@@ -597,34 +587,6 @@ bool BuildPattern(const PatternPlan& plan, const std::vector<ModuleSample>& samp
     return true;
 }
 
-// Every note that starts on a channel (a glide does not start one) cuts the
-// note before it on the last tick of the row before, in the order the song
-// plays, across bars and patterns. A vibrato or an arpeggio there gives way
-// to the cut; any other effect in that row is a fault of the composition.
-bool CutBeforeNotes(Module& module, std::string& error) {
-    for (int32_t channel = 0; channel < kChannels; ++channel) {
-        ModuleCell* before = nullptr;
-        for (uint8_t order : module.orders) {
-            for (auto& row : module.patterns[order].cells) {
-                ModuleCell& cell = row[channel];
-                const bool starts = cell.period != 0 && cell.effect != kTonePortamento;
-                if (starts && before != nullptr) {
-                    const bool cut = before->effect == kExtended && before->param == kNoteCutAt5;
-                    const bool givesWay = before->effect == kArpeggio || before->effect == kVibrato ||
-                                          before->effect == kVibratoAndVolumeSlide;
-                    if (!cut && !givesWay) {
-                        error = "no room to cut the note before a note in channel " + std::to_string(channel + 1);
-                        return false;
-                    }
-                    PlaceEffect(*before, kExtended, kNoteCutAt5);
-                }
-                before = &cell;
-            }
-        }
-    }
-    return true;
-}
-
 // Speed and tempo go in the first row of the song, in channels whose effect
 // column is free there, the chords' and the lead's first: the drums and the
 // bass, which the song moves to the centre, then take their panning in that
@@ -672,8 +634,8 @@ bool ComposeSong(Module& module, std::string& error) {
         module.patterns.emplace_back();
         if (!BuildPattern(plan, module.samples, module.patterns.back(), error)) return false;
     }
-    if (!CutBeforeNotes(module, error) || !SetSpeedAndTempo(module.patterns.front(), error) ||
-        !SetPanning(module.patterns.front(), error) || !EaseOutLastRow(module.patterns.back(), module.samples, error)) {
+    if (!SetSpeedAndTempo(module.patterns.front(), error) || !SetPanning(module.patterns.front(), error) ||
+        !EaseOutLastRow(module.patterns.back(), module.samples, error)) {
         return false;
     }
     return ModuleIsValid(module, error);

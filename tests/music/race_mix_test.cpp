@@ -81,6 +81,18 @@ TEST_F(RaceMix, NeverSilentForMoreThanFiftyMilliseconds) {
     EXPECT_LE(LongestQuietRun(*sound, kSilenceLevel), 50 * kRate / 1000);
 }
 
+// Away from the restart the mix never drops out, not even for a tick: no
+// 10 ms below -60 dBFS on both sides, however the game's passes read it.
+TEST_F(RaceMix, NoHoleInTheMixAwayFromTheRestart) {
+    const int64_t margin = kRate / 10;
+    const auto stretch = [](int64_t first, int64_t count) {
+        return Samples(sound->begin() + 2 * first, sound->begin() + 2 * (first + count));
+    };
+    EXPECT_LT(LongestQuietRun(stretch(0, songFrames - margin), kSilenceLevel), kRate / 100);
+    EXPECT_LT(LongestQuietRun(stretch(songFrames + margin, Frames() - songFrames - margin), kSilenceLevel),
+              kRate / 100);
+}
+
 // The song's last tick slides every voice down, so it meets the silence
 // before the restart quietly; from there to the restarted song's first
 // beat no sample steps further than the music itself does.

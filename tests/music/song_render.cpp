@@ -15,9 +15,11 @@ Samples RenderSong(const std::vector<uint8_t>& module) {
     openmpt_module_set_repeat_count(song, 0);
     openmpt_module_set_render_param(song, OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT, 85);
     Samples sound;
-    int16_t block[2 * 4096];
+    // In the chunks the game's player reads (platform/module_player.cpp), so
+    // that the samples are the game's.
+    int16_t block[2 * 2048];
     for (;;) {
-        const size_t frames = openmpt_module_read_interleaved_stereo(song, kRate, 4096, block);
+        const size_t frames = openmpt_module_read_interleaved_stereo(song, kRate, 2048, block);
         if (frames == 0) break;
         sound.insert(sound.end(), block, block + 2 * frames);
     }

@@ -72,9 +72,8 @@ protected:
 };
 
 // libopenmpt's output can differ by a unit here and there with the block
-// sizes it is read in (the game's song is written so that it does not, see
-// SongSoundsTheSameInAnyBlockSizes); the headless host's output reads 2048
-// frames at a time.
+// sizes it is read in; the player reads it 2048 frames at a time whatever the
+// host asks for (see SongSoundsTheSameInAnyBlockSizes).
 constexpr size_t kHostBlockFrames = 2048;
 
 // The song straight from libopenmpt, from its start, played once, read in the
