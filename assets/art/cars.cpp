@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/art/canvas.h"
+#include "assets/art/rival_colours.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Tyre(cairo_t* cr, double x, double y, double w, double h, int32_t treadPhas
 struct CarDetails {
     Rgb lampTop;
     Rgb lampBottom;
-    bool lampCore;  // a bright core in the lamp
+    Rgb lampCore;  // the bright core in the lamp
     Rgb plate;
     Rgb glassTop;
     Rgb glassBottom;
@@ -45,11 +46,12 @@ struct CarDetails {
 
 CarDetails DetailsFor(const CarLook& look) {
     if (look.tintable) {
-        return {FromBytes(255, 0, 0),     FromBytes(255, 0, 0),     false,
-                palette::White(),         FromBytes(0, 0, 132),     FromBytes(0, 0, 132),
-                FromBytes(197, 194, 197), FromBytes(197, 194, 197), FromBytes(44, 44, 48)};
+        using namespace rival_colours;
+        return {FromRgb565(kLamp),      FromRgb565(kLamp),      FromRgb565(kLampCore),
+                FromRgb565(kHighlight), FromRgb565(kShadeCool), FromRgb565(kGlass),
+                FromRgb565(kPaintMid),  FromRgb565(kPaintMid),  FromRgb565(kOutline)};
     }
-    return {FromBytes(255, 120, 90),  FromBytes(190, 10, 14),   true,
+    return {FromBytes(255, 120, 90),  FromBytes(190, 10, 14),   FromBytes(255, 230, 200),
             FromBytes(250, 214, 40),  FromBytes(120, 160, 205), palette::Glass(),
             FromBytes(190, 215, 240), palette::Chrome(),        FromBytes(88, 88, 98)};
 }
@@ -57,10 +59,9 @@ CarDetails DetailsFor(const CarLook& look) {
 void TailLamp(cairo_t* cr, double x, double y, double w, double h, const CarDetails& details) {
     RoundedRectangle(cr, x, y, w, h, 1.5);
     FillGradientWithOutline(cr, details.lampTop, details.lampBottom, y, y + h, 1.0);
-    if (!details.lampCore) return;
-    // An amber indicator at the outer end and a bright core.
+    // A bright core toward the outer end.
     RoundedRectangle(cr, x + w * 0.55, y + 1.2, w * 0.3, h - 2.4, 0.8);
-    SetColour(cr, FromBytes(255, 230, 200));
+    SetColour(cr, details.lampCore);
     cairo_fill(cr);
 }
 

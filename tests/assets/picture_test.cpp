@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/art/picture_table.h"
+#include "assets/art/rival_colours.h"
 #include "cars/rival_field.h"
 #include "gfx/image.h"
 #include "tests/support/decoded_picture.h"
@@ -132,15 +133,21 @@ double InvertedPairShare(const DecodedPicture& picture, uint16_t tint) {
     return pairs == 0 ? 0.0 : static_cast<double>(inverted) / static_cast<double>(pairs);
 }
 
-// Under every tint of the starting layout the rival's shading keeps its order:
-// glass stays darker than paint, highlights lighter than shade.
-TEST_F(PictureTest, RivalTintsKeepTheShadingInOrder) {
+// The tints of the rivals of the starting layout.
+std::set<uint16_t> StartingTints() {
     RivalField field;
     ConstructRivalField(field);
     LoadRivalField(field);
     std::set<uint16_t> tints;
     for (const Rival& rival : field.rivals) tints.insert(rival.tint);
     ReleaseRivalField(field);
+    return tints;
+}
+
+// Under every tint of the starting layout the rival's shading keeps its order:
+// glass stays darker than paint, highlights lighter than shade.
+TEST_F(PictureTest, RivalTintsKeepTheShadingInOrder) {
+    const std::set<uint16_t> tints = StartingTints();
     ASSERT_GT(tints.size(), 1u);
     for (int32_t id : RivalPictures()) {
         DecodedPicture picture(id);
@@ -148,6 +155,38 @@ TEST_F(PictureTest, RivalTintsKeepTheShadingInOrder) {
         for (uint16_t tint : tints) {
             EXPECT_LT(InvertedPairShare(picture, tint), 0.01) << "picture " << id << ", tint " << std::hex << tint;
         }
+    }
+}
+
+bool IsLamp(uint16_t pixel) {
+    for (uint16_t lamp : rival_colours::kLamps) {
+        if (pixel == lamp) return true;
+    }
+    return false;
+}
+
+// Every rival shows its tail lamps, and every lamp pixel stays bright under
+// every tint of the starting layout: at least 15 % of white's brightness,
+// where a pure red lamp falls to under 7 % under the greenest tint.
+TEST_F(PictureTest, RivalLampsStayBrightUnderEveryTint) {
+    const int32_t floor = Brightness(0xFFFF) * 15 / 100;
+    const std::set<uint16_t> tints = StartingTints();
+    for (int32_t id : RivalPictures()) {
+        SCOPED_TRACE(id);
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        int32_t lampPixels = 0;
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                const uint16_t pixel = picture.At(x, y);
+                if (!IsLamp(pixel)) continue;
+                ++lampPixels;
+                for (uint16_t tint : tints) {
+                    ASSERT_GE(Brightness(pixel & tint), floor) << x << "," << y << " tint " << std::hex << tint;
+                }
+            }
+        }
+        EXPECT_GE(lampPixels, 2);
     }
 }
 
