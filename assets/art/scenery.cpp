@@ -212,10 +212,34 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
                        top + (bottom - top) * 0.18, cx, top);
         cairo_close_path(cr);
     };
+    // Shaded round: lit a little left of the middle, turning through the
+    // leaf green to dark at the right edge, and darker toward the foot.
     crown(0.0, 0.5, crownBottom);
-    FillGradientWithOutline(cr, palette::LeafMid(), palette::LeafDark(), 0.0, crownBottom, w >= 6 ? 1.0 : 0.0);
+    cairo_pattern_t* round = cairo_pattern_create_linear(cx - half, 0.0, cx + half, 0.0);
+    const Rgb lit = Mix(palette::LeafMid(), palette::LeafLight(), 0.7);
+    const Rgb stops[] = {palette::LeafMid(), lit, palette::LeafMid(), palette::LeafDark(),
+                         Scale(palette::LeafDark(), 0.8)};
+    const double offsets[] = {0.0, 0.3, 0.58, 0.82, 1.0};
+    for (int i = 0; i < 5; ++i) cairo_pattern_add_color_stop_rgb(round, offsets[i], stops[i].r, stops[i].g, stops[i].b);
+    cairo_set_source(cr, round);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(round);
+    cairo_pattern_t* foot = cairo_pattern_create_linear(0.0, crownBottom * 0.55, 0.0, crownBottom);
+    cairo_pattern_add_color_stop_rgba(foot, 0.0, 0.0, 0.0, 0.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(foot, 1.0, 0.0, 0.1, 0.0, 0.3);
+    cairo_set_source(cr, foot);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(foot);
+    if (w >= 6) {
+        SetColour(cr, palette::Outline());
+        cairo_set_line_width(cr, PixelWidth(cr));
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
     if (w < 6) return;
-    // Sunlit tufts on the left, layered down the crown.
+    // Tufts down the crown: sunlit ones on the lit side, shadowed ones near
+    // the right edge, each following the round of the crown.
     cairo_save(cr);
     crown(1.0, 1.5, crownBottom - 1.0);
     cairo_clip(cr);
@@ -223,12 +247,12 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
     for (int i = 0; i < tufts; ++i) {
         const double t = (i + 0.5) / tufts;
         const double ty = h * 0.06 + t * (crownBottom - h * 0.1);
-        const double tr = w * (0.18 + 0.12 * std::sin(t * M_PI));
-        Ellipse(cr, cx - w * 0.14 - (i % 2) * w * 0.06, ty, tr, tr * 1.3);
-        SetColour(cr, palette::LeafLight());
+        const double tr = w * (0.12 + 0.08 * std::sin(t * M_PI));
+        Ellipse(cr, cx - w * 0.16 - (i % 2) * w * 0.05, ty, tr, tr * 1.3);
+        SetColour(cr, Mix(lit, palette::LeafLight(), 0.5));
         cairo_fill(cr);
-        Ellipse(cr, cx + w * 0.2, ty + tr * 0.6, tr * 0.8, tr);
-        SetColour(cr, palette::LeafDark());
+        Ellipse(cr, cx + w * 0.36, ty + tr * 0.6, tr * 0.7, tr);
+        SetColour(cr, Scale(palette::LeafDark(), 0.85));
         cairo_fill(cr);
     }
     // Leaf clusters: the upper rim of each small clump caught by the light on
