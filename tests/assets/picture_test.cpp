@@ -256,13 +256,15 @@ TEST_F(PictureTest, PanoramaJoinsItselfAtTheSeam) {
     EXPECT_LE(seam, worstInside);
 }
 
-TEST_F(PictureTest, PanoramaBottomRowsAreVergeGreen) {
+// The road's verge below the horizon is light or dark by turns, so the
+// panorama's bottom rows sit between its two greens, close to both.
+TEST_F(PictureTest, PanoramaBottomRowsLieBetweenTheVergeGreens) {
     DecodedPicture panorama(102);
     ASSERT_TRUE(panorama.Loaded());
     for (int32_t y = panorama.Height() - 2; y < panorama.Height(); ++y) {
         for (int32_t x = 0; x < panorama.Width(); ++x) {
             const uint16_t pixel = panorama.At(x, y);
-            const int32_t toVerge = std::min(ChannelDistance(pixel, kVergeDark), ChannelDistance(pixel, kVergeLight));
+            const int32_t toVerge = std::max(ChannelDistance(pixel, kVergeDark), ChannelDistance(pixel, kVergeLight));
             ASSERT_LE(toVerge, 4) << x << "," << y << " " << std::hex << pixel;
         }
     }
