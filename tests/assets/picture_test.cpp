@@ -216,6 +216,30 @@ TEST_F(PictureTest, LeftChevronsMirrorTheRightOnesAndRivalViewsMirrorEachOther) 
     }
 }
 
+// The chevron boards set by hand (32 pixels wide and less) draw their
+// strokes two pixels thick at least: no pixel meets its own colour only at a
+// corner, which reads as a checkerboard rather than as chevrons.
+TEST_F(PictureTest, SmallChevronsHaveNoPixelJoinedOnlyAtACorner) {
+    for (int32_t index = 4; index < kSceneryStripPictures[kChevronRight].count; ++index) {
+        const int32_t id = SceneryPictureId(kChevronRight, index);
+        SCOPED_TRACE(id);
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        auto same = [&picture](int32_t x, int32_t y, uint16_t colour) {
+            return x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height() && picture.At(x, y) == colour;
+        };
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                const uint16_t c = picture.At(x, y);
+                const bool side = same(x - 1, y, c) || same(x + 1, y, c) || same(x, y - 1, c) || same(x, y + 1, c);
+                const bool corner =
+                    same(x - 1, y - 1, c) || same(x + 1, y - 1, c) || same(x - 1, y + 1, c) || same(x + 1, y + 1, c);
+                EXPECT_TRUE(side || !corner) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(PictureTest, PlayerCarFramesDifferBySteeringAndByWheelAnimation) {
     // Slot order: set 0 hard left .. hard right, then set 1.
     const int32_t slots[10] = {110, 108, 105, 112, 114, 111, 109, 106, 113, 107};
