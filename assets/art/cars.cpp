@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/art/canvas.h"
+#include "assets/art/rival_colours.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Tyre(cairo_t* cr, double x, double y, double w, double h, int32_t treadPhas
 struct CarDetails {
     Rgb lampTop;
     Rgb lampBottom;
-    bool lampCore;  // a bright core in the lamp
+    Rgb lampCore;  // the bright core in the lamp
     Rgb plate;
     Rgb glassTop;
     Rgb glassBottom;
@@ -45,11 +46,12 @@ struct CarDetails {
 
 CarDetails DetailsFor(const CarLook& look) {
     if (look.tintable) {
-        return {FromBytes(255, 0, 0),     FromBytes(255, 0, 0),     false,
-                palette::White(),         FromBytes(0, 0, 132),     FromBytes(0, 0, 132),
-                FromBytes(197, 194, 197), FromBytes(197, 194, 197), FromBytes(44, 44, 48)};
+        using namespace rival_colours;
+        return {FromRgb565(kLamp),      FromRgb565(kLamp),      FromRgb565(kLampCore),
+                FromRgb565(kHighlight), FromRgb565(kShadeCool), FromRgb565(kGlass),
+                FromRgb565(kPaintMid),  FromRgb565(kPaintMid),  FromRgb565(kOutline)};
     }
-    return {FromBytes(255, 120, 90),  FromBytes(190, 10, 14),   true,
+    return {FromBytes(255, 120, 90),  FromBytes(190, 10, 14),   FromBytes(255, 230, 200),
             FromBytes(250, 214, 40),  FromBytes(120, 160, 205), palette::Glass(),
             FromBytes(190, 215, 240), palette::Chrome(),        FromBytes(88, 88, 98)};
 }
@@ -57,11 +59,18 @@ CarDetails DetailsFor(const CarLook& look) {
 void TailLamp(cairo_t* cr, double x, double y, double w, double h, const CarDetails& details) {
     RoundedRectangle(cr, x, y, w, h, 1.5);
     FillGradientWithOutline(cr, details.lampTop, details.lampBottom, y, y + h, 1.0);
-    if (!details.lampCore) return;
-    // An amber indicator at the outer end and a bright core.
+    // A bright core toward the outer end.
     RoundedRectangle(cr, x + w * 0.55, y + 1.2, w * 0.3, h - 2.4, 0.8);
-    SetColour(cr, FromBytes(255, 230, 200));
+    SetColour(cr, details.lampCore);
     cairo_fill(cr);
+}
+
+// Rolls what is drawn next about a point at the height of the lamps: a car
+// in a turn leans its body toward the outside of the turn on its springs.
+void Roll(cairo_t* cr, double pivotX, double angle) {
+    cairo_translate(cr, pivotX, 21.0);
+    cairo_rotate(cr, angle);
+    cairo_translate(cr, -pivotX, -21.0);
 }
 
 }  // namespace
@@ -74,7 +83,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
 
     // The rear face moves against the turn and narrows a little; the flank
     // grows on the turn's side, its far end higher up the picture.
-    const double shift = -3.5 * turn;
+    const double shift = -3.0 * turn;
     const double flankDepth = 9.0 * std::fabs(turn);
     const double side = turn >= 0.0 ? 1.0 : -1.0;
     const double left = 5.0 + shift + (turn > 0.0 ? 0.0 : flankDepth * 0.4);
@@ -82,20 +91,29 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     const double mid = (left + right) / 2.0;
     const double halfWidth = (right - left) / 2.0;
     auto X = [&](double fraction) { return mid + fraction * halfWidth; };
+    // The roof, farther forward than the tail, moves toward the turn; the
+    // body rolls away from the steering, the wheels stay on the road.
+    const double cabinShift = shift + 4.5 * turn;
+    const double roll = -0.07 * wheelSteer;
 
     if (flankDepth > 0.5) {
         const double edge = X(side);
         const double outer = edge + side * flankDepth;
-        // The front tyre, farther away, turned with the steering.
+        // The front tyre, farther away, turned with the steering so that its
+        // face and hub show beyond the flank.
         cairo_save(cr);
-        cairo_translate(cr, outer - side * 3.5, 29.5);
-        cairo_scale(cr, 1.0 + 0.6 * std::fabs(wheelSteer), 1.0);
-        Tyre(cr, -3.2, -5.5, 6.4, 11.0, treadPhase, details.tread);
+        cairo_translate(cr, outer - side * 2.5, 30.0);
+        cairo_scale(cr, 1.0 + 0.8 * std::fabs(wheelSteer), 1.0);
+        Tyre(cr, -3.4, -6.0, 6.8, 12.0, treadPhase, details.tread);
+        Ellipse(cr, side * 0.9, 0.5, 1.5, 3.4);
+        FillWithOutline(cr, Scale(details.chrome, 0.7), 0.8);
         cairo_restore(cr);
         // The rear tyre's outer wall.
         RoundedRectangle(cr, side > 0.0 ? edge - 2.0 : edge - 3.0, 25.5, 5.0, 14.0, 2.0);
         FillWithOutline(cr, FromBytes(22, 22, 26), 1.0);
         // The flank, from the rear fender forward to the front wheel arch.
+        cairo_save(cr);
+        Roll(cr, mid, roll);
         cairo_move_to(cr, edge, 30.0);
         cairo_line_to(cr, edge, 22.5);
         cairo_curve_to(cr, edge, 19.0, edge + side * 1.0, 17.6, edge + side * 2.5, 17.4);
@@ -112,12 +130,13 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         cairo_set_line_width(cr, 0.9);
         cairo_stroke(cr);
         // The cabin's side window.
-        cairo_move_to(cr, X(side * 0.66), 17.5);
-        cairo_line_to(cr, X(side * 0.44), 6.5);
-        cairo_line_to(cr, X(side * 0.44) + side * flankDepth * 0.55, 7.5);
-        cairo_line_to(cr, X(side * 0.66) + side * flankDepth * 0.9, 17.0);
+        cairo_move_to(cr, X(side * 0.66) + cabinShift * 0.3, 17.5);
+        cairo_line_to(cr, X(side * 0.44) + cabinShift, 6.5);
+        cairo_line_to(cr, X(side * 0.44) + cabinShift + side * flankDepth * 0.55, 7.5);
+        cairo_line_to(cr, X(side * 0.66) + cabinShift * 0.3 + side * flankDepth * 0.9, 17.0);
         cairo_close_path(cr);
         FillWithOutline(cr, Scale(details.glassBottom, 0.75), 1.0);
+        cairo_restore(cr);
     }
 
     // Underbody and the rear tyres, wide and showing below the body.
@@ -127,6 +146,8 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     Tyre(cr, X(1.0) - 14.8, 25.5, 14.0, 14.0, treadPhase, details.tread);
 
     // The rear of the body, with the fenders rounded over the wheels.
+    cairo_save(cr);
+    Roll(cr, mid, roll);
     cairo_move_to(cr, X(-1.0), 31.0);
     cairo_line_to(cr, X(-1.0), 22.5);
     cairo_curve_to(cr, X(-1.0), 19.5, X(-0.97), 17.5, X(-0.84), 17.0);
@@ -170,7 +191,6 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     cairo_stroke(cr);
 
     // The cabin and its rear window.
-    const double cabinShift = shift * 0.6;
     cairo_move_to(cr, X(-0.66) + cabinShift * 0.3, 17.5);
     cairo_curve_to(cr, X(-0.6) + cabinShift, 11.0, X(-0.52) + cabinShift, 6.5, X(-0.4) + cabinShift, 6.0);
     cairo_line_to(cr, X(0.4) + cabinShift, 6.0);
@@ -224,6 +244,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     SetColour(cr, Mix(look.bodyTop, palette::White(), 0.5));
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
+    cairo_restore(cr);
     cairo_restore(cr);
 }
 

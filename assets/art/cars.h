@@ -13,9 +13,9 @@ struct CarLook {
     Rgb flank;       // the flank turned away from the light
     bool rearWing;   // a tall rear wing on struts; otherwise a lip spoiler
     bool lightBar;   // a dark bar across the tail joining the lamps
-    // Lamps, glass, plate and chrome in colours that keep reading as such
-    // when the game ANDs a tint into every pixel: pure red lamps, neutral
-    // dark glass, a white plate.
+    // Lamps, glass, plate and chrome in the rivals' colours
+    // (assets/art/rival_colours.h), which keep reading as such when the
+    // game ANDs a tint into every pixel.
     bool tintable;
 };
 

@@ -200,19 +200,38 @@ void Town(cairo_t* cr, double x, double ground) {
     }
 }
 
+// Fills the current path and edges it in `edge`, `edgePixels` device
+// pixels wide; the path is consumed.
+void FillWithEdge(cairo_t* cr, const Rgb& fill, const Rgb& edge, double edgePixels) {
+    SetColour(cr, fill);
+    cairo_fill_preserve(cr);
+    SetColour(cr, edge);
+    cairo_set_line_width(cr, edgePixels * PixelWidth(cr));
+    cairo_stroke(cr);
+}
+
+// The row the tree line stands on at column x: a gentle rise and fall of
+// the far fields, joining itself at the seam.
+double TreeGround(double x) {
+    const double swell[][3] = {{0.9, 3.0, 0.7}, {0.5, 10.0, 2.1}};
+    return Ridge(x, 99.2, swell, 2);
+}
+
 // The line of bushes and trees along the far fields, in panorama units:
-// round bushes, tall poplars and pointed firs in three greens, each lit on
-// its left, in an order that repeats only with the period, with gaps where
-// the fields show through, one of them across the seam.
-void TreeLine(cairo_t* cr) {
+// round bushes, tall poplars and pointed firs in three greens, paled a
+// little by the distance, each edged in a darker green of its own and lit
+// on its left, in an order that repeats only with the period, with gaps
+// where the fields show through, one of them across the seam.
+void TreeLine(cairo_t* cr, const Rgb& haze) {
     const Rgb greens[3] = {FromBytes(30, 96, 36), FromBytes(44, 116, 44), FromBytes(24, 80, 40)};
-    const double ground = 98.5;
     uint32_t state = 0x2F6E2B1u;
     for (double x = 3.0; x < kPeriod - 12.0;) {
         state = state * 1664525u + 1013904223u;
         const uint32_t pick = state >> 24;
         const double size = 2.6 + (pick % 5) * 0.45;
-        const Rgb green = greens[pick % 3];
+        const Rgb green = Mix(greens[pick % 3], haze, 0.08);
+        const Rgb edge = Scale(green, 0.5);
+        const double ground = TreeGround(x);
         if (std::fmod(x, 113.0) < 26.0) {
             x += 5.0;
             continue;
@@ -221,16 +240,16 @@ void TreeLine(cairo_t* cr) {
         case 0:
         case 1:  // a round bush
             Ellipse(cr, x, ground - size * 0.7, size * 1.1, size);
-            FillWithOutline(cr, green, 1.0);
+            FillWithEdge(cr, green, edge, 0.8);
             Ellipse(cr, x - size * 0.35, ground - size * 1.0, size * 0.45, size * 0.4);
-            SetColour(cr, Mix(green, palette::LeafLight(), 0.6));
+            SetColour(cr, Mix(green, palette::LeafLight(), 0.5));
             cairo_fill(cr);
             break;
         case 2:  // a poplar
             Ellipse(cr, x, ground - size * 1.9, size * 0.7, size * 1.9);
-            FillWithOutline(cr, green, 1.0);
+            FillWithEdge(cr, green, edge, 0.8);
             Ellipse(cr, x - size * 0.25, ground - size * 2.4, size * 0.25, size * 0.9);
-            SetColour(cr, Mix(green, palette::LeafLight(), 0.5));
+            SetColour(cr, Mix(green, palette::LeafLight(), 0.45));
             cairo_fill(cr);
             break;
         default:  // a fir
@@ -238,16 +257,100 @@ void TreeLine(cairo_t* cr) {
             cairo_line_to(cr, x + size * 1.1, ground);
             cairo_line_to(cr, x - size * 1.1, ground);
             cairo_close_path(cr);
-            FillWithOutline(cr, Scale(green, 0.85), 1.0);
+            FillWithEdge(cr, Scale(green, 0.85), edge, 0.8);
             cairo_move_to(cr, x, ground - size * 3.0);
             cairo_line_to(cr, x - size * 0.9, ground - 0.4);
             cairo_line_to(cr, x - size * 0.2, ground - 0.4);
             cairo_close_path(cr);
-            SetColour(cr, Mix(green, palette::LeafLight(), 0.45));
+            SetColour(cr, Mix(green, palette::LeafLight(), 0.4));
             cairo_fill(cr);
             break;
         }
         x += size * 1.6 + (pick % 3);
+    }
+}
+
+// The middle of the verge's two greens: the colour the near fields end in,
+// so the road's verge, light or dark, runs on into them.
+Rgb VergeMiddle() { return Mix(palette::VergeDark(), palette::VergeLight(), 0.5); }
+
+// A field's colour at row y (panorama units): its crop, turning toward the
+// verge's green as the fields come nearer, all verge from row 108 down.
+Rgb FieldColour(const Rgb& crop, double y) {
+    const double t = std::clamp((y - kFieldsTop) / (108.0 - kFieldsTop), 0.0, 1.0);
+    return Mix(crop, VergeMiddle(), std::pow(t, 2.2));
+}
+
+// Fills the current path with the crop as it turns from row y0 to row y1,
+// following the turn a row at a time; the path is consumed.
+void FillField(cairo_t* cr, const Rgb& crop, double y0, double y1) {
+    cairo_pattern_t* turn = cairo_pattern_create_linear(0.0, y0, 0.0, y1);
+    double y = y0;
+    while (true) {
+        const Rgb colour = FieldColour(crop, y);
+        cairo_pattern_add_color_stop_rgb(turn, (y - y0) / (y1 - y0), colour.r, colour.g, colour.b);
+        if (y >= y1) break;
+        y = std::min(y1, std::floor(y) + 1.0);
+    }
+    cairo_set_source(cr, turn);
+    cairo_fill(cr);
+    cairo_pattern_destroy(turn);
+}
+
+// The fields from the tree line down to the horizon, in panorama units, in
+// perspective: bands that narrow toward the distance as equal steps of
+// depth do, each split into parcels as wide as the band is near, their
+// edges leaning each its own way. The greens lie close together so the
+// patchwork stays soft.
+void Fields(cairo_t* cr) {
+    const Rgb crops[] = {FromBytes(72, 142, 50), FromBytes(104, 162, 60), FromBytes(56, 122, 44),
+                         FromBytes(132, 160, 70), FromBytes(86, 134, 58)};
+    constexpr int32_t kCrops = 5;
+    constexpr double kBottom = 110.0;
+    uint32_t state = 0x51A7C3u;
+    auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 16;
+    };
+    int32_t crop = 0;
+    for (int32_t band = 0;; ++band) {
+        const double low = kFieldsTop + (kBottom - kFieldsTop) / (1.0 + 0.45 * band);
+        const double high = kFieldsTop + (kBottom - kFieldsTop) / (1.0 + 0.45 * (band + 1));
+        if (low - kFieldsTop < 0.4) break;
+        const double nearness = 1.0 / (1.0 + 0.45 * band);
+        // The first edge's lean is the last one's too, so the band joins
+        // itself at the seam.
+        const double firstLean = (static_cast<double>(next() % 9) - 4.0) * 0.6;
+        double left = 0.0;
+        double leftLean = firstLean;
+        while (left < kPeriod) {
+            double right = left + (50.0 + next() % 90) * nearness;
+            double rightLean = (static_cast<double>(next() % 9) - 4.0) * 0.6;
+            if (right > kPeriod - 20.0 * nearness) {
+                right = kPeriod;
+                rightLean = firstLean;
+            }
+            crop = (crop + 1 + static_cast<int32_t>(next() % (kCrops - 1))) % kCrops;
+            const double rise = low - high;
+            cairo_move_to(cr, left, low);
+            cairo_line_to(cr, right, low);
+            cairo_line_to(cr, right + rightLean * rise, high);
+            cairo_line_to(cr, left + leftLean * rise, high);
+            cairo_close_path(cr);
+            FillField(cr, crops[crop], high, low);
+            // Now and then a hedge along the far side of the parcel.
+            if (band > 0 && next() % 5 < 2) {
+                const double thick = 1.1 * nearness + 0.3;
+                cairo_move_to(cr, left + leftLean * rise, high);
+                cairo_line_to(cr, right + rightLean * rise, high);
+                cairo_line_to(cr, right + rightLean * (rise - thick), high + thick);
+                cairo_line_to(cr, left + leftLean * (rise - thick), high + thick);
+                cairo_close_path(cr);
+                FillField(cr, FromBytes(34, 92, 38), high, high + thick);
+            }
+            left = right;
+            leftLean = rightLean;
+        }
     }
 }
 
@@ -288,13 +391,58 @@ void LandscapeAt(cairo_t* cr, double width, double height, double offset) {
     const double turbines[][2] = {{96.0, 0.3}, {112.0, 1.1}, {129.0, 0.7}, {470.0, 0.2}, {488.0, 0.9}};
     for (const auto& t : turbines) WindTurbine(cr, t[0], Ridge(t[0], 84.0, hills, 3) + 1.0, 20.0, t[1]);
     cairo_restore(cr);
-    // The town on a hill, and rows of trees along the fields.
+    // The town on a hill.
     Town(cr, 300.0 * width / kPeriod, 94.0 * s);
+    cairo_restore(cr);
+}
+
+// Rows y0 to y1 (panorama units) veiled in one colour, its cover rising
+// from nothing at y0 to `peak` at `peakAt` (0 to 1 down the band) and
+// falling to nothing again at y1.
+void VeilBand(cairo_t* cr, double y0, double y1, const Rgb& colour, double peakAt, double peak) {
+    cairo_pattern_t* veil = cairo_pattern_create_linear(0.0, y0, 0.0, y1);
+    cairo_pattern_add_color_stop_rgba(veil, 0.0, colour.r, colour.g, colour.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(veil, peakAt, colour.r, colour.g, colour.b, peak);
+    cairo_pattern_add_color_stop_rgba(veil, 1.0, colour.r, colour.g, colour.b, 0.0);
+    cairo_rectangle(cr, 0.0, y0, kPeriod, y1 - y0);
+    cairo_set_source(cr, veil);
+    cairo_fill(cr);
+    cairo_pattern_destroy(veil);
+}
+
+// The ground in front of the hills, in panorama units: the fields below the
+// line the trees stand on, the tree line itself, a touch of haze over the
+// foot of the hills and the far fields, and the near fields darkening into
+// the middle of the verge's two greens, so the road's verge, light or dark,
+// runs on into them.
+void Ground(cairo_t* cr) {
+    const Rgb haze = palette::SkyLow();
+    // The ground below the tree line, across all three copies of the period.
+    auto groundPath = [cr]() {
+        cairo_move_to(cr, -kPeriod, 110.0);
+        for (double x = -kPeriod; x <= 2.0 * kPeriod; x += 1.0) cairo_line_to(cr, x, TreeGround(x));
+        cairo_line_to(cr, 2.0 * kPeriod, 110.0);
+        cairo_close_path(cr);
+    };
+    groundPath();
+    FillField(cr, FromBytes(80, 138, 54), kFieldsTop, 110.0);
     cairo_save(cr);
-    cairo_scale(cr, width / kPeriod, s);
-    TreeLine(cr);
+    groundPath();
+    cairo_clip(cr);
+    for (double offset : {-kPeriod, 0.0, kPeriod}) {
+        cairo_save(cr);
+        cairo_translate(cr, offset, 0.0);
+        Fields(cr);
+        cairo_restore(cr);
+    }
     cairo_restore(cr);
-    cairo_restore(cr);
+    VeilBand(cr, 84.0, 101.0, haze, 0.6, 0.16);
+    for (double offset : {-kPeriod, 0.0, kPeriod}) {
+        cairo_save(cr);
+        cairo_translate(cr, offset, 0.0);
+        TreeLine(cr, haze);
+        cairo_restore(cr);
+    }
 }
 
 }  // namespace
@@ -304,30 +452,10 @@ void DrawLandscape(cairo_t* cr, double width, double height) {
     cairo_rectangle(cr, 0.0, 0.0, width, height);
     FillGradientWithOutline(cr, palette::SkyHigh(), palette::SkyLow(), 0.0, 88.0 * s, 0.0);
     for (double offset : {-width, 0.0, width}) LandscapeAt(cr, width, height, offset);
-    // Fields in the verge's greens down to the horizon.
-    cairo_rectangle(cr, 0.0, kFieldsTop * s, width, height - kFieldsTop * s);
-    FillGradientWithOutline(cr, FromBytes(56, 130, 44), palette::VergeLight(), kFieldsTop * s, height - 2.0 * s, 0.0);
-    // Patches of crops in the near fields: young wheat, rape in flower.
-    const double patches[][3] = {{20, 70, 0}, {150, 60, 1}, {260, 40, 0}, {410, 80, 2}, {540, 55, 0}};
-    const Rgb crops[] = {FromBytes(96, 160, 56), FromBytes(220, 210, 60), FromBytes(70, 146, 50)};
-    for (const auto& p : patches) {
-        for (double offset : {-width, 0.0, width}) {
-            const double x = p[0] * width / kPeriod + offset;
-            cairo_move_to(cr, x + 4.0 * s, 99.5 * s);
-            cairo_line_to(cr, x + (p[1] - 4.0) * width / kPeriod, 99.5 * s);
-            cairo_line_to(cr, x + p[1] * width / kPeriod, 102.5 * s);
-            cairo_line_to(cr, x, 102.5 * s);
-            cairo_close_path(cr);
-            SetColour(cr, crops[static_cast<int>(p[2])]);
-            cairo_fill(cr);
-        }
-    }
-    cairo_rectangle(cr, 0.0, 103.0 * s, width, 1.0 * s);
-    SetColour(cr, Mix(palette::VergeDark(), palette::VergeLight(), 0.5));
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0.0, height - 2.0 * s, width, 2.0 * s);
-    SetColour(cr, palette::VergeLight());
-    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_scale(cr, width / kPeriod, s);
+    Ground(cr);
+    cairo_restore(cr);
 }
 
 void DrawPanorama(cairo_t* cr) { DrawLandscape(cr, 640.0, 110.0); }

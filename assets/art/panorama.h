@@ -2,7 +2,7 @@
 // The background panorama: sky and clouds over far mountains, green hills
 // and a little town, 640 x 110 pixels, seamless where its last column meets
 // its first because the game scrolls it round. Its lowest rows sit on the
-// horizon just above the road and fade into the verge green.
+// horizon just above the road: fields that darken into the verge's greens.
 #include <cairo.h>
 
 void DrawPanorama(cairo_t* cr);

@@ -13,7 +13,7 @@
 // View 0 or 1.
 void DrawRival(cairo_t* cr, int32_t width, int32_t height, int32_t view);
 
-// Moves every drawn pixel to the nearest of the rivals' few colours, whose
-// channel levels are chosen so that ANDing any tint keeps their brightness
-// order: shading, glass, lamps and plate still read under the tint.
+// Moves every drawn pixel to the nearest of the rivals' colours
+// (assets/art/rival_colours.h), whose channel levels nest so that ANDing a
+// tint keeps their brightness order: the shading still reads under the tint.
 void SnapToRivalColours(PicPicture& picture);

@@ -51,6 +51,30 @@ void FillField(cairo_t* cr, const Field& field, const Rgb& colour, double outlin
     FillWithOutline(cr, colour, outlinePixels);
 }
 
+// The brand in the game's lettering across the lower half of the field at
+// (ix, iy), iw by ih, as large as fits, white in a dark edge.
+void DrawBrand(cairo_t* cr, double ix, double iy, double iw, double ih) {
+    const char* brand = "SUNFIZZ";
+    const double gap = 1.3;
+    const double slant = 0.16;
+    double textHeight = ih * 0.36;
+    const double room = iw * 0.92;
+    const double fitted = TextWidth(brand, textHeight, gap) + textHeight * slant + textHeight * 0.3;
+    if (fitted > room) textHeight *= room / fitted;
+    const double textWidth = TextWidth(brand, textHeight, gap) + textHeight * slant;
+    const double tx = ix + (iw - textWidth) / 2.0;
+    const double ty = iy + ih * 0.94 - textHeight - textHeight * 0.15;
+    const double stroke = std::max(1.0, textHeight * 0.24);
+    TextPath(cr, brand, tx, ty, textHeight, gap, slant);
+    SetColour(cr, palette::Outline());
+    cairo_set_line_width(cr, stroke + 2.0);
+    cairo_stroke(cr);
+    TextPath(cr, brand, tx, ty, textHeight, gap, slant);
+    SetColour(cr, palette::White());
+    cairo_set_line_width(cr, stroke);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
@@ -88,23 +112,31 @@ void DrawWindBoard(cairo_t* cr, int32_t width, int32_t height) {
         cairo_close_path(cr);
         FillWithOutline(cr, b % 2 == 0 ? palette::SignRed() : palette::White(), 1.0);
     }
-    // Gust lines below the sock.
-    if (w >= 30) {
-        SetColour(cr, palette::Outline());
-        cairo_set_line_width(cr, std::max(1.0, 2.6 * unit));
-        for (int i = 0; i < 3; ++i) {
-            const double y = boardHeight * (0.62 + 0.11 * i);
-            const double x0 = w * (0.34 + 0.05 * i);
-            cairo_move_to(cr, x0, y);
-            cairo_curve_to(cr, x0 + w * 0.15, y - boardHeight * 0.06, x0 + w * 0.25, y + boardHeight * 0.06,
-                           x0 + w * 0.42, y);
+    // Gust lines below the sock, set in whole pixels so that they stay
+    // sharp: waves in step, each starting a little further right, three
+    // where the board is tall enough to keep them apart, else two.
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    const double thick = std::max(1.0, std::round(2.6 * unit));
+    const double swing = std::min(boardHeight * 0.045, thick * 0.7);
+    const double wave = std::round(w * 0.42);
+    const double spacing = std::max(thick + 2.0, std::round(boardHeight * 0.11));
+    const int lines = boardHeight >= 40.0 ? 3 : 2;
+    for (int i = 0; i < lines; ++i) {
+        const double y = std::round(boardHeight * 0.62) + spacing * i;
+        const double x0 = std::round(w * (0.34 + 0.05 * i));
+        for (double x = x0; x < x0 + wave; x += 1.0) {
+            const double lift = swing * std::sin(2.0 * M_PI * (x - w * 0.34) / wave);
+            cairo_rectangle(cr, x, std::round(y - lift - thick / 2.0), 1.0, thick);
         }
-        cairo_stroke(cr);
     }
+    SetColour(cr, palette::Outline());
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
-    if (width < kSmallSignWidth) {
+    if (width < kSmallBillboardWidth) {
         DrawSmallBillboard(cr, width, height);
         return;
     }
@@ -153,26 +185,14 @@ void DrawBillboard(cairo_t* cr, int32_t width, int32_t height) {
     cairo_close_path(cr);
     FillGradientWithOutline(cr, FromBytes(255, 170, 40), FromBytes(230, 90, 10), by, by + bh, 1.0);
     cairo_restore(cr);
-    // The brand across the lower half of the board, as large as fits.
-    const char* brand = "SUNFIZZ";
-    const double gap = 1.3;
-    const double slant = 0.16;
-    double textHeight = ih * 0.36;
-    const double room = iw * 0.92;
-    const double fitted = TextWidth(brand, textHeight, gap) + textHeight * slant + textHeight * 0.3;
-    if (fitted > room) textHeight *= room / fitted;
-    const double textWidth = TextWidth(brand, textHeight, gap) + textHeight * slant;
-    const double tx = ix + (iw - textWidth) / 2.0;
-    const double ty = iy + ih * 0.94 - textHeight - textHeight * 0.15;
-    const double stroke = std::max(1.0, textHeight * 0.24);
-    TextPath(cr, brand, tx, ty, textHeight, gap, slant);
-    SetColour(cr, palette::Outline());
-    cairo_set_line_width(cr, stroke + (w >= 42 ? 2.0 : 1.0));
-    cairo_stroke(cr);
-    TextPath(cr, brand, tx, ty, textHeight, gap, slant);
-    SetColour(cr, palette::White());
-    cairo_set_line_width(cr, stroke);
-    cairo_stroke(cr);
+    // The brand across the lower half of the board: in whole pixels where
+    // drawn letters would blur, else drawn as large as fits.
+    if (width < kPixelWordmarkBelow) {
+        DrawPixelWordmark(cr, static_cast<int32_t>(std::lround(ix + (iw - PixelWordmarkWidth()) / 2.0)),
+                          static_cast<int32_t>(std::lround(iy + ih * 0.96 - PixelWordmarkHeight())));
+    } else {
+        DrawBrand(cr, ix, iy, iw, ih);
+    }
     // The board's rim again, over the clipped picture.
     RoundedRectangle(cr, 0.5, 0.5, w - 1.0, boardHeight - 1.0, std::max(1.6, w * 0.05));
     SetColour(cr, palette::Outline());
@@ -212,10 +232,34 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
                        top + (bottom - top) * 0.18, cx, top);
         cairo_close_path(cr);
     };
+    // Shaded round: lit a little left of the middle, turning through the
+    // leaf green to dark at the right edge, and darker toward the foot.
     crown(0.0, 0.5, crownBottom);
-    FillGradientWithOutline(cr, palette::LeafMid(), palette::LeafDark(), 0.0, crownBottom, w >= 6 ? 1.0 : 0.0);
+    cairo_pattern_t* round = cairo_pattern_create_linear(cx - half, 0.0, cx + half, 0.0);
+    const Rgb lit = Mix(palette::LeafMid(), palette::LeafLight(), 0.7);
+    const Rgb stops[] = {palette::LeafMid(), lit, palette::LeafMid(), palette::LeafDark(),
+                         Scale(palette::LeafDark(), 0.8)};
+    const double offsets[] = {0.0, 0.3, 0.58, 0.82, 1.0};
+    for (int i = 0; i < 5; ++i) cairo_pattern_add_color_stop_rgb(round, offsets[i], stops[i].r, stops[i].g, stops[i].b);
+    cairo_set_source(cr, round);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(round);
+    cairo_pattern_t* foot = cairo_pattern_create_linear(0.0, crownBottom * 0.55, 0.0, crownBottom);
+    cairo_pattern_add_color_stop_rgba(foot, 0.0, 0.0, 0.0, 0.0, 0.0);
+    cairo_pattern_add_color_stop_rgba(foot, 1.0, 0.0, 0.1, 0.0, 0.3);
+    cairo_set_source(cr, foot);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(foot);
+    if (w >= 6) {
+        SetColour(cr, palette::Outline());
+        cairo_set_line_width(cr, PixelWidth(cr));
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
     if (w < 6) return;
-    // Sunlit tufts on the left, layered down the crown.
+    // Tufts down the crown: sunlit ones on the lit side, shadowed ones near
+    // the right edge, each following the round of the crown.
     cairo_save(cr);
     crown(1.0, 1.5, crownBottom - 1.0);
     cairo_clip(cr);
@@ -223,12 +267,12 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
     for (int i = 0; i < tufts; ++i) {
         const double t = (i + 0.5) / tufts;
         const double ty = h * 0.06 + t * (crownBottom - h * 0.1);
-        const double tr = w * (0.18 + 0.12 * std::sin(t * M_PI));
-        Ellipse(cr, cx - w * 0.14 - (i % 2) * w * 0.06, ty, tr, tr * 1.3);
-        SetColour(cr, palette::LeafLight());
+        const double tr = w * (0.12 + 0.08 * std::sin(t * M_PI));
+        Ellipse(cr, cx - w * 0.16 - (i % 2) * w * 0.05, ty, tr, tr * 1.3);
+        SetColour(cr, Mix(lit, palette::LeafLight(), 0.5));
         cairo_fill(cr);
-        Ellipse(cr, cx + w * 0.2, ty + tr * 0.6, tr * 0.8, tr);
-        SetColour(cr, palette::LeafDark());
+        Ellipse(cr, cx + w * 0.36, ty + tr * 0.6, tr * 0.7, tr);
+        SetColour(cr, Scale(palette::LeafDark(), 0.85));
         cairo_fill(cr);
     }
     // Leaf clusters: the upper rim of each small clump caught by the light on
@@ -253,7 +297,7 @@ void DrawTree(cairo_t* cr, int32_t width, int32_t height) {
 }
 
 void DrawChevronSign(cairo_t* cr, int32_t width, int32_t height) {
-    if (width < kSmallSignWidth) {
+    if (width < kSmallChevronWidth) {
         DrawSmallChevronSign(cr, width, height);
         return;
     }

@@ -1,9 +1,11 @@
 #include "assets/art/small_signs.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "assets/art/canvas.h"
 
@@ -25,6 +27,11 @@ void Put(PixelGrid& grid, int32_t x, int32_t y, char colour) {
         grid.cells[static_cast<size_t>(y) * grid.width + x] = colour;
 }
 
+char At(const PixelGrid& grid, int32_t x, int32_t y) {
+    if (x < 0 || x >= grid.width || y < 0 || y >= grid.height) return '.';
+    return grid.cells[static_cast<size_t>(y) * grid.width + x];
+}
+
 void PutRect(PixelGrid& grid, int32_t x, int32_t y, int32_t width, int32_t height, char colour) {
     for (int32_t row = y; row < y + height; ++row) {
         for (int32_t column = x; column < x + width; ++column) Put(grid, column, row, colour);
@@ -40,6 +47,7 @@ Rgb ColourOf(char letter) {
     case 's': return palette::Steel();
     case 'S': return palette::SteelDark();
     case 'b': return FromBytes(30, 120, 230);   // the advert's sky, high
+    case 'm': return FromBytes(76, 160, 242);   // in the middle
     case 'B': return FromBytes(120, 200, 255);  // and low
     case 'Y': return FromBytes(255, 236, 120);  // the sun's rays
     case 'U': return FromBytes(255, 190, 30);   // the sun
@@ -49,6 +57,7 @@ Rgb ColourOf(char letter) {
 }
 
 void Paint(cairo_t* cr, const PixelGrid& grid) {
+    cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (int32_t y = 0; y < grid.height; ++y) {
         for (int32_t x = 0; x < grid.width; ++x) {
@@ -59,6 +68,7 @@ void Paint(cairo_t* cr, const PixelGrid& grid) {
             cairo_fill(cr);
         }
     }
+    cairo_restore(cr);
 }
 
 struct FieldRect {
@@ -102,73 +112,305 @@ int32_t PostRows(int32_t height) {
     return height >= 13 ? 4 : 2;
 }
 
+// The picture inside one small sign's field, set by hand for the width of
+// the sign it belongs to: a line of colour letters per row of the field,
+// '.' where the field shows through.
+struct FieldArt {
+    int32_t signWidth;
+    const char* rows;
+};
+
+// The rows of the art, as the lines of its text after the first newline.
+std::vector<std::string> ArtRows(const char* text) {
+    std::vector<std::string> rows;
+    std::string line;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c != '\n') {
+            line += *c;
+        } else if (c != text) {
+            rows.push_back(line);
+            line.clear();
+        }
+    }
+    return rows;
+}
+
+[[noreturn]] void Fail(const char* what, int32_t width) {
+    std::fprintf(stderr, "small signs: %s for the %d-pixel-wide sign\n", what, static_cast<int>(width));
+    std::exit(1);
+}
+
+// Sets the art drawn for this sign's width into its field. The art is the
+// field's size exactly; anything else is a drawing mistake and stops the
+// build.
+void PutFieldArt(PixelGrid& grid, const FieldRect& field, const FieldArt* arts, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const FieldArt& art = arts[i];
+        if (art.signWidth != grid.width) continue;
+        const std::vector<std::string> rows = ArtRows(art.rows);
+        if (static_cast<int32_t>(rows.size()) != field.height) Fail("the art has not the field's height", grid.width);
+        for (int32_t y = 0; y < field.height; ++y) {
+            const std::string& row = rows[static_cast<size_t>(y)];
+            if (static_cast<int32_t>(row.size()) != field.width)
+                Fail("an art row has not the field's width", grid.width);
+            for (int32_t x = 0; x < field.width; ++x) {
+                const char letter = row[static_cast<size_t>(x)];
+                if (letter != '.') Put(grid, field.x + x, field.y + y, letter);
+            }
+        }
+        return;
+    }
+    Fail("there is no art", grid.width);
+}
+
+// White chevrons pointing right, with red above and below them where the
+// field has the rows, strokes two or three pixels wide so that they never
+// meet corner to corner.
+const FieldArt kChevronArts[] = {
+    {32, R"(
+............................
+............................
+...www.....www.....www......
+....www.....www.....www.....
+.....www.....www.....www....
+......www.....www.....www...
+......www.....www.....www...
+.....www.....www.....www....
+....www.....www.....www.....
+...www.....www.....www......
+............................
+............................
+)"},
+    {25, R"(
+.....................
+..www...www...www....
+...www...www...www...
+....www...www...www..
+....www...www...www..
+...www...www...www...
+..www...www...www....
+.....................
+)"},
+    {22, R"(
+..................
+.www...www...www..
+..www...www...www.
+.www...www...www..
+..................
+)"},
+    {18, R"(
+..............
+.ww..ww..ww...
+..ww..ww..ww..
+.ww..ww..ww...
+..............
+)"},
+    {15, R"(
+.............
+.ww..ww..ww..
+..ww..ww..ww.
+.ww..ww..ww..
+.............
+)"},
+    {12, R"(
+.ww..ww...
+..ww..ww..
+.ww..ww...
+)"},
+    {9, R"(
+ww..ww.
+.ww..ww
+ww..ww.
+)"},
+};
+
+// The wind sock on its mast, its red and white bands narrowing toward the
+// tail, and under it, where the field has the rows, unbroken gust lines:
+// waves of short runs a row apart, or straight where only a row is left.
+const FieldArt kWindArts[] = {
+    {30, R"(
+..orrrrwwww...............
+..orrrrwwwwrrrrwwww.......
+..orrrrwwwwrrrrwwww.......
+..orrrrwwww...............
+..o.......................
+..o...oooo....oooo........
+..o.......oooo....oooo....
+..o.......................
+..o......oooo....oooo.....
+..o..........oooo....oooo.
+..........................
+)"},
+    {24, R"(
+.orrrwww............
+.orrrwwwrrrwww......
+.orrrwwwrrrwww......
+.orrrwww............
+.o..................
+.o..ooo...ooo...ooo.
+.o.....ooo...ooo....
+....................
+)"},
+    {19, R"(
+.orrrwww.......
+.orrrwwwrrrww..
+.orrrwww.......
+.o.............
+.o..oooooooo...
+)"},
+    {16, R"(
+..............
+.orrrwww......
+.orrrwwwrrww..
+.orrrwww......
+.o............
+.o..ooo...ooo.
+.o.....ooo....
+)"},
+    {14, R"(
+.orrwww.....
+.orrwwwrrw..
+.orrwww.....
+.o..........
+.o..ooooo...
+)"},
+    {12, R"(
+.orrww....
+.orrwwrrw.
+.orrww....
+)"},
+};
+
+// The advert without its lettering, which would only blur here: the sun
+// with its rays upper left, the bottle on the right, and the brand's white
+// label along the bottom, leaning as the lettering does.
+const FieldArt kBillboardArts[] = {
+    {35, R"(
+......Y................ooo.....
+.Y....Y....Y...........oOo.....
+..Y.......Y............oOo.....
+.....UUU..............ooOoo....
+....UUUUU.............oOOOo....
+...UUUUUUU............oOOOo....
+YY.UUUUUUU.YY.........oOOOo....
+...UUUUUUU............oOOOo....
+....UUUUU.............oOOOo....
+.....UUU..............oOOOo....
+..Y.......Y...........oOOOo....
+.Y....Y....Y..........ooooo....
+......Y........................
+...............................
+.....oooooooooooooooooooooooo..
+....owwwwwwwwwwwwwwwwwwwwwwo...
+...owwwwwwwwwwwwwwwwwwwwwwo....
+..owwwwwwwwwwwwwwwwwwwwwwo.....
+.oooooooooooooooooooooooo......
+...............................
+)"},
+    {28, R"(
+..................ooo...
+.....Y............oOo...
+..Y.....Y........ooOoo..
+....UUU..........oOOOo..
+...UUUUU.........oOOOo..
+.Y.UUUUU.Y.......oOOOo..
+...UUUUU.........oOOOo..
+....UUU..........oOOOo..
+..Y.....Y........ooooo..
+.....Y..................
+....oooooooooooooooooo..
+...owwwwwwwwwwwwwwwwo...
+..owwwwwwwwwwwwwwwwo....
+.oooooooooooooooooo.....
+........................
+)"},
+    {21, R"(
+..Y..........O...
+.UUU........OOO..
+YUUUY.......OOO..
+.UUU........OOO..
+..Y.........OOO..
+.................
+..ooooooooooooo..
+..owwwwwwwwwwwo..
+..ooooooooooooo..
+)"},
+    {14, R"(
+.UU.....O...
+.UU....OOO..
+.......OOO..
+.......OOO..
+............
+.oooooooooo.
+.owwwwwwwwo.
+.oooooooooo.
+)"},
+};
+
+// The brand in white capitals four pixels wide and six high, a column
+// apart, set by hand; they get a dark edge a pixel wide all round.
+constexpr const char* kWordmark = R"(
+.www.w..w.w..w.wwww.w.wwww.wwww
+w....w..w.ww.w.w....w....w....w
+.ww..w..w.w.ww.www..w...w....w.
+...w.w..w.w..w.w....w..w....w..
+...w.w..w.w..w.w....w.w....w...
+www...ww..w..w.w....w.wwww.wwww
+)";
+
 }  // namespace
 
-// White chevrons pointing right on the red field, each a one-pixel ">" the
-// field's height tall, with red between them and the rim.
 void DrawSmallChevronSign(cairo_t* cr, int32_t width, int32_t height) {
     PixelGrid grid = EmptyGrid(width, height);
     const FieldRect field = PostedBoard(grid, height - PostRows(height), 'r');
-    const int32_t half = field.height / 2;
-    const int32_t chevronWidth = half + 1;
-    const int32_t count = 3 * chevronWidth + 4 <= field.width ? 3 : 2;
-    const int32_t gap = std::max(1, (field.width - count * chevronWidth) / (count + 1));
-    const int32_t start = field.x + (field.width - count * chevronWidth - (count - 1) * gap) / 2;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t left = start + i * (chevronWidth + gap);
-        for (int32_t row = 0; row < field.height; ++row)
-            Put(grid, left + half - std::abs(row - half), field.y + row, 'w');
-    }
+    PutFieldArt(grid, field, kChevronArts, std::size(kChevronArts));
     Paint(cr, grid);
 }
 
-// The wind sock on its mast over the yellow field: red and white bands
-// streaming from the mast and narrowing toward the tail, and dashed gust
-// lines under it where the field is tall enough.
 void DrawSmallWindBoard(cairo_t* cr, int32_t width, int32_t height) {
     PixelGrid grid = EmptyGrid(width, height);
     const FieldRect field = PostedBoard(grid, height - PostRows(height), 'y');
-    const int32_t mastX = field.x + std::max(1, field.width / 8);
-    PutRect(grid, mastX, field.y, 1, field.height, 'o');
-    const int32_t sockRows = std::max(1, (field.height + 1) / 3);
-    const int32_t sockTop = field.y + field.height / 6;
-    const int32_t bandWidth = std::max(1, (field.x + field.width - 1 - mastX) / 4);
-    for (int32_t band = 0; band < 4; ++band) {
-        const int32_t rows = std::max(1, sockRows - band * sockRows / 4);
-        const int32_t top = sockTop + (sockRows - rows) / 2;
-        PutRect(grid, mastX + 1 + band * bandWidth, top, bandWidth, rows, band % 2 == 0 ? 'r' : 'w');
-    }
-    for (int32_t row = sockTop + sockRows + 1; row < field.y + field.height - 1; row += 2) {
-        for (int32_t x = mastX + 2; x < field.x + field.width - 1; ++x) {
-            if ((x - mastX + row) % 4 != 0) Put(grid, x, row, 'o');
-        }
-    }
+    PutFieldArt(grid, field, kWindArts, std::size(kWindArts));
     Paint(cr, grid);
 }
 
-// The advert: sky from dark to light, the sun upper left, the orange bottle
-// on the right and the brand as a white line along the bottom.
 void DrawSmallBillboard(cairo_t* cr, int32_t width, int32_t height) {
     PixelGrid grid = EmptyGrid(width, height);
     const int32_t boardRows = static_cast<int32_t>(std::lround(height * 0.64));
+    // The sky in three bands from dark to light under the art.
     const FieldRect field = PostedBoard(grid, boardRows, 'b');
-    PutRect(grid, field.x, field.y + field.height / 2, field.width, field.height - field.height / 2, 'B');
-    const int32_t sun = field.width >= 15 ? 3 : 2;
-    const int32_t sunX = field.x + 1 + (sun == 3 ? 1 : 0);
-    const int32_t sunY = field.y + 1;
-    if (sun == 3) {
-        PutRect(grid, sunX - 1, sunY + 1, 5, 1, 'Y');
-        PutRect(grid, sunX + 1, sunY - 1, 1, 5, 'Y');
-    }
-    PutRect(grid, sunX, sunY, sun, sun, 'U');
-    const int32_t bottleWidth = field.width >= 15 ? 2 : 1;
-    const int32_t bottleX = field.x + field.width - 2 - bottleWidth;
-    const int32_t bottleHeight = field.height / 2 + 1;
-    Put(grid, bottleX + bottleWidth / 2, field.y, 'O');
-    PutRect(grid, bottleX, field.y + 1, bottleWidth, bottleHeight - 1, 'O');
-    const int32_t brandRow = field.y + field.height - 2;
-    for (int32_t x = field.x + 1; x < field.x + field.width - 1; ++x) {
-        if ((x - field.x) % 4 != 0) Put(grid, x, brandRow, 'w');
-    }
+    const int32_t third = field.height / 3;
+    PutRect(grid, field.x, field.y + third, field.width, field.height - third, 'm');
+    PutRect(grid, field.x, field.y + 2 * third, field.width, field.height - 2 * third, 'B');
+    PutFieldArt(grid, field, kBillboardArts, std::size(kBillboardArts));
     Paint(cr, grid);
+}
+
+int32_t PixelWordmarkWidth() { return static_cast<int32_t>(ArtRows(kWordmark)[0].size()) + 2; }
+
+int32_t PixelWordmarkHeight() { return static_cast<int32_t>(ArtRows(kWordmark).size()) + 2; }
+
+void DrawPixelWordmark(cairo_t* cr, int32_t x, int32_t y) {
+    PixelGrid grid = EmptyGrid(PixelWordmarkWidth(), PixelWordmarkHeight());
+    const std::vector<std::string> rows = ArtRows(kWordmark);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (size_t column = 0; column < rows[row].size(); ++column) {
+            if (rows[row][column] == 'w')
+                Put(grid, static_cast<int32_t>(column) + 1, static_cast<int32_t>(row) + 1, 'w');
+        }
+    }
+    // The edge: every empty pixel beside, above or below a letter's.
+    PixelGrid edged = grid;
+    for (int32_t py = 0; py < grid.height; ++py) {
+        for (int32_t px = 0; px < grid.width; ++px) {
+            if (At(grid, px, py) != '.') continue;
+            if (At(grid, px - 1, py) == 'w' || At(grid, px + 1, py) == 'w' || At(grid, px, py - 1) == 'w' ||
+                At(grid, px, py + 1) == 'w')
+                Put(edged, px, py, 'o');
+        }
+    }
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    Paint(cr, edged);
+    cairo_restore(cr);
 }

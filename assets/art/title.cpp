@@ -224,9 +224,13 @@ void DrawTitle(cairo_t* cr) {
     SetColour(cr, palette::White());
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 0.0, 229.0, 320.0, 11.0);
+    cairo_rectangle(cr, 0.0, 227.0, 320.0, 13.0);
     SetColour(cr, FromBytes(16, 18, 34));
     cairo_fill(cr);
-    const char* controls = "ARROWS STEER - UP OR SPACE ACCELERATES - TAP TO START AND TO END";
-    PixelText(cr, controls, (320 - PixelTextWidth(controls)) / 2, 232, FromBytes(255, 230, 150), false);
+    const char* controls[] = {"ARROWS OR A D STEER - UP W SPACE GO - TAP OR ENTER STARTS",
+                              "IN THE RACE A TAP ASKS TO END - TAP AGAIN OR ENTER ENDS"};
+    for (int32_t line = 0; line < 2; ++line) {
+        PixelText(cr, controls[line], (320 - PixelTextWidth(controls[line])) / 2, 228 + 6 * line,
+                  FromBytes(255, 230, 150), false);
+    }
 }

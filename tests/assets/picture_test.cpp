@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/art/picture_table.h"
+#include "assets/art/rival_colours.h"
 #include "cars/rival_field.h"
 #include "gfx/image.h"
 #include "tests/support/decoded_picture.h"
@@ -132,15 +133,21 @@ double InvertedPairShare(const DecodedPicture& picture, uint16_t tint) {
     return pairs == 0 ? 0.0 : static_cast<double>(inverted) / static_cast<double>(pairs);
 }
 
-// Under every tint of the starting layout the rival's shading keeps its order:
-// glass stays darker than paint, highlights lighter than shade.
-TEST_F(PictureTest, RivalTintsKeepTheShadingInOrder) {
+// The tints of the rivals of the starting layout.
+std::set<uint16_t> StartingTints() {
     RivalField field;
     ConstructRivalField(field);
     LoadRivalField(field);
     std::set<uint16_t> tints;
     for (const Rival& rival : field.rivals) tints.insert(rival.tint);
     ReleaseRivalField(field);
+    return tints;
+}
+
+// Under every tint of the starting layout the rival's shading keeps its order:
+// glass stays darker than paint, highlights lighter than shade.
+TEST_F(PictureTest, RivalTintsKeepTheShadingInOrder) {
+    const std::set<uint16_t> tints = StartingTints();
     ASSERT_GT(tints.size(), 1u);
     for (int32_t id : RivalPictures()) {
         DecodedPicture picture(id);
@@ -148,6 +155,38 @@ TEST_F(PictureTest, RivalTintsKeepTheShadingInOrder) {
         for (uint16_t tint : tints) {
             EXPECT_LT(InvertedPairShare(picture, tint), 0.01) << "picture " << id << ", tint " << std::hex << tint;
         }
+    }
+}
+
+bool IsLamp(uint16_t pixel) {
+    for (uint16_t lamp : rival_colours::kLamps) {
+        if (pixel == lamp) return true;
+    }
+    return false;
+}
+
+// Every rival shows its tail lamps, and every lamp pixel stays bright under
+// every tint of the starting layout: at least 15 % of white's brightness,
+// where a pure red lamp falls to under 7 % under the greenest tint.
+TEST_F(PictureTest, RivalLampsStayBrightUnderEveryTint) {
+    const int32_t floor = Brightness(0xFFFF) * 15 / 100;
+    const std::set<uint16_t> tints = StartingTints();
+    for (int32_t id : RivalPictures()) {
+        SCOPED_TRACE(id);
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        int32_t lampPixels = 0;
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                const uint16_t pixel = picture.At(x, y);
+                if (!IsLamp(pixel)) continue;
+                ++lampPixels;
+                for (uint16_t tint : tints) {
+                    ASSERT_GE(Brightness(pixel & tint), floor) << x << "," << y << " tint " << std::hex << tint;
+                }
+            }
+        }
+        EXPECT_GE(lampPixels, 2);
     }
 }
 
@@ -174,6 +213,30 @@ TEST_F(PictureTest, LeftChevronsMirrorTheRightOnesAndRivalViewsMirrorEachOther) 
         DecodedPicture b(pair.b);
         ASSERT_TRUE(a.Loaded() && b.Loaded());
         EXPECT_EQ(MirrorMismatch(a, b), 0.0);
+    }
+}
+
+// The chevron boards set by hand (32 pixels wide and less) draw their
+// strokes two pixels thick at least: no pixel meets its own colour only at a
+// corner, which reads as a checkerboard rather than as chevrons.
+TEST_F(PictureTest, SmallChevronsHaveNoPixelJoinedOnlyAtACorner) {
+    for (int32_t index = 4; index < kSceneryStripPictures[kChevronRight].count; ++index) {
+        const int32_t id = SceneryPictureId(kChevronRight, index);
+        SCOPED_TRACE(id);
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        auto same = [&picture](int32_t x, int32_t y, uint16_t colour) {
+            return x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height() && picture.At(x, y) == colour;
+        };
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                const uint16_t c = picture.At(x, y);
+                const bool side = same(x - 1, y, c) || same(x + 1, y, c) || same(x, y - 1, c) || same(x, y + 1, c);
+                const bool corner =
+                    same(x - 1, y - 1, c) || same(x + 1, y - 1, c) || same(x - 1, y + 1, c) || same(x + 1, y + 1, c);
+                EXPECT_TRUE(side || !corner) << x << "," << y;
+            }
+        }
     }
 }
 
@@ -217,13 +280,15 @@ TEST_F(PictureTest, PanoramaJoinsItselfAtTheSeam) {
     EXPECT_LE(seam, worstInside);
 }
 
-TEST_F(PictureTest, PanoramaBottomRowsAreVergeGreen) {
+// The road's verge below the horizon is light or dark by turns, so the
+// panorama's bottom rows sit between its two greens, close to both.
+TEST_F(PictureTest, PanoramaBottomRowsLieBetweenTheVergeGreens) {
     DecodedPicture panorama(102);
     ASSERT_TRUE(panorama.Loaded());
     for (int32_t y = panorama.Height() - 2; y < panorama.Height(); ++y) {
         for (int32_t x = 0; x < panorama.Width(); ++x) {
             const uint16_t pixel = panorama.At(x, y);
-            const int32_t toVerge = std::min(ChannelDistance(pixel, kVergeDark), ChannelDistance(pixel, kVergeLight));
+            const int32_t toVerge = std::max(ChannelDistance(pixel, kVergeDark), ChannelDistance(pixel, kVergeLight));
             ASSERT_LE(toVerge, 4) << x << "," << y << " " << std::hex << pixel;
         }
     }
