@@ -142,7 +142,9 @@ void LookAtQueue() {
 
 void WatchFaster(bool faster) { watchedFaster = faster; }
 
+bool WatchingFaster() { return passes.Watching() && watchedFaster; }
+
 uint64_t PassSleepMicroseconds(uint32_t asked) {
     const uint64_t microseconds = passes.SleepFor(asked) * kMicrosecondsPerMillisecond;
-    return passes.Watching() && watchedFaster ? microseconds / kFaster : microseconds;
+    return WatchingFaster() ? microseconds / kFaster : microseconds;
 }

@@ -39,6 +39,8 @@ void LookAtQueue();
 // Watching, whether the player holds the recording four times as fast, as
 // the input last said.
 void WatchFaster(bool faster);
+// Whether this pass runs four times as fast.
+bool WatchingFaster();
 
 // How many microseconds this pass's sleep lasts: what the game asks, or
 // what the watched recording says, a quarter of it while held faster.
