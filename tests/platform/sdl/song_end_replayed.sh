@@ -5,7 +5,8 @@
 # device was given (SDL's disk driver) is the replay's WAV: the same frames
 # in the same order, once the silences are left out of both (the device
 # skips the one between the song's end and its restart, and waits in
-# silence where its queue ran dry).
+# silence where its queue ran dry). The race, the first with a lap, is
+# kept as best-race.txt; a shorter one after it does not replace it.
 #
 # song_end_replayed.sh KELVARIN KELVARIN_REPLAY OUT_DIR
 GAME="$1"
@@ -34,6 +35,7 @@ xdotool keyup Up
 xdotool key Escape
 wait_asking end-asked "Escape"
 xdotool key Return
+quit_from_card
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 
@@ -60,4 +62,14 @@ case "$said" in
     *) fail "the device's sound differs from the replay's WAV: $said" ;;
 esac
 echo "the device's $device_seconds s of sound are the replay's WAV, $(wc -l < "$OUT/device.frames") sounding frames"
-echo "PASS: a race past the song's end replays to its trace and its sound"
+
+best="$OUT/state/kelvarin/best-race.txt"
+cmp -s "$OUT/race.txt" "$best" || fail "best-race.txt is not the race: $(head -c 300 "$best" 2>&1)"
+start_race "$GAME" SDL_AUDIODRIVER=dummy
+end_race
+wait_exit 10
+[ "$STATUS" = 0 ] || fail "the short race ended with status $STATUS"
+cmp -s "$OUT/state/kelvarin/last-race.txt" "$OUT/race.txt" && fail "the short race was not kept as last-race.txt"
+cmp -s "$OUT/race.txt" "$best" || fail "a race without a lap replaced best-race.txt"
+echo "the race is kept as best-race.txt, and a race without a lap after it leaves it"
+echo "PASS: a race past the song's end replays to its trace and its sound, and is the best race kept"
