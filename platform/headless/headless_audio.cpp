@@ -1,27 +1,25 @@
 // Sound output in virtual time. Every sleep stands for exactly the frames its
-// milliseconds make; the fraction of a frame left over is carried to the
-// next sleep, so the total over a run is exact. The frames go through one
-// fixed buffer, a block at a time.
+// milliseconds make (platform/sound_span.h). The frames go through one fixed
+// buffer, a block at a time.
 #include "platform/headless/headless_audio.h"
 
 #include "platform/headless/headless_host.h"
 #include "platform/host.h"
+#include "platform/sound_span.h"
 
 namespace {
 
-constexpr int32_t kBlockFrames = 2048;
-int16_t block[kBlockFrames * 2];
+int16_t block[kSoundBlockFrames * 2];
 
 HostAudioSource source = nullptr;
 int32_t rate = 0;
-// Frames times 1000 owed to the output but not yet rendered (below 1000).
-uint64_t carriedMillis = 0;
+SoundSpan span;
 uint64_t framesOwed = 0;
 
 void CloseSource() {
     source = nullptr;
     rate = 0;
-    carriedMillis = 0;
+    span = SoundSpan{};
 }
 
 }  // namespace
@@ -33,16 +31,14 @@ void ResetHeadlessAudio() {
 
 void RenderHeadlessAudio(uint32_t milliseconds, HeadlessListener* listener, bool kept) {
     if (source == nullptr) return;
-    const uint64_t owed = static_cast<uint64_t>(milliseconds) * static_cast<uint64_t>(rate) + carriedMillis;
-    carriedMillis = owed % 1000u;
-    RenderHeadlessFrames(owed / 1000u, listener, kept);
+    RenderHeadlessFrames(SpanFrames(span, milliseconds, rate), listener, kept);
 }
 
 void RenderHeadlessFrames(uint64_t frames, HeadlessListener* listener, bool kept) {
     if (source == nullptr) return;
     framesOwed += frames;
     while (frames > 0) {
-        const int32_t count = frames < kBlockFrames ? static_cast<int32_t>(frames) : kBlockFrames;
+        const int32_t count = frames < kSoundBlockFrames ? static_cast<int32_t>(frames) : kSoundBlockFrames;
         const int32_t fromMusic = source(block, count);
         if (listener != nullptr) listener->AudioRendered(block, count, rate);
         frames -= static_cast<uint64_t>(count);
@@ -58,7 +54,7 @@ bool HostOpenAudio(int32_t frameRate, HostAudioSource frameSource) {
     if (frameRate <= 0 || frameSource == nullptr) return false;
     source = frameSource;
     rate = frameRate;
-    carriedMillis = 0;
+    span = SoundSpan{};
     return true;
 }
 

@@ -15,6 +15,11 @@ RecordsBeaten CompareWithRecords(const RaceResult& result, const RaceRecords& re
     return beaten;
 }
 
+bool IsRecordsRace(const RaceResult& result, const RaceRecords& records) {
+    const RecordsBeaten beaten = CompareWithRecords(result, records);
+    return beaten.laps || (beaten.bestLap && result.laps == records.mostLaps);
+}
+
 void KeepRecords(RaceRecords& records, const RaceResult& result) {
     const RecordsBeaten beaten = CompareWithRecords(result, records);
     if (beaten.laps) records.mostLaps = result.laps;

@@ -28,5 +28,10 @@ bool SameRecords(const RaceRecords& a, const RaceRecords& b);
 // that never ran a race frame beats nothing.
 RecordsBeaten CompareWithRecords(const RaceResult& result, const RaceRecords& records);
 
+// Whether the race is the records' race, the one kept to be watched again
+// (the desktop's best-race.txt): it drove more laps than any race before
+// it, or as many as the most and a lap faster than any before it.
+bool IsRecordsRace(const RaceResult& result, const RaceRecords& records);
+
 // The records with what the race beat put in.
 void KeepRecords(RaceRecords& records, const RaceResult& result);

@@ -1,38 +1,58 @@
 // Sound output: an SDL audio device at the rate the program asks for, 16-bit
-// stereo, fed from the program's source on the game's own thread between
-// passes (FeedSoundOutput), about a tenth of a second ahead of what is heard.
-// The device is opened with the first frames of music, so the output starts
-// with the song, not with silence; when the song comes to its end only the
-// frames it gave are queued, and the game starts it again on its next pass,
-// long before the queue runs dry, so the restart has no gap. Where no sound
-// device works, SDL's "dummy" driver stands in: it takes the frames at the
-// same pace and discards them, silently.
+// stereo. The sound follows the game's passes as it does in the replay tool
+// (platform/headless/): each pass's sleep renders exactly the frames its
+// milliseconds of game time make (platform/sound_span.h), in the same
+// blocks, on the game's thread, so the song comes to its end, and the game
+// starts it again, in the same pass as in a replay of the race.
+//
+// The device plays the frames from a queue about a fifth of a second deep:
+// it is opened once that much of the first music has been rendered, and
+// starts with it, so the output starts with the song. When the song comes
+// to its end only the frames it gave are queued; the game starts it again
+// on the next pass, so the restart has no gap. The queue is shallower by
+// the rest of that pass each time (a pass at most), hence its depth: many
+// restarts before it could run dry. When it does run dry (the game was
+// late) the device waits in silence until it is that deep again; the
+// song is not moved. While a recording is watched four times as fast its
+// song is rendered, pass by pass, but not played; and frames that would
+// take the queue beyond a second (the device stalled) are dropped. Where no
+// sound device works, SDL's "dummy" driver stands in: it takes the frames
+// at the same pace and discards them, silently; with no output at all the
+// song is still rendered, and discarded, pass by pass.
 #include "platform/sdl/audio/audio.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/sdl/audio/quiet_alsa.h"
 #include "platform/sdl/system/sdl_start.h"
+#include "platform/sound_span.h"
 
 namespace {
 
 constexpr int32_t kChannels = 2;
 constexpr int32_t kFrameBytes = kChannels * static_cast<int32_t>(sizeof(int16_t));
 constexpr uint16_t kDeviceFrames = 512;
-constexpr int32_t kBlockFrames = 512;
-constexpr int32_t kAheadMilliseconds = 100;
+constexpr int32_t kDeepMilliseconds = 200;
+constexpr int32_t kDeepestMilliseconds = 1000;
 
-bool outputOpen = false;       // HostOpenAudio has succeeded
-SDL_AudioDeviceID device = 0;  // opened with the first music
+bool outputOpen = false;          // HostOpenAudio has succeeded
+SDL_AudioDeviceID device = 0;     // opened with the first music
+std::vector<int16_t> firstMusic;  // rendered before the device is opened
+bool noDevice = false;            // not even the dummy driver's opened
 bool droppedToDummy = false;
 HostAudioSource source = nullptr;
 int32_t frameRate = 0;
+SoundSpan span;
+bool filling = false;  // the queue ran dry: the device waits until it is deep again
 bool held = false;
 SoundLevel level = kStartSoundLevel;
-int16_t block[kBlockFrames * kChannels];
+int16_t block[kSoundBlockFrames * kChannels];
+
+Uint32 QueueBytes(int32_t milliseconds) { return static_cast<Uint32>(frameRate * milliseconds / 1000 * kFrameBytes); }
 
 // Opens a device on the audio driver SDL has chosen (or been told to use);
 // frames are queued, not pulled.
@@ -70,13 +90,34 @@ bool OpenOutputDevice() {
     }
     if (device == 0) {
         std::fprintf(stderr, "kelvarin: no sound output at all: %s\n", SDL_GetError());
-        source = nullptr;  // the music stays where it is
+        noDevice = true;
     }
     return device != 0;
 }
 
-void PlayDevice(bool play) {
-    if (device != 0) SDL_PauseAudioDevice(device, play ? 0 : 1);
+void PlayDevice() {
+    if (device != 0) SDL_PauseAudioDevice(device, held || filling ? 1 : 0);
+}
+
+// The block's first `frames` for the device, at the player's level; none
+// are taken beyond the deepest queue. Before the device is opened, the
+// music from its first frame on waits until the queue can be deep enough.
+void QueueBlock(int32_t frames, int32_t music) {
+    ApplySoundLevel(block, frames * kChannels, level);
+    if (device != 0) {
+        if (SDL_GetQueuedAudioSize(device) >= QueueBytes(kDeepestMilliseconds)) return;
+        SDL_QueueAudio(device, block, static_cast<Uint32>(frames * kFrameBytes));
+        return;
+    }
+    if (noDevice || (music == 0 && firstMusic.empty())) return;
+    firstMusic.insert(firstMusic.end(), block, block + frames * kChannels);
+    const Uint32 bytes = static_cast<Uint32>(firstMusic.size() * sizeof(int16_t));
+    if (bytes < QueueBytes(kDeepMilliseconds)) return;
+    if (OpenOutputDevice()) {
+        SDL_QueueAudio(device, firstMusic.data(), bytes);
+        PlayDevice();
+    }
+    firstMusic.clear();
 }
 
 }  // namespace
@@ -89,6 +130,8 @@ bool HostOpenAudio(int32_t rate, HostAudioSource newSource) {
     }
     source = newSource;
     frameRate = rate;
+    span = SoundSpan{};
+    filling = false;
     outputOpen = true;
     return true;
 }
@@ -98,28 +141,36 @@ void HostCloseAudio() {
     if (device != 0) SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device = 0;
+    firstMusic.clear();
+    noDevice = false;
     source = nullptr;
     outputOpen = false;
 }
 
-// The source runs on the game's thread only (FeedSoundOutput), so there is
+// The source runs on the game's thread only (PlayPassSound), so there is
 // nothing to hold still.
 void HostLockAudio() {}
 void HostUnlockAudio() {}
 
-void FeedSoundOutput() {
+void PlayPassSound(uint32_t milliseconds, bool heard) {
     if (source == nullptr) return;
-    const Uint32 ahead = static_cast<Uint32>(frameRate * kAheadMilliseconds / 1000 * kFrameBytes);
-    while (device == 0 || SDL_GetQueuedAudioSize(device) < ahead) {
-        const int32_t music = source(block, kBlockFrames);
-        if (music <= 0) break;
-        const bool opening = device == 0;
-        if (opening && !OpenOutputDevice()) break;
-        const int32_t frames = music < kBlockFrames ? music : kBlockFrames;
-        ApplySoundLevel(block, frames * kChannels, level);
-        SDL_QueueAudio(device, block, static_cast<Uint32>(frames * kFrameBytes));
-        if (opening) PlayDevice(!held);
-        if (frames < kBlockFrames) break;  // the song has stopped or ended
+    if (device != 0 && !filling && SDL_GetQueuedAudioSize(device) == 0) {
+        filling = true;  // the queue ran dry: silence until it is deep again
+        PlayDevice();
+    }
+    uint64_t frames = SpanFrames(span, milliseconds, frameRate);
+    while (frames > 0) {
+        const int32_t count = frames < kSoundBlockFrames ? static_cast<int32_t>(frames) : kSoundBlockFrames;
+        const int32_t music = source(block, count);
+        if (heard) QueueBlock(music < count ? music : count, music);
+        frames -= static_cast<uint64_t>(count);
+        // The song has stopped or come to its end: the rest of the sleep
+        // would be silence, and the game starts the song again next pass.
+        if (music < count) break;
+    }
+    if (filling && device != 0 && SDL_GetQueuedAudioSize(device) >= QueueBytes(kDeepMilliseconds)) {
+        filling = false;
+        PlayDevice();
     }
 }
 
@@ -127,7 +178,7 @@ bool SoundOutputOpen() { return outputOpen; }
 
 void HoldSoundOutput(bool hold) {
     held = hold;
-    PlayDevice(!hold);
+    PlayDevice();
 }
 
 SoundLevel CurrentSoundLevel() { return level; }

@@ -3,9 +3,10 @@
 // of it.
 #include "platform/sdl/audio/sound_level.h"
 
-// Tops the device's queue up from the program's source; called between the
-// game's passes, on the game's thread.
-void FeedSoundOutput();
+// Renders the sound of a pass's sleep, `milliseconds` of the game's time,
+// and queues it for the device unless it is not to be heard; called as the
+// sleep ends, on the game's thread.
+void PlayPassSound(uint32_t milliseconds, bool heard);
 
 // True while the program has its sound output open (the race is on).
 bool SoundOutputOpen();

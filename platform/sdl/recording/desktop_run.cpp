@@ -48,8 +48,9 @@ public:
 };
 TraceProbe probe;
 
-std::string LastRacePath() {
-    return XdgFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), ".local/state", "kelvarin/last-race.txt");
+std::string StateFilePath(const char* name) {
+    return XdgFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), ".local/state",
+                       (std::string("kelvarin/") + name).c_str());
 }
 
 void Keep(const std::string& path, const std::string& text) {
@@ -111,8 +112,12 @@ bool StartDesktopRun(const DesktopRunOptions& options, std::string& error) {
 void KeepRecording() {
     if (passes.Watching() || !passes.Tapped()) return;  // no race, nothing to keep
     const std::string recording = passes.Recording();
-    Keep(LastRacePath(), recording);
+    Keep(StateFilePath("last-race.txt"), recording);
     if (!run.recordPath.empty()) Keep(run.recordPath, recording);
+}
+
+void KeepBestRace() {
+    if (!passes.Watching() && passes.Tapped()) Keep(StateFilePath("best-race.txt"), passes.Recording());
 }
 
 void FinishDesktopRun(int32_t exitCode) {
@@ -142,7 +147,9 @@ void LookAtQueue() {
 
 void WatchFaster(bool faster) { watchedFaster = faster; }
 
+bool WatchingFaster() { return passes.Watching() && watchedFaster; }
+
 uint64_t PassSleepMicroseconds(uint32_t asked) {
     const uint64_t microseconds = passes.SleepFor(asked) * kMicrosecondsPerMillisecond;
-    return passes.Watching() && watchedFaster ? microseconds / kFaster : microseconds;
+    return WatchingFaster() ? microseconds / kFaster : microseconds;
 }

@@ -25,6 +25,11 @@ bool StartDesktopRun(const DesktopRunOptions& options, std::string& error);
 // reported on standard error.
 void FinishDesktopRun(int32_t exitCode);
 
+// The run's recording, kept as $XDG_STATE_HOME/kelvarin/best-race.txt too:
+// the race ended has become the records' race (platform/result/
+// race_records.h). Nothing when the run watched a recording.
+void KeepBestRace();
+
 // The recording so far, kept as the run ends: on an ending signal, or when
 // the display is lost.
 void KeepRecording();
@@ -39,6 +44,8 @@ void LookAtQueue();
 // Watching, whether the player holds the recording four times as fast, as
 // the input last said.
 void WatchFaster(bool faster);
+// Whether this pass runs four times as fast.
+bool WatchingFaster();
 
 // How many microseconds this pass's sleep lasts: what the game asks, or
 // what the watched recording says, a quarter of it while held faster.

@@ -10,6 +10,7 @@
 #include "platform/result/race_records.h"
 #include "platform/result/records_file.h"
 #include "platform/result/result_card.h"
+#include "platform/sdl/recording/desktop_run.h"
 #include "platform/sdl/result/race_watch.h"
 #include "platform/sdl/settings/keep_settings.h"
 #include "platform/sdl/video/display.h"
@@ -22,8 +23,9 @@ constexpr int32_t kLookEvery = 100;       // milliseconds, for the settings and 
 
 constexpr const char* kAnswers[] = {"", "ENTER: RACE AGAIN", "ESC: QUIT"};
 
-// The records the race beat, kept in the records file; its problems on
-// standard error.
+// The records the race beat, kept in the records file, and the race kept
+// as best-race.txt when it is the records' race; problems on standard
+// error.
 RecordsBeaten KeepTheRecords(const RaceResult& result) {
     const std::string path = RecordsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
     std::string problem;
@@ -33,6 +35,7 @@ RecordsBeaten KeepTheRecords(const RaceResult& result) {
         std::fprintf(stderr, "kelvarin: %s: %s; the records start again\n", path.c_str(), problem.c_str());
     if (!problems.empty()) std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), problems.c_str());
     const RecordsBeaten beaten = CompareWithRecords(result, file.records);
+    if (IsRecordsRace(result, file.records)) KeepBestRace();
     RaceRecords records = file.records;
     KeepRecords(records, result);
     if (!path.empty() && !SaveRecords(file, records, problem)) {

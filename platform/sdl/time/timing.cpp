@@ -36,16 +36,18 @@ uint64_t SteadyMicroseconds() {
 // The count as the pass's sleep ended (recording/desktop_run.h).
 uint32_t HostTickCount() { return RunPasses().Ticks(); }
 
-// Between passes the sound output is topped up too, before the wait.
+// As the sleep ends, the sound of the game's time it stood for is rendered;
+// watching four times as fast, it is not heard.
 void HostSleep(uint32_t milliseconds) {
-    FeedSoundOutput();
     const uint64_t start = NextPassStart(pacer, SteadyMicroseconds(), PassSleepMicroseconds(milliseconds));
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(start)));
     // The schedule runs from the planned start, so that waking a little late
     // never adds up; the record keeps the real one.
     PassStarted(pacer, start);
     RecordPassStart(passes, SteadyMicroseconds());
+    const uint32_t before = RunPasses().Ticks();
     RunPasses().Slept(ClockTicks(gameTime, SDL_GetTicks64()));
+    PlayPassSound(RunPasses().Ticks() - before, !WatchingFaster());
 }
 
 void HoldGameTime(bool hold) { HoldClock(gameTime, hold, SDL_GetTicks64()); }

@@ -64,6 +64,26 @@ TEST(RaceRecords, WhatARaceBeats) {
     }
 }
 
+TEST(RaceRecords, TheRecordsRace) {
+    const RaceRecords held{3, 58000, 4, 6};
+    struct Case {
+        const char* name;
+        RaceResult result;
+        RaceRecords records;
+        bool recordsRace;
+    };
+    const Case cases[] = {
+        {"the first race with a lap", Race(90000, 1, 1, 61000, 9, 12), kNoRecords, true},
+        {"the first race, without a lap", Race(20000, 0, 0, 0, 30, 31), kNoRecords, false},
+        {"more laps, slower", Race(300000, 4, 3, 59000, 5, 7), held, true},
+        {"as many laps, a faster lap", Race(200000, 3, 2, 57999, 5, 7), held, true},
+        {"as many laps, as fast", Race(200000, 3, 2, 58000, 1, 1), held, false},
+        {"fewer laps, a faster lap", Race(100000, 2, 1, 50000, 1, 1), held, false},
+        {"no race frame", RaceResult{}, kNoRecords, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsRecordsRace(c.result, c.records), c.recordsRace) << c.name;
+}
+
 TEST(ResultCard, Lines) {
     struct Case {
         const char* name;

@@ -1,7 +1,8 @@
-// The desktop sound output: frames taken from the source between the game's
-// passes (in HostSleep), an output that starts with the music and plays a
-// song's restart without a gap, and a silent output when no sound device
-// works. SDL's "disk" driver writes what the device plays into a file.
+// The desktop sound output: frames taken from the source as the game's
+// passes' sleeps end (in HostSleep), as many as the passes' time makes, an
+// output that starts with the music and plays a song's restart without a
+// gap, and a silent output when no sound device works. SDL's "disk" driver
+// writes what the device plays into a file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,7 +76,7 @@ int32_t SongSource(int16_t* frames, int32_t frameCount) {
 void StartSong(int32_t songFrames) { song = TestSong{songFrames, 0, true, false, 0}; }
 
 // One pass of the game's loop as far as the music goes: the song started
-// again when it has finished, then the sleep, which tops the output up.
+// again when it has finished, then the sleep, which renders its sound.
 void Pass() {
     if (song.finished) StartSong(song.songFrames);
     record.passStarts.push_back(Now());
@@ -141,15 +142,15 @@ std::vector<Gap> GapsIn(const std::vector<int16_t>& samples) {
 constexpr int64_t kDeviceFrames = 512;
 constexpr int64_t kDeviceDelay = 23'000;  // microseconds
 
-// The host opens the device, paused, after the first ask, and lets it play
-// the music queued before the second: SDL may write a buffer of silence in
+// The host opens the device once the first asks have given a queue's depth
+// of music, and lets it play at once: SDL may write a buffer of silence in
 // between, and one more for every 23 ms that took.
 int64_t SilenceWhileOpening() { return kDeviceFrames * (1 + (record.asks[1].at - record.asks[0].at) / kDeviceDelay); }
 
 // Whether the game's passes came late before the music after a silence was
 // asked for: only then can the queue have run dry without the host's fault.
-// Each pass leaves 100 ms queued (2205 frames, more than four buffers), less
-// only where the song ended, and the next pass fills it up again; in 90 ms
+// Each pass leaves 200 ms queued (4410 frames, more than eight buffers),
+// less only where the song ended, and the next pass fills it up again; in 90 ms
 // the device takes at most four buffers. So music asked for within 90 ms of
 // the start of the pass two before (66 ms at the passes' pace) comes before
 // the queue is empty. In the first pass the device starts with one buffer
@@ -209,6 +210,30 @@ TEST_F(AudioOutput, StartsWithTheMusicAndRestartsWithoutAGap) {
         ASSERT_NE(next, record.asks.end()) << "a silence inside the music of one ask";
         EXPECT_TRUE(AskedLate(*next)) << "a gap of " << gap.frames << " frames after " << gap.musicBefore
                                       << " frames of music, the passes on time";
+    }
+}
+
+// The song is rendered pass by pass, each pass's milliseconds of frames at
+// the rate (the fraction of a frame carried on), whatever the device does:
+// the game sees it finished in the same pass as the replay tool's host. At
+// 22050 Hz two passes of 33 ms make 1455 frames: a song of that length has
+// given all it has but has not been asked past its end.
+TEST_F(AudioOutput, SongEndsInThePassItsFramesSay) {
+    struct Case {
+        int32_t songFrames;
+        int32_t finishedAfterPass;
+    };
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const Case c : {Case{1454, 2}, Case{1455, 3}, Case{1456, 3}, Case{kRate, 31}}) {
+        ASSERT_TRUE(HostOpenAudio(kRate, SongSource));
+        StartSong(c.songFrames);
+        int32_t pass = 0;
+        while (!song.finished && pass < 40) {
+            PlayPassSound(33, true);
+            ++pass;
+        }
+        HostCloseAudio();
+        EXPECT_EQ(pass, c.finishedAfterPass) << "a song of " << c.songFrames << " frames";
     }
 }
 
