@@ -16,7 +16,9 @@
 
     const canvas = document.getElementById('screen');
     const drawing = canvas.getContext('2d');
-    const picture = drawing.createImageData(canvas.width, canvas.height);
+    // The game's frame as a picture over the game's own memory (no copy),
+    // made again only when that memory moves, as it does when it grows.
+    let picture = null;
     const overlay = document.getElementById('overlay');
     const overlayDrawing = overlay.getContext('2d');
     const overlayPicture = overlayDrawing.createImageData(overlay.width, overlay.height);
@@ -36,8 +38,8 @@
         error: null,
         soundError: null,
         exitCode: null,
-        sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesPlayed: 0,
-                 gain: 1, held: false },
+        sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesSent: 0,
+                 framesPlayed: 0, gain: 1, held: false },
         overlayShown: false,
         // The loudest sample the page put out in the last few milliseconds,
         // after the player's gain: 0 when silent.
@@ -120,10 +122,13 @@
     }
 
     const pageHooks = {
-        showFrame(rgba) {
-            picture.data.set(rgba);
+        showFrame(rgba, width, height) {
+            if (picture === null || picture.data.buffer !== rgba.buffer || picture.data.byteOffset !== rgba.byteOffset) {
+                picture = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+            }
             drawing.putImageData(picture, 0, 0);
             seen.framesShown += 1;
+            if (seen.framesShown > 1) return;
             if (seen.firstFrameMs === null) seen.firstFrameMs = performance.now();
             loading.hidden = true;
         },
@@ -163,6 +168,7 @@
             sound.generation += 1;
             sound.sent = 0;
             sound.played = 0;
+            seen.sound.framesSent = 0;
             sound.silentSince = performance.now();
             seen.sound.gameRate = rate;
             seen.sound.state = 'open';
@@ -197,8 +203,10 @@
         },
         queueSound(samples) {
             if (!sound.node) return;
-            sound.node.port.postMessage({ samples: samples }, [samples.buffer]);
+            // Counted before the transfer empties the array here.
             sound.sent += samples.length / 2;
+            seen.sound.framesSent = sound.sent;
+            sound.node.port.postMessage({ samples: samples }, [samples.buffer]);
         },
     };
 

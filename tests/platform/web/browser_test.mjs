@@ -254,6 +254,12 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
     t.diagnostic(`sound context at ${sound.contextRate} Hz; ${matching} of ${expected.length} samples ` +
                  'of the first second equal the native WAV');
     assert.deepEqual(sound.firstSecond, expected);
+    // The game renders only as far ahead as the page keeps queued (a fifth
+    // of a second), however long the race has run.
+    const { framesSent, framesPlayed } = await page.evaluate(() => window.kelvarinPage.sound);
+    t.diagnostic(`${framesSent} frames of sound sent, ${framesPlayed} played`);
+    assert.ok(framesSent >= framesPlayed && framesSent - framesPlayed <= sound.gameRate / 4,
+              `${framesSent} frames sent, ${framesPlayed} played`);
 
     const passes = await page.evaluate(() => [window.kelvarinPage.passes, window.kelvarinPage.passWorkMs]);
     figures.passes = passes[0];
