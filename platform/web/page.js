@@ -2,11 +2,11 @@
 // frames on the canvas and its overlay over them, carries its sound to an
 // AudioWorklet through the player's gain, drives the on-screen touch
 // controls and full screen, holds the sound while the page is hidden or the
-// game paused, and says when the game has ended. It shows a bar while the
-// game downloads and says in the page what went wrong when something could
-// not load or start; it hands the site to its service worker for play
-// without a network. window.kelvarinPage holds what the page has seen, for
-// the tests and the curious.
+// game paused, and says when the game has ended, with the race's result.
+// It shows a bar while the game downloads and says in the page what went
+// wrong when something could not load or start; it hands the site to its
+// service worker for play without a network. window.kelvarinPage holds
+// what the page has seen, for the tests and the curious.
 'use strict';
 
 (function () {
@@ -25,6 +25,7 @@
     const notice = document.getElementById('notice');
     const noticeTitle = document.getElementById('notice-title');
     const noticeText = document.getElementById('notice-text');
+    const noticeResult = document.getElementById('notice-result');
     const fullscreenButton = document.getElementById('fullscreen');
     const loading = document.getElementById('loading');
     const loadingBar = document.getElementById('loading-bar');
@@ -38,9 +39,11 @@
         error: null,
         soundError: null,
         exitCode: null,
+        result: null,           // the result card's lines when the game ended after a race
         sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesSent: 0,
                  framesPlayed: 0, gain: 1, held: false },
         overlayShown: false,
+        overlayText: '',        // what the overlay says, a line each
         // The loudest sample the page put out in the last few milliseconds,
         // after the player's gain: 0 when silent.
         outputPeak() {
@@ -140,8 +143,10 @@
             pictureSize = { width, height };
             placePicture();
         },
-        showOverlay(rgba) {
+        showOverlay(rgba, text) {
             seen.overlayShown = rgba !== null;
+            seen.overlayText = text;
+            overlay.textContent = text;
             if (rgba === null) {
                 overlayDrawing.clearRect(0, 0, overlay.width, overlay.height);
                 return;
@@ -158,10 +163,16 @@
             seen.error = caption + '\n' + text;
             showNotice(caption, text);
         },
-        gameEnded(exitCode) {
+        gameEnded(exitCode, result) {
             seen.exitCode = exitCode;
-            if (seen.error === null) showNotice('The game has ended.', '');
-            else noticeText.textContent += '\n\nThe game has ended.';
+            seen.result = result === '' ? null : result.trimEnd().split('\n');
+            if (seen.error !== null) {
+                noticeText.textContent += '\n\nThe game has ended.';
+                return;
+            }
+            showNotice('The game has ended.', '');
+            noticeResult.textContent = result;
+            noticeResult.hidden = result === '';
         },
         openSound(rate) {
             sound.gameRate = rate;
@@ -312,9 +323,11 @@
 
     function start() {
         notice.classList.remove('shown');
+        noticeResult.hidden = true;
         restartButton.textContent = 'Start again';
         seen.error = null;
         seen.exitCode = null;
+        seen.result = null;
         seen.framesShown = 0;
         seen.starts += 1;
         if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
@@ -377,7 +390,7 @@
     }
     document.getElementById('pause').addEventListener('pointerdown', (event) => {
         event.preventDefault();
-        if (game) game._WebTogglePause();
+        if (game) game._WebPauseButton();
     });
 
     function toggleFullscreen() {
