@@ -36,18 +36,48 @@ Rgb8 WidenRgb565Pixel(uint16_t pixel) {
                 static_cast<uint8_t>(blue << 3 | blue >> 2)};
 }
 
-void WidenFrameToRgba(const uint8_t* frame, int32_t framePitch, uint8_t* rgba) {
-    for (int32_t y = 0; y < kFrameHeight; ++y) {
-        const uint8_t* source = frame + y * framePitch;
+namespace {
+
+constexpr int32_t kRgb565Colours = 65536;
+constexpr int32_t kRgbaBytes = 4;
+
+// Every RGB565 colour widened to RGBA, filled in at the first use.
+uint8_t rgbaOfColour[kRgb565Colours][kRgbaBytes];
+bool rgbaTableFilled = false;
+
+void FillRgbaTable() {
+    for (int32_t pixel = 0; pixel < kRgb565Colours; ++pixel) {
+        const Rgb8 wide = WidenRgb565Pixel(static_cast<uint16_t>(pixel));
+        uint8_t* entry = rgbaOfColour[pixel];
+        entry[0] = wide.red;
+        entry[1] = wide.green;
+        entry[2] = wide.blue;
+        entry[3] = 0xFF;
+    }
+    rgbaTableFilled = true;
+}
+
+// Frame rows are made this many at a time: each display row gives them one
+// pixel each from the 16 bytes it holds for them, so the display is read
+// a cache line at a time and the frame written along a few rows at once.
+constexpr int32_t kRowsAtOnce = 8;
+static_assert(kFrameHeight % kRowsAtOnce == 0);
+
+}  // namespace
+
+void TurnUprightToRgba(const uint8_t* display, uint8_t* rgba) {
+    if (!rgbaTableFilled) FillRgbaTable();
+    constexpr int32_t kFramePitch = kFrameWidth * kRgbaBytes;
+    for (int32_t top = 0; top < kFrameHeight; top += kRowsAtOnce) {
         for (int32_t x = 0; x < kFrameWidth; ++x) {
-            uint16_t pixel = 0;
-            std::memcpy(&pixel, source + 2 * x, 2);
-            const Rgb8 wide = WidenRgb565Pixel(pixel);
-            rgba[0] = wide.red;
-            rgba[1] = wide.green;
-            rgba[2] = wide.blue;
-            rgba[3] = 0xFF;
-            rgba += 4;
+            // Frame pixel (x, y) is display pixel (y, kDisplayHeight - 1 - x).
+            const uint8_t* from = display + (kDisplayHeight - 1 - x) * kDisplayPitch + 2 * top;
+            uint8_t* to = rgba + top * kFramePitch + x * kRgbaBytes;
+            for (int32_t row = 0; row < kRowsAtOnce; ++row) {
+                uint16_t pixel = 0;
+                std::memcpy(&pixel, from + 2 * row, 2);
+                std::memcpy(to + row * kFramePitch, rgbaOfColour[pixel], kRgbaBytes);
+            }
         }
     }
 }

@@ -49,6 +49,8 @@ struct Rgb8 {
 };
 Rgb8 WidenRgb565Pixel(uint16_t pixel);
 
-// The upright frame (`framePitch` bytes a row, as TurnUpright wrote it) as
-// 8-bit RGBA, opaque, kFrameWidth * 4 bytes a row: what a canvas takes.
-void WidenFrameToRgba(const uint8_t* frame, int32_t framePitch, uint8_t* rgba);
+// The display memory turned upright, as TurnUpright turns it, and widened
+// to 8-bit RGBA, opaque, kFrameWidth * 4 bytes a row: what a canvas takes.
+// One walk over the display, every pixel looked up in a table of all the
+// RGB565 colours (built at the first call): a load and a store a pixel.
+void TurnUprightToRgba(const uint8_t* display, uint8_t* rgba);

@@ -1,6 +1,6 @@
 // The display memory (platform/display_memory.h), turned upright and widened
-// to RGBA for the canvas at the end of every frame; the canvas's size
-// follows the room the page has for it.
+// to RGBA for the canvas in one walk at the end of every frame; the canvas's
+// size follows the room the page has for it.
 #include "platform/web/display.h"
 
 #include <emscripten.h>
@@ -14,7 +14,6 @@
 
 namespace {
 
-uint8_t uprightFrame[kFrameHeight * kFrameWidth * 2];
 uint8_t canvasPixels[kFrameHeight * kFrameWidth * 4];
 double canvasWidth = kFrameWidth;  // CSS pixels
 
@@ -66,7 +65,6 @@ void HostDestroyWindow() {
 }
 
 void HostEndFrame() {
-    TurnUpright(DisplayMemory(), uprightFrame, kFrameWidth * 2);
-    WidenFrameToRgba(uprightFrame, kFrameWidth * 2, canvasPixels);
+    TurnUprightToRgba(DisplayMemory(), canvasPixels);
     PageShowFrame(canvasPixels, kFrameWidth, kFrameHeight);
 }

@@ -9,7 +9,9 @@
 #include "platform/frame_layout.h"
 #include "platform/host.h"
 #include "platform/key_assignment.h"
+#include "platform/key_names.h"
 #include "platform/message_queue.h"
+#include "platform/sdl/settings/driving_keys.h"
 #include "platform/web/audio.h"
 #include "platform/web/display.h"
 #include "platform/web/gamepads.h"
@@ -21,16 +23,14 @@ namespace {
 
 constexpr char kCanvas[] = "#screen";
 
-enum Control { kSteerLeft, kSteerRight, kAccelerate, kControlCount };
-
-bool keyHeld[kControlCount] = {};
-bool touchHeld[kControlCount] = {};
-bool gamepadHeld[kControlCount] = {};
+bool keyHeld[kDrivingActions] = {};
+bool touchHeld[kDrivingActions] = {};
+bool gamepadHeld[kDrivingActions] = {};
 
 // Controllers are looked at this often, paused or not (Back ends a pause).
 constexpr double kGamepadLookInterval = 16.0;  // milliseconds
 
-// Taps and the quit since the game's last look at its queue.
+// The taps the game is to have since its last look at its queue.
 struct Tap {
     int32_t x;
     int32_t y;
@@ -38,10 +38,10 @@ struct Tap {
 constexpr int32_t kMaxPendingTaps = 16;
 Tap pendingTaps[kMaxPendingTaps];
 int32_t pendingTapCount = 0;
-bool quitPending = false;
 
 // A click that gives the page its focus back ends a pause; it is not a tap
-// too (one would end the race). Clicks that close after a pause are let go.
+// too (one would ask to end the race). Clicks that close after a pause are
+// let go.
 constexpr double kTapsHeldAfterPause = 300.0;  // milliseconds
 double tapsHeldUntil = 0.0;
 
@@ -49,38 +49,37 @@ EM_JS(void, PageToggleFullscreen, (), { Module.page.toggleFullscreen(); });
 
 bool Is(const char* code, const char* name) { return std::strcmp(code, name) == 0; }
 
-// The control a key stands for, or kControlCount for none.
-Control KeyControl(const char* code) {
-    if (Is(code, "ArrowLeft")) return kSteerLeft;
-    if (Is(code, "ArrowRight")) return kSteerRight;
-    if (Is(code, "ArrowUp") || Is(code, "Space")) return kAccelerate;
-    return kControlCount;
+// The action a key drives, the desktop's keys by their KeyboardEvent.code
+// (platform/key_names.h); kDrivingActions for none.
+DrivingAction KeyAction(const char* code) {
+    for (int32_t action = 0; action < kDrivingActions; ++action) {
+        for (const uint16_t usage : kDefaultDrivingKeys.usages[action]) {
+            const KeyName* key = usage == 0 ? nullptr : KeyOfUsage(usage);
+            if (key != nullptr && Is(code, key->webCode)) return static_cast<DrivingAction>(action);
+        }
+    }
+    return kDrivingActions;
 }
 
-bool TapsHeld() { return GamePaused() || emscripten_get_now() < tapsHeldUntil; }
-
-void TapAtDisplayPoint(int32_t x, int32_t y) {
-    if (pendingTapCount == kMaxPendingTaps || TapsHeld()) return;
+// The input by the rules of the pause and the question (pause.h); a tap
+// the game is to have goes to the display point (x, y). No input quits:
+// Escape on the title does nothing in the page.
+void Take(PromptInput input, int32_t x, int32_t y) {
+    if (TakeInput(input) != PromptAction::Tap || pendingTapCount == kMaxPendingTaps) return;
     pendingTaps[pendingTapCount++] = Tap{x, y};
 }
 
+// A tap without a place of its own (Enter, a controller's Start) is one in
+// the middle of the display.
+void Take(PromptInput input) { Take(input, kDisplayWidth / 2, kDisplayHeight / 2); }
+
 // A point of the canvas, in CSS pixels from its top-left corner.
 void TapAtCanvasPoint(double x, double y) {
+    if (emscripten_get_now() < tapsHeldUntil) return;
     int32_t displayX = 0;
     int32_t displayY = 0;
     CanvasPointToDisplay(x, y, displayX, displayY);
-    TapAtDisplayPoint(displayX, displayY);
-}
-
-// P or Back: pause, or end the pause there is.
-void TogglePause() {
-    if (!ResumeGame(PauseCause::Player)) PauseGame(PauseCause::Player);
-}
-
-// The quit message ends a pause too, so that the game can go.
-void Quit() {
-    ResumeGame(PauseCause::Player);
-    quitPending = true;
+    Take(PromptInput::Tap, displayX, displayY);
 }
 
 void ChangeSoundLevel(SoundLevel level) {
@@ -99,11 +98,13 @@ bool HandleKeyDown(const EmscriptenKeyboardEvent& key) {
     } else if (Is(code, "Equal") || Is(code, "NumpadAdd")) {
         ChangeSoundLevel(LouderSound(level));
     } else if (Is(code, "Escape")) {
-        if (!key.repeat) Quit();
+        if (!key.repeat) Take(PromptInput::Escape);
     } else if (Is(code, "F11") || ((Is(code, "Enter") || Is(code, "NumpadEnter")) && key.altKey)) {
         if (!key.repeat) PageToggleFullscreen();
+    } else if (Is(code, "Enter") || Is(code, "NumpadEnter")) {
+        if (!key.repeat) Take(PromptInput::Enter);
     } else if (Is(code, "KeyP")) {
-        if (!key.repeat) TogglePause();
+        if (!key.repeat) Take(PromptInput::PauseKey);
     } else if (Is(code, "KeyM")) {
         level.muted = !level.muted;
         if (!key.repeat) ChangeSoundLevel(level);
@@ -117,9 +118,9 @@ bool HandleKeyDown(const EmscriptenKeyboardEvent& key) {
 // browser full screen on F11).
 EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
     const bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
-    const Control control = KeyControl(event->code);
-    if (control != kControlCount) {
-        keyHeld[control] = down;
+    const DrivingAction action = KeyAction(event->code);
+    if (action != kDrivingActions) {
+        keyHeld[action] = down;
         return true;
     }
     return down && HandleKeyDown(*event);
@@ -131,21 +132,21 @@ void LookAtGamepadsNow(void*) {
     gamepadHeld[kSteerLeft] = look.steerLeft;
     gamepadHeld[kSteerRight] = look.steerRight;
     gamepadHeld[kAccelerate] = look.accelerate;
-    if (look.startPressed) TapAtDisplayPoint(kDisplayWidth / 2, kDisplayHeight / 2);
-    if (look.backPressed) TogglePause();
+    if (look.startPressed) Take(PromptInput::Tap);
+    if (look.backPressed) Take(PromptInput::PauseKey);
 }
 
 // Losing the focus pauses the race, as on the desktop; nothing stays held.
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
     for (bool& held : keyHeld) held = false;
     for (bool& held : touchHeld) held = false;
-    PauseGame(PauseCause::Focus);
+    Take(PromptInput::FocusLost);
     return false;
 }
 
 EM_BOOL OnFocus(int, const EmscriptenFocusEvent*, void*) {
     if (GamePaused()) tapsHeldUntil = emscripten_get_now() + kTapsHeldAfterPause;
-    ResumeGame(PauseCause::Focus);
+    Take(PromptInput::FocusBack);
     return false;
 }
 
@@ -179,22 +180,20 @@ void ListenForInput() {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebHoldControl(int control, int down) {
-    if (control >= 0 && control < kControlCount) touchHeld[control] = down != 0;
+    if (control >= 0 && control < kDrivingActions) touchHeld[control] = down != 0;
 }
 
 void HostPollInput() {
     for (int32_t i = 0; i < pendingTapCount; ++i) QueueTap(pendingTaps[i].x, pendingTaps[i].y);
     pendingTapCount = 0;
-    if (quitPending) PostQuitMessage(1);
-    quitPending = false;
 }
 
 bool HostKeyDown(int32_t virtualKey) {
-    Control control = kControlCount;
-    if (virtualKey == kLandscapeLeftKey) control = kSteerLeft;
-    if (virtualKey == kLandscapeRightKey) control = kSteerRight;
-    if (virtualKey == kAccelerateKey) control = kAccelerate;
-    return control != kControlCount && (keyHeld[control] || touchHeld[control] || gamepadHeld[control]);
+    DrivingAction action = kDrivingActions;
+    if (virtualKey == kLandscapeLeftKey) action = kSteerLeft;
+    if (virtualKey == kLandscapeRightKey) action = kSteerRight;
+    if (virtualKey == kAccelerateKey) action = kAccelerate;
+    return action != kDrivingActions && (keyHeld[action] || touchHeld[action] || gamepadHeld[action]);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void WebTogglePause() { TogglePause(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void WebPauseButton() { Take(PromptInput::PauseKey); }

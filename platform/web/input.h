@@ -2,22 +2,28 @@
 // Keyboard, mouse, touch, the on-screen touch controls and game controllers
 // in the page (host.h: HostPollInput, HostKeyDown; gamepads.h).
 //
-//   Left arrow, on-screen "steer left"     steer left  (kLandscapeLeftKey)
+//   Left arrow, A; on-screen "steer left"    steer left  (kLandscapeLeftKey)
 //     d-pad or left stick left
-//   Right arrow, on-screen "steer right"   steer right (kLandscapeRightKey)
+//   Right arrow, D; on-screen "steer right"  steer right (kLandscapeRightKey)
 //     d-pad or left stick right
-//   Up, Space, on-screen "accelerate"      accelerate  (kAccelerateKey)
+//   Up, Space, W; on-screen "accelerate"     accelerate  (kAccelerateKey)
 //     controller A or right trigger
-//   click or touch on the canvas, Start    a tap
-//   Escape                                 the quit message
-//   F11, Alt+Enter                         full screen on and off
-//   P, on-screen pause, controller Back    pause and go on (pause.h)
-//   the page losing the focus              pause, until it has it back
-//   M; - and = (and the keypad's)          mute; softer and louder, kept
-//                                          (stored_level.h, overlay.h)
+//   (the keys are the desktop's defaults, platform/sdl/settings/driving_keys.h)
+//   click or touch on the canvas, Start      on the title a tap; in a race
+//                                            the question before it ends,
+//                                            then the tap that ends it
+//   Enter, the keypad's Enter                the same
+//   Escape                                   in a race the question; it
+//                                            never ends the game here
+//   F11, Alt+Enter                           full screen on and off
+//   P, on-screen pause, controller Back      pause and go on, or go on from
+//                                            the question (pause.h)
+//   the page losing the focus                pause, until it has it back
+//   M; - and = (and the keypad's)            mute; softer and louder, kept
+//                                            (stored_level.h, overlay.h)
 //
-// Events arrive between the game's passes; taps and the quit wait for the
-// game's next look at its queue.
+// Events arrive between the game's passes; taps wait for the game's next
+// look at its queue.
 
 // Starts listening to the page.
 void ListenForInput();
@@ -27,4 +33,4 @@ void ListenForInput();
 extern "C" void WebHoldControl(int control, int down);
 
 // The on-screen pause button: P.
-extern "C" void WebTogglePause();
+extern "C" void WebPauseButton();

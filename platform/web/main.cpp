@@ -1,11 +1,13 @@
 // The browser program's entry: listens to the page, selects the embedded
 // resources and starts the game; from then on the page's timers run its
-// passes at the game's pace (timing.h), until it ends and the page is told.
+// passes at the game's pace (timing.h), the race's result noted after each
+// (result_notice.h), until it ends and the page is told, with the result.
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
 #include "platform/resources.h"
 #include "platform/web/input.h"
+#include "platform/web/result_notice.h"
 #include "platform/web/timing.h"
 #include "shell/win_main.h"
 
@@ -14,7 +16,7 @@ namespace {
 // What the game ends with once its passes are over, as WinMain returns it.
 constexpr int kGameEndedExit = 0;
 
-EM_JS(void, PageGameEnded, (int exitCode), { Module.page.gameEnded(exitCode); });
+EM_JS(void, PageGameEnded, (int exitCode, const char* result), { Module.page.gameEnded(exitCode, UTF8ToString(result)); });
 
 // Ends the runtime as a return from main would: its exit handlers run and
 // its listeners leave the page. Called from a timer of its own, after the
@@ -22,8 +24,11 @@ EM_JS(void, PageGameEnded, (int exitCode), { Module.page.gameEnded(exitCode); })
 void EndRuntime(void*) { emscripten_force_exit(kGameEndedExit); }
 
 bool RunPass() {
-    if (RunProgramPass()) return true;
-    PageGameEnded(kGameEndedExit);
+    if (RunProgramPass()) {
+        NoteResultAfterPass();
+        return true;
+    }
+    PageGameEnded(kGameEndedExit, EndOfGameResult().c_str());
     emscripten_set_timeout(EndRuntime, 0, nullptr);
     return false;
 }
@@ -35,7 +40,7 @@ int main() {
     ListenForInput();
     UseResourceTable(EmbeddedResources());
     if (!StartProgram(ProgramInstance())) {
-        PageGameEnded(kStartUpFailureExit);
+        PageGameEnded(kStartUpFailureExit, "");
         return kStartUpFailureExit;
     }
     RunPasses(RunPass);

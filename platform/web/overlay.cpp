@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/frame_layout.h"
 #include "platform/sdl/video/overlay_font.h"
@@ -19,13 +20,20 @@ constexpr int32_t kLineGap = 4 * kTextPixel;
 constexpr double kLevelShown = 1500.0;  // milliseconds
 constexpr uint8_t kBoxAlpha = 176;
 
+// What the next input does while the game asks before the race ends (a
+// touch and a controller's Start are the tap, Back is P).
+constexpr const char* kEndPrompt[] = {"END THE RACE?", "TAP OR ENTER: END", "ESC OR P: GO ON"};
+
 uint8_t layer[kFrameHeight * kFrameWidth * 4];
-bool pausedShown = false;
+PromptState promptShown = PromptState::Running;
 SoundLevel levelShown{};
 double levelShownUntil = 0.0;  // the page's clock, milliseconds
 
-EM_JS(void, PageShowOverlay, (const uint8_t* rgba, int32_t width, int32_t height),
-      { Module.page.showOverlay(rgba ? HEAPU8.subarray(rgba, rgba + width * height * 4) : null, width, height); });
+// The picture of the text, and the text itself for the page to give as the
+// canvas's words (null and "" when nothing is shown).
+EM_JS(void, PageShowOverlay, (const uint8_t* rgba, int32_t width, int32_t height, const char* text), {
+    Module.page.showOverlay(rgba ? HEAPU8.subarray(rgba, rgba + width * height * 4) : null, UTF8ToString(text));
+});
 
 void Fill(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t value, uint8_t alpha) {
     for (int32_t row = std::max(y, 0); row < std::min(y + height, kFrameHeight); ++row) {
@@ -53,18 +61,24 @@ void DrawText(const char* text, int32_t x, int32_t y) {
 
 // The lines in a translucent box at the frame's centre.
 void Redraw() {
-    const char* lines[2];
+    const char* lines[4];
     int32_t count = 0;
     char levelText[16];
-    if (pausedShown) lines[count++] = "PAUSED";
+    if (promptShown == PromptState::Asking) {
+        for (const char* line : kEndPrompt) lines[count++] = line;
+    } else if (promptShown != PromptState::Running) {
+        lines[count++] = "PAUSED";
+    }
     if (emscripten_get_now() < levelShownUntil) {
         DescribeSoundLevel(levelShown, levelText, sizeof levelText);
         lines[count++] = levelText;
     }
     if (count == 0) {
-        PageShowOverlay(nullptr, kFrameWidth, kFrameHeight);
+        PageShowOverlay(nullptr, kFrameWidth, kFrameHeight, "");
         return;
     }
+    std::string text;
+    for (int32_t i = 0; i < count; ++i) text += std::string(lines[i]) + "\n";
     int32_t width = 0;
     for (int32_t i = 0; i < count; ++i) width = std::max(width, TextWidth(lines[i]) * kTextPixel);
     const int32_t lineHeight = kGlyphHeight * kTextPixel + kLineGap;
@@ -76,15 +90,16 @@ void Redraw() {
     for (int32_t i = 0; i < count; ++i) {
         DrawText(lines[i], (kFrameWidth - TextWidth(lines[i]) * kTextPixel) / 2, boxY + kMargin + i * lineHeight);
     }
-    PageShowOverlay(layer, kFrameWidth, kFrameHeight);
+    PageShowOverlay(layer, kFrameWidth, kFrameHeight, text.c_str());
 }
 
 void LevelTimeUp(void*) { Redraw(); }
 
 }  // namespace
 
-void ShowPaused(bool paused) {
-    pausedShown = paused;
+void ShowPrompt(PromptState state) {
+    if (state == promptShown) return;
+    promptShown = state;
     Redraw();
 }
 

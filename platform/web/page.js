@@ -2,11 +2,11 @@
 // frames on the canvas and its overlay over them, carries its sound to an
 // AudioWorklet through the player's gain, drives the on-screen touch
 // controls and full screen, holds the sound while the page is hidden or the
-// game paused, and says when the game has ended. It shows a bar while the
-// game downloads and says in the page what went wrong when something could
-// not load or start; it hands the site to its service worker for play
-// without a network. window.kelvarinPage holds what the page has seen, for
-// the tests and the curious.
+// game paused, and says when the game has ended, with the race's result.
+// It shows a bar while the game downloads and says in the page what went
+// wrong when something could not load or start; it hands the site to its
+// service worker for play without a network. window.kelvarinPage holds
+// what the page has seen, for the tests and the curious.
 'use strict';
 
 (function () {
@@ -16,13 +16,16 @@
 
     const canvas = document.getElementById('screen');
     const drawing = canvas.getContext('2d');
-    const picture = drawing.createImageData(canvas.width, canvas.height);
+    // The game's frame as a picture over the game's own memory (no copy),
+    // made again only when that memory moves, as it does when it grows.
+    let picture = null;
     const overlay = document.getElementById('overlay');
     const overlayDrawing = overlay.getContext('2d');
     const overlayPicture = overlayDrawing.createImageData(overlay.width, overlay.height);
     const notice = document.getElementById('notice');
     const noticeTitle = document.getElementById('notice-title');
     const noticeText = document.getElementById('notice-text');
+    const noticeResult = document.getElementById('notice-result');
     const fullscreenButton = document.getElementById('fullscreen');
     const loading = document.getElementById('loading');
     const loadingBar = document.getElementById('loading-bar');
@@ -36,9 +39,11 @@
         error: null,
         soundError: null,
         exitCode: null,
-        sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesPlayed: 0,
-                 gain: 1, held: false },
+        result: null,           // the result card's lines when the game ended after a race
+        sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesSent: 0,
+                 framesPlayed: 0, gain: 1, held: false },
         overlayShown: false,
+        overlayText: '',        // what the overlay says, a line each
         // The loudest sample the page put out in the last few milliseconds,
         // after the player's gain: 0 when silent.
         outputPeak() {
@@ -120,10 +125,13 @@
     }
 
     const pageHooks = {
-        showFrame(rgba) {
-            picture.data.set(rgba);
+        showFrame(rgba, width, height) {
+            if (picture === null || picture.data.buffer !== rgba.buffer || picture.data.byteOffset !== rgba.byteOffset) {
+                picture = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+            }
             drawing.putImageData(picture, 0, 0);
             seen.framesShown += 1;
+            if (seen.framesShown > 1) return;
             if (seen.firstFrameMs === null) seen.firstFrameMs = performance.now();
             loading.hidden = true;
         },
@@ -135,8 +143,10 @@
             pictureSize = { width, height };
             placePicture();
         },
-        showOverlay(rgba) {
+        showOverlay(rgba, text) {
             seen.overlayShown = rgba !== null;
+            seen.overlayText = text;
+            overlay.textContent = text;
             if (rgba === null) {
                 overlayDrawing.clearRect(0, 0, overlay.width, overlay.height);
                 return;
@@ -153,16 +163,23 @@
             seen.error = caption + '\n' + text;
             showNotice(caption, text);
         },
-        gameEnded(exitCode) {
+        gameEnded(exitCode, result) {
             seen.exitCode = exitCode;
-            if (seen.error === null) showNotice('The game has ended.', '');
-            else noticeText.textContent += '\n\nThe game has ended.';
+            seen.result = result === '' ? null : result.trimEnd().split('\n');
+            if (seen.error !== null) {
+                noticeText.textContent += '\n\nThe game has ended.';
+                return;
+            }
+            showNotice('The game has ended.', '');
+            noticeResult.textContent = result;
+            noticeResult.hidden = result === '';
         },
         openSound(rate) {
             sound.gameRate = rate;
             sound.generation += 1;
             sound.sent = 0;
             sound.played = 0;
+            seen.sound.framesSent = 0;
             sound.silentSince = performance.now();
             seen.sound.gameRate = rate;
             seen.sound.state = 'open';
@@ -197,8 +214,10 @@
         },
         queueSound(samples) {
             if (!sound.node) return;
-            sound.node.port.postMessage({ samples: samples }, [samples.buffer]);
+            // Counted before the transfer empties the array here.
             sound.sent += samples.length / 2;
+            seen.sound.framesSent = sound.sent;
+            sound.node.port.postMessage({ samples: samples }, [samples.buffer]);
         },
     };
 
@@ -304,9 +323,11 @@
 
     function start() {
         notice.classList.remove('shown');
+        noticeResult.hidden = true;
         restartButton.textContent = 'Start again';
         seen.error = null;
         seen.exitCode = null;
+        seen.result = null;
         seen.framesShown = 0;
         seen.starts += 1;
         if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
@@ -369,7 +390,7 @@
     }
     document.getElementById('pause').addEventListener('pointerdown', (event) => {
         event.preventDefault();
-        if (game) game._WebTogglePause();
+        if (game) game._WebPauseButton();
     });
 
     function toggleFullscreen() {

@@ -6,29 +6,24 @@
 
 namespace {
 
-bool paused = false;
-PauseCause pauseCause = PauseCause::Player;
+// Escape on the title does nothing.
+EndPrompt prompt{PromptState::Running, false};
+bool held = false;
 
 void Hold(bool hold) {
-    paused = hold;
+    if (hold == held) return;
+    held = hold;
     HoldSoundOutput(hold);
     HoldPasses(hold);
-    ShowPaused(hold);
 }
 
 }  // namespace
 
-bool GamePaused() { return paused; }
+bool GamePaused() { return held; }
 
-bool PauseGame(PauseCause cause) {
-    if (paused || !SoundOutputOpen()) return false;
-    pauseCause = cause;
-    Hold(true);
-    return true;
-}
-
-bool ResumeGame(PauseCause cause) {
-    if (!paused || (cause == PauseCause::Focus && pauseCause != PauseCause::Focus)) return false;
-    Hold(false);
-    return true;
+PromptAction TakeInput(PromptInput input) {
+    const PromptAction action = StepEndPrompt(prompt, input, SoundOutputOpen());
+    Hold(PromptHolds(prompt));
+    ShowPrompt(prompt.state);
+    return action;
 }

@@ -1,18 +1,17 @@
 #pragma once
-// The pause in the page, as the desktop's: while it lasts no passes run
-// (timing.h), the game's time stands still and the sound stops where it is,
-// so the game never sees it. Only a race pauses (the game opens its sound
-// output when the race starts). The overlay shows "PAUSED" over the picture
-// (overlay.h).
-enum class PauseCause {
-    Player,  // P or a controller's Back: lasts until P or Back again
-    Focus,   // the page lost the focus: lasts until it has it back
-};
+// The pause and the question before a race ends, the page's, by the rules
+// both windowed hosts share (platform/end_prompt.h), Escape never ending
+// the game here: in the browser it is the key that leaves full screen.
+// While the game is held no passes run (timing.h), the game's time stands
+// still and the sound stops where it is, so the game never sees it. Only a
+// race is held (the game opens its sound output when the race starts). The
+// overlay shows "PAUSED" or the question over the picture (overlay.h).
+#include "platform/end_prompt.h"
 
+// Whether the game is held still.
 bool GamePaused();
 
-// Pauses for that cause; true when the pause began now.
-bool PauseGame(PauseCause cause);
-// Ends a pause of that cause, the player's P or Back ending either; true
-// when the pause ended now.
-bool ResumeGame(PauseCause cause);
+// The player's or the page's input by the shared rules: the game is held
+// or let go as they say, and the action is returned for the caller to
+// carry out (a Tap comes with every hold already ended).
+PromptAction TakeInput(PromptInput input);

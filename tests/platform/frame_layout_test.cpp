@@ -101,9 +101,8 @@ TEST_F(TurnUprightTest, UndoesPresentFrame) {
 }
 
 // Each channel's bits repeated into the low bits: black stays 0, full
-// channels become 255, alpha is always opaque; a padded source row is read
-// only up to the frame's width.
-TEST(WidenFrameToRgba, ReplicatesBitsOpaque) {
+// channels become 255.
+TEST(WidenRgb565Pixel, ReplicatesBits) {
     struct Case {
         const char* name;
         uint16_t pixel;
@@ -118,22 +117,34 @@ TEST(WidenFrameToRgba, ReplicatesBitsOpaque) {
         {"mid grey", 0x8410, 132, 130, 132},
         {"lowest bit of each", 0x0821, 8, 4, 8},
     };
-    constexpr int32_t kPaddedPitch = kFrameWidth * 2 + 6;
     for (const Case& c : cases) {
-        std::vector<uint8_t> frame(static_cast<size_t>(kPaddedPitch * kFrameHeight), 0xEE);
-        for (int32_t y = 0; y < kFrameHeight; ++y) {
-            for (int32_t x = 0; x < kFrameWidth; ++x) {
-                std::memcpy(&frame[static_cast<size_t>(y) * kPaddedPitch + 2 * x], &c.pixel, 2);
-            }
-        }
-        std::vector<uint8_t> rgba(static_cast<size_t>(kFrameWidth * kFrameHeight * 4), 0x11);
-        WidenFrameToRgba(frame.data(), kPaddedPitch, rgba.data());
-        for (size_t i = 0; i < rgba.size(); i += 4) {
-            ASSERT_EQ(rgba[i], c.red) << c.name << " at " << i / 4;
-            ASSERT_EQ(rgba[i + 1], c.green) << c.name << " at " << i / 4;
-            ASSERT_EQ(rgba[i + 2], c.blue) << c.name << " at " << i / 4;
-            ASSERT_EQ(rgba[i + 3], 0xFF) << c.name << " at " << i / 4;
-        }
+        const Rgb8 wide = WidenRgb565Pixel(c.pixel);
+        EXPECT_EQ(wide.red, c.red) << c.name;
+        EXPECT_EQ(wide.green, c.green) << c.name;
+        EXPECT_EQ(wide.blue, c.blue) << c.name;
+    }
+}
+
+// The canvas's picture is the upright frame, each pixel widened and opaque:
+// a display holding every one of the 65536 colours (and then some), turned
+// and widened at once, equals TurnUpright's frame widened pixel by pixel.
+TEST(TurnUprightToRgba, IsTheUprightFrameWidened) {
+    std::vector<uint8_t> display(static_cast<size_t>(kDisplayPitch * kDisplayHeight));
+    for (size_t i = 0; i < display.size() / 2; ++i) {
+        const uint16_t pixel = static_cast<uint16_t>(i * 40503);  // odd: every colour within 65536 pixels
+        std::memcpy(&display[2 * i], &pixel, 2);
+    }
+    constexpr int32_t kFramePitch = kFrameWidth * 2;
+    std::vector<uint8_t> frame(static_cast<size_t>(kFramePitch * kFrameHeight));
+    TurnUpright(display.data(), frame.data(), kFramePitch);
+    std::vector<uint8_t> rgba(static_cast<size_t>(kFrameWidth * kFrameHeight * 4), 0x11);
+    TurnUprightToRgba(display.data(), rgba.data());
+    for (size_t i = 0; i < frame.size() / 2; ++i) {
+        uint16_t pixel = 0;
+        std::memcpy(&pixel, &frame[2 * i], 2);
+        const Rgb8 wide = WidenRgb565Pixel(pixel);
+        const uint8_t expected[4] = {wide.red, wide.green, wide.blue, 0xFF};
+        ASSERT_EQ(std::memcmp(&rgba[4 * i], expected, 4), 0) << "pixel " << i % kFrameWidth << "," << i / kFrameWidth;
     }
 }
 

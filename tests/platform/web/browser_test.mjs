@@ -1,12 +1,13 @@
 // The game's page in Debian's Chromium, headless, served from 127.0.0.1:
 // the title as the native replay draws it, taps by mouse and by touch, the
-// accelerator by key and by the on-screen control, the music, the end and a
-// new start, the clock standing still while the page is hidden; the
-// desktop's pace, its pause (P, the focus lost), mute and volume kept for
-// the next visit, and full screen by key; the picture's size and the
-// controls' place on a desktop and phones held either way. What
-// the HUD shows is read by matching its number cells against those of a
-// native replay whose trace says what they show.
+// accelerator by key and by the on-screen control, the music, the question
+// before a race ends and the result in the end notice, the records kept
+// for the next visit, a new start, the clock standing still while the page
+// is hidden; the keyboard alone, the desktop's pace, its pause (P, the
+// focus lost), mute and volume kept for the next visit, and full screen by
+// key; the picture's size and the controls' place on a desktop and phones
+// held either way. What the HUD shows is read by matching its number cells
+// against those of a native replay whose trace says what they show.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -167,6 +168,34 @@ async function readWholeHud(page) {
     assert.fail('the HUD cells match no native picture');
 }
 
+// What the overlay over the picture says, once it says it.
+const kAsking = /END THE RACE\?/;
+async function waitForOverlay(page, pattern) {
+    await page.waitForFunction((source, flags) => new RegExp(source, flags).test(window.kelvarinPage.overlayText), kWait,
+                               pattern.source, pattern.flags);
+}
+
+// The result card's lines in the end notice, each figure that beat its
+// record marked.
+const kCardLines = [/^TIME +\d+:\d\d\.\d\d\d$/, /^LAPS +\d+( RECORD)?$/, /^BEST LAP +(NONE|\d+:\d\d\.\d\d\d)( RECORD)?$/,
+                    /^BEST POS +\d+(ST|ND|RD|TH)( RECORD)?$/, /^FINAL POS +\d+(ST|ND|RD|TH)( RECORD)?$/];
+async function endNoticeResult(page) {
+    await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
+    const shown = await page.evaluate(() => ({
+        exitCode: window.kelvarinPage.exitCode,
+        result: window.kelvarinPage.result,
+        notice: document.getElementById('notice').innerText,
+    }));
+    assert.equal(shown.exitCode, 0);
+    assert.match(shown.notice, /The game has ended\./);
+    assert.equal(shown.result.length, kCardLines.length, shown.result.join('\n'));
+    shown.result.forEach((line, i) => {
+        assert.match(line, kCardLines[i]);
+        assert.ok(shown.notice.includes(line), `the notice does not show ${line}`);
+    });
+    return shown.result;
+}
+
 test.before(async () => {
     native = nativeReference();
     server = await serveFolder(site);
@@ -254,18 +283,28 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
     t.diagnostic(`sound context at ${sound.contextRate} Hz; ${matching} of ${expected.length} samples ` +
                  'of the first second equal the native WAV');
     assert.deepEqual(sound.firstSecond, expected);
+    // The game renders only as far ahead as the page keeps queued (a fifth
+    // of a second), however long the race has run.
+    const { framesSent, framesPlayed } = await page.evaluate(() => window.kelvarinPage.sound);
+    t.diagnostic(`${framesSent} frames of sound sent, ${framesPlayed} played`);
+    assert.ok(framesSent >= framesPlayed && framesSent - framesPlayed <= sound.gameRate / 4,
+              `${framesSent} frames sent, ${framesPlayed} played`);
 
     const passes = await page.evaluate(() => [window.kelvarinPage.passes, window.kelvarinPage.passWorkMs]);
     figures.passes = passes[0];
     figures.averagePassMs = passes[1] / passes[0];
     t.diagnostic(`${passes[0]} passes, ${figures.averagePassMs.toFixed(2)} ms of work each on average`);
 
+    // A tap in the race asks first, the game held still; the same tap
+    // again ends it, and the notice shows the result.
     await page.mouse.click(centre.x, centre.y);
-    await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
-    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), 0);
-    const notice = await page.evaluate(() => document.getElementById('notice').innerText);
-    assert.match(notice, /The game has ended\./);
-    assert.match(notice, /Start again/);
+    await waitForOverlay(page, kAsking);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.sound.held), true);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null);
+    await page.mouse.click(centre.x, centre.y);
+    const result = await endNoticeResult(page);
+    t.diagnostic(result.join(' | '));
+    assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /Start again/);
 
     // Starting again gives a fresh game at its title.
     await page.click('#restart');
@@ -296,6 +335,13 @@ test('a touch tap starts the race and the on-screen control accelerates', async 
     const held = await readWholeHud(page);
     await page.touchscreen.touchEnd();
     assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with the control held`);
+    // The control is no tap; a touch on the picture asks, a second one ends
+    // the race.
+    assert.equal(await page.evaluate(() => window.kelvarinPage.overlayText), '');
+    await page.touchscreen.tap(centre.x, centre.y);
+    await waitForOverlay(page, kAsking);
+    await page.touchscreen.tap(centre.x, centre.y);
+    await endNoticeResult(page);
     assert.deepEqual(page.errors, []);
     await page.close();
 });
@@ -330,12 +376,25 @@ test('the race clock stands still while the page is hidden', async () => {
     await page.close();
 });
 
-test('Escape ends the game at the title, as on the desktop', async () => {
+test('the keyboard alone: on the title Escape does nothing and the keypad\'s Enter starts, W accelerates, ' +
+     'Escape asks and Enter ends the race', async () => {
     const page = await openPage();
     await page.keyboard.press('Escape');
-    await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
-    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), 0);
-    assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /The game has ended\./);
+    await sleep(500);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null, 'Escape ended the game');
+    assert.ok((await canvasRgb(page)).equals(native.title), 'Escape left the title');
+    await page.keyboard.press('NumpadEnter');
+    await waitForRaceStart(page);
+    const before = await readWholeHud(page);
+    await page.keyboard.down('KeyW');
+    await sleep(1500);
+    const held = await readWholeHud(page);
+    await page.keyboard.up('KeyW');
+    assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with W held`);
+    await page.keyboard.press('Escape');
+    await waitForOverlay(page, kAsking);
+    await page.keyboard.press('Enter');
+    await endNoticeResult(page);
     assert.deepEqual(page.errors, []);
     await page.close();
 });
@@ -366,19 +425,29 @@ test('while racing the passes keep the desktop\'s pace: 29.5 to 31.5 a second', 
 });
 
 // Each way of pausing holds the picture, the clock and the sound still and
-// shows "PAUSED"; its counterpart goes on.
+// shows "PAUSED", or the question whether to end the race; its counterpart
+// goes on, the race's end not come.
+const clickPicture = async (page) => {
+    const centre = await canvasCentre(page);
+    await page.mouse.click(centre.x, centre.y);
+};
 const pauses = [
-    ['P pauses and P goes on', (page) => page.keyboard.press('KeyP'), (page) => page.keyboard.press('KeyP')],
-    ['losing the focus pauses and the focus back goes on',
+    ['P pauses and P goes on', /^PAUSED$/m, (page) => page.keyboard.press('KeyP'),
+     (page) => page.keyboard.press('KeyP')],
+    ['losing the focus pauses and the focus back goes on', /^PAUSED$/m,
      (page) => page.evaluate(() => window.dispatchEvent(new FocusEvent('blur'))),
      (page) => page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')))],
+    ['a click asks and Escape goes on', kAsking, clickPicture, (page) => page.keyboard.press('Escape')],
+    ['Escape asks and P goes on', kAsking, (page) => page.keyboard.press('Escape'),
+     (page) => page.keyboard.press('KeyP')],
 ];
-for (const [name, pause, goOn] of pauses) {
+for (const [name, shown, pause, goOn] of pauses) {
     test(`${name}: the picture, the clock and the sound stand still meanwhile`, async () => {
         const page = await openPage();
         await startRace(page);
         await pause(page);
-        await page.waitForFunction(() => window.kelvarinPage.overlayShown && window.kelvarinPage.sound.held, kWait);
+        await waitForOverlay(page, shown);
+        await page.waitForFunction(() => window.kelvarinPage.sound.held, kWait);
         const picture = await canvasRgb(page);
         const hud = await readWholeHud(page);
         const passes = await passCount(page);
@@ -391,10 +460,50 @@ for (const [name, pause, goOn] of pauses) {
         const later = await readWholeHud(page);
         const elapsed = (later.minutes * 60 + later.seconds) - (hud.minutes * 60 + hud.seconds);
         assert.ok(elapsed >= 1 && elapsed <= 2, `the clock went on ${elapsed} s over 1.2 s after the pause`);
+        assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null, 'the game ended');
         assert.deepEqual(page.errors, []);
         await page.close();
     });
 }
+
+// A race raced and ended on a visit of its own (localStorage of its own).
+async function raceAndEnd(page, accelerateMs) {
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    await page.keyboard.press('Enter');
+    await waitForRaceStart(page);
+    if (accelerateMs > 0) {
+        await page.keyboard.down('ArrowUp');
+        await sleep(accelerateMs);
+        await page.keyboard.up('ArrowUp');
+    }
+    await page.keyboard.press('Escape');
+    await waitForOverlay(page, kAsking);
+    await page.keyboard.press('Enter');
+    return endNoticeResult(page);
+}
+
+test('the records are kept for the next visit, which shows whether it beat them', async (t) => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 960, height: 720 });
+    await page.goto(server.url);
+    // The first race beats every record there is none of yet: the places.
+    const first = await raceAndEnd(page, 4000);
+    t.diagnostic(first.join(' | '));
+    assert.match(first[3], / RECORD$/);
+    assert.match(first[4], / RECORD$/);
+    const kept = await page.evaluate(() => localStorage.getItem('kelvarin.records'));
+    const bestPosition = Number(first[3].match(/(\d+)(ST|ND|RD|TH)/)[1]);
+    assert.match(kept, new RegExp(`^best_position = ${bestPosition}$`, 'm'));
+
+    // A second visit's race, ended at its start, beats none of them.
+    await page.reload();
+    const second = await raceAndEnd(page, 0);
+    t.diagnostic(second.join(' | '));
+    for (const line of second) assert.doesNotMatch(line, /RECORD/);
+    assert.equal(await page.evaluate(() => localStorage.getItem('kelvarin.records')), kept);
+    await context.close();
+});
 
 test('M mutes the sound output and - and = step the volume, kept for the next visit', async () => {
     const page = await openPage();
@@ -432,19 +541,20 @@ test('M mutes the sound output and - and = step the volume, kept for the next vi
 test('F11 and Alt+Enter each turn full screen on and off', async () => {
     const page = await openPage();
     const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
-    const label = () => page.evaluate(() => document.getElementById('fullscreen').textContent);
     for (const press of [() => page.keyboard.press('F11'), async () => {
         await page.keyboard.down('Alt');
         await page.keyboard.press('Enter');
         await page.keyboard.up('Alt');
     }]) {
+        // The label follows the fullscreenchange event, a moment after the
+        // full screen itself.
         await press();
         await page.waitForFunction(() => document.fullscreenElement !== null, kWait);
-        assert.equal(await label(), 'Leave full screen');
+        await page.waitForFunction(() => document.getElementById('fullscreen').textContent === 'Leave full screen', kWait);
         await press();
         await page.waitForFunction(() => document.fullscreenElement === null, kWait);
+        await page.waitForFunction(() => document.getElementById('fullscreen').textContent === 'Full screen', kWait);
         assert.equal(await fullscreen(), false);
-        assert.equal(await label(), 'Full screen');
     }
     assert.deepEqual(page.errors, []);
     await page.close();
@@ -673,7 +783,8 @@ test('the site is installable, and after one visit it starts with the network of
     await page.close();
 });
 
-test('a controller (the Gamepad API, stubbed) starts the race with Start, accelerates with A, pauses with Back', async () => {
+test('a controller (the Gamepad API, stubbed) starts the race with Start, accelerates with A, pauses with Back; ' +
+     'Start in the race asks, Back goes on', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     // One controller of the standard mapping, plugged in after the page
@@ -693,13 +804,17 @@ test('a controller (the Gamepad API, stubbed) starts the race with Start, accele
     // The focus, which the pages of other tests may have taken.
     await page.bringToFront();
     await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
-    const press = async (button) => {
+    // The page looks at its controllers from a timer, which the browser may
+    // run late: a button is held until the page has seen it, then left up
+    // for a few of the page's looks, so that the next press is a new one.
+    const press = async (button, seen) => {
         await page.evaluate((b) => window.pressPad(b, true), button);
-        await sleep(100);
+        await page.waitForFunction(seen, kWait);
         await page.evaluate((b) => window.pressPad(b, false), button);
+        await sleep(100);
     };
     await page.evaluate(() => { window.testPad.connected = true; });
-    await press(9);
+    await press(9, () => window.kelvarinPage.sound.state === 'open');
     await waitForRaceStart(page);
     const before = await readWholeHud(page);
     await page.evaluate(() => window.pressPad(0, true));
@@ -707,9 +822,11 @@ test('a controller (the Gamepad API, stubbed) starts the race with Start, accele
     const held = await readWholeHud(page);
     assert.ok(held.speed > before.speed, `speed ${before.speed} became ${held.speed} with A held`);
     await page.evaluate(() => window.pressPad(0, false));
-    await press(8);
-    await page.waitForFunction(() => window.kelvarinPage.overlayShown && window.kelvarinPage.sound.held, kWait);
-    await press(8);
-    await page.waitForFunction(() => !window.kelvarinPage.sound.held, kWait);
+    await press(8, () => window.kelvarinPage.overlayText === 'PAUSED\n' && window.kelvarinPage.sound.held);
+    await press(8, () => window.kelvarinPage.overlayText === '' && !window.kelvarinPage.sound.held);
+    // Start in the race asks before it ends; Back goes on.
+    await press(9, () => /END THE RACE\?/.test(window.kelvarinPage.overlayText));
+    await press(8, () => window.kelvarinPage.overlayText === '' && !window.kelvarinPage.sound.held);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null);
     await context.close();
 });

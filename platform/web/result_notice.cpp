@@ -1,0 +1,36 @@
+#include "platform/web/result_notice.h"
+
+#include <cstdio>
+
+#include "platform/result/race_records.h"
+#include "platform/result/race_result.h"
+#include "platform/result/records_text.h"
+#include "platform/result/result_card.h"
+#include "platform/web/page_storage.h"
+
+namespace {
+
+constexpr char kRecordsKey[] = "kelvarin.records";
+
+// A fresh game is a fresh module in the page, so the result starts empty.
+RaceResult result{};
+
+}  // namespace
+
+void NoteResultAfterPass() { NoteRaceFrame(result); }
+
+std::string EndOfGameResult() {
+    if (!result.raced) return "";
+    std::string kept;
+    StoredText(kRecordsKey, kept);
+    std::string problems;
+    RaceRecords records = ParseRecords(kept, problems);
+    if (!problems.empty()) std::fprintf(stderr, "The kept records had lines left out:\n%s", problems.c_str());
+    const RecordsBeaten beaten = CompareWithRecords(result, records);
+    const RaceRecords before = records;
+    KeepRecords(records, result);
+    if (!SameRecords(records, before)) StoreText(kRecordsKey, UpdatedRecordsText(kept, records));
+    std::string text;
+    for (const std::string& line : ResultCardLines(result, beaten)) text += line + "\n";
+    return text;
+}
