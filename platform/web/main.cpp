@@ -16,7 +16,8 @@ namespace {
 // What the game ends with once its passes are over, as WinMain returns it.
 constexpr int kGameEndedExit = 0;
 
-EM_JS(void, PageGameEnded, (int exitCode, const char* result), { Module.page.gameEnded(exitCode, UTF8ToString(result)); });
+EM_JS(void, PageGameEnded, (int exitCode, const char* result),
+      { Module.page.gameEnded(exitCode, UTF8ToString(result)); });
 
 // Ends the runtime as a return from main would: its exit handlers run and
 // its listeners leave the page. Called from a timer of its own, after the

@@ -31,9 +31,8 @@ double levelShownUntil = 0.0;  // the page's clock, milliseconds
 
 // The picture of the text, and the text itself for the page to give as the
 // canvas's words (null and "" when nothing is shown).
-EM_JS(void, PageShowOverlay, (const uint8_t* rgba, int32_t width, int32_t height, const char* text), {
-    Module.page.showOverlay(rgba ? HEAPU8.subarray(rgba, rgba + width * height * 4) : null, UTF8ToString(text));
-});
+EM_JS(void, PageShowOverlay, (const uint8_t* rgba, int32_t width, int32_t height, const char* text),
+      { Module.page.showOverlay(rgba ? HEAPU8.subarray(rgba, rgba + width * height * 4) : null, UTF8ToString(text)); });
 
 void Fill(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t value, uint8_t alpha) {
     for (int32_t row = std::max(y, 0); row < std::min(y + height, kFrameHeight); ++row) {

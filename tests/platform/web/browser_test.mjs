@@ -304,6 +304,7 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
     await page.mouse.click(centre.x, centre.y);
     const result = await endNoticeResult(page);
     t.diagnostic(result.join(' | '));
+    if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-result.png') });
     assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /Start again/);
 
     // Starting again gives a fresh game at its title.
