@@ -4,7 +4,7 @@
 // worklet cannot call into the game, so the game's own thread renders ahead
 // of it: each pass tops up what the page has queued. The player's sound
 // level is the page's gain after the worklet, so that it applies at once.
-#include "platform/sdl/audio/sound_level.h"
+#include "platform/sound_level.h"
 
 // Renders as many frames as the page wants queued now and hands them over.
 void FeedSoundOutput();

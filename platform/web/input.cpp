@@ -6,12 +6,12 @@
 
 #include <cstring>
 
+#include "platform/driving_keys.h"
 #include "platform/frame_layout.h"
 #include "platform/host.h"
 #include "platform/key_assignment.h"
 #include "platform/key_names.h"
 #include "platform/message_queue.h"
-#include "platform/sdl/settings/driving_keys.h"
 #include "platform/web/audio.h"
 #include "platform/web/display.h"
 #include "platform/web/gamepads.h"

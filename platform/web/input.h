@@ -8,7 +8,7 @@
 //     d-pad or left stick right
 //   Up, Space, W; on-screen "accelerate"     accelerate  (kAccelerateKey)
 //     controller A or right trigger
-//   (the keys are the desktop's defaults, platform/sdl/settings/driving_keys.h)
+//   (the keys are the desktop's defaults, platform/driving_keys.h)
 //   click or touch on the canvas, Start      on the title a tap; in a race
 //                                            the question before it ends,
 //                                            then the tap that ends it

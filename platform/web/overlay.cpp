@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/frame_layout.h"
-#include "platform/sdl/video/overlay_font.h"
+#include "platform/overlay_font.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // box stands on whole frame pixels, so the two look alike at any scale),
 // never into the game's display.
 #include "platform/end_prompt.h"
-#include "platform/sdl/audio/sound_level.h"
+#include "platform/sound_level.h"
 
 // What the state of the pause and the question shows from now on.
 void ShowPrompt(PromptState state);

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's sound output beyond host.h: what the rest of the host needs
 // of it.
-#include "platform/sdl/audio/sound_level.h"
+#include "platform/sound_level.h"
 
 // Renders the sound of a pass's sleep, `milliseconds` of the game's time,
 // and queues it for the device unless it is not to be heard; called as the

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/sdl/audio/sound_level.h"
 #include "platform/sdl/settings/driving_keys.h"
+#include "platform/sound_level.h"
 
 struct Settings {
     bool fullscreen;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/overlay_font.h"
 #include "platform/sdl/audio/audio.h"
 #include "platform/sdl/time/pause.h"
-#include "platform/sdl/video/overlay_font.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The player's sound level: steps, limits, what it does to the samples and
 // what the overlay says.
-#include "platform/sdl/audio/sound_level.h"
+#include "platform/sound_level.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(SoundLevel, Described) {
 
 }  // namespace
 
-#include "platform/sdl/video/overlay_font.h"
+#include "platform/overlay_font.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/audio/sound_level.h"
+#include "platform/sound_level.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,8 @@
 #pragma once
-// The player's sound level on the desktop: a volume in steps of a tenth and
-// a mute, applied to the frames on their way to the sound device (the game's
-// own levels are left as they are). Plain arithmetic, no SDL.
+// The player's sound level on the desktop and in the browser page: a volume
+// in steps of a tenth and a mute, applied to the frames on their way to the
+// sound device (the game's own levels are left as they are). Plain
+// arithmetic, no SDL.
 #include <cstdint>
 
 constexpr int32_t kFullVolume = 100;  // percent

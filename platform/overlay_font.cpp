@@ -1,4 +1,4 @@
-#include "platform/sdl/video/overlay_font.h"
+#include "platform/overlay_font.h"
 
 #include <cstring>
 
