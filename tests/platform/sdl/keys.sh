@@ -19,10 +19,7 @@ keyboard_race() {
     xdotool key Return
     wait_for_race
     drives "$@"
-    xdotool key Escape
-    wait_asking end-asked "Escape"
-    xdotool key Return
-    quit_from_card
+    end_race_by_keys
     wait_exit 10
     [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 }

@@ -41,10 +41,7 @@ hold 3 Up
 hold 1.5 Left
 hold 4 Up Right
 hold 3 Up Left
-xdotool key Escape
-wait_asking end-asked "Escape"
-xdotool key Return
-quit_from_card
+end_race_by_keys
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 

@@ -32,10 +32,7 @@ for _ in $(seq $((RACE_SECONDS / 6))); do
     xdotool keyup Left
 done
 xdotool keyup Up
-xdotool key Escape
-wait_asking end-asked "Escape"
-xdotool key Return
-quit_from_card
+end_race_by_keys
 wait_exit 10
 [ "$STATUS" = 0 ] || fail "the game ended with status $STATUS"
 

@@ -370,6 +370,15 @@ end_race() {
     quit_from_card
 }
 
+# end_race_by_keys: the same with the keyboard alone: Escape asks, Enter
+# ends the race, Escape on the result card quits.
+end_race_by_keys() {
+    xdotool key Escape
+    wait_asking end-asked "Escape"
+    xdotool key Return
+    quit_from_card
+}
+
 # wait_exit SECONDS: waits for the game to end; sets STATUS.
 # shellcheck disable=SC2034  # read by the tests that source this file
 wait_exit() {
