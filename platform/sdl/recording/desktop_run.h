@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's run as the game observes it (platform/recording/game_passes.h):
+// The desktop's run as the game observes it (platform/recording/recorded_run.h):
 // live, every race is recorded, kept as $XDG_STATE_HOME/kelvarin/last-race.txt
 // and, with --record FILE, where the player says; with --trace FILE the run's
 // trace is written as the replay tool writes it; with --watch FILE the game
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/recording/game_passes.h"
+#include "platform/recording/recorded_run.h"
 
 struct DesktopRunOptions {
     std::string version;     // the program's
@@ -33,20 +33,3 @@ void KeepBestRace();
 // The recording so far, kept as the run ends: on an ending signal, or when
 // the display is lost.
 void KeepRecording();
-
-// The passes of this run, which the host's time and input go through.
-GamePasses& RunPasses();
-
-// A look at the message queue: what waited for a new pass is queued, and the
-// pass that has ended goes into the trace.
-void LookAtQueue();
-
-// Watching, whether the player holds the recording four times as fast, as
-// the input last said.
-void WatchFaster(bool faster);
-// Whether this pass runs four times as fast.
-bool WatchingFaster();
-
-// How many microseconds this pass's sleep lasts: what the game asks, or
-// what the watched recording says, a quarter of it while held faster.
-uint64_t PassSleepMicroseconds(uint32_t asked);
