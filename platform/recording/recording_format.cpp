@@ -1,22 +1,18 @@
 #include "platform/recording/recording_format.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
-namespace {
+#include "platform/crc32.h"
 
-uint32_t Crc(uint32_t crc, const void* bytes, size_t size) {
-    return static_cast<uint32_t>(crc32(crc, static_cast<const Bytef*>(bytes), static_cast<uInt>(size)));
-}
+namespace {
 
 // Little-endian, so that every CPU gives the same checksum.
 uint32_t CrcOfNumber(uint32_t crc, uint32_t value) {
     const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
                               static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-    return Crc(crc, bytes, sizeof bytes);
+    return NextCrc32(crc, bytes, sizeof bytes);
 }
 
 std::string Hex(uint32_t value) {
@@ -46,7 +42,7 @@ std::string ScriptLineText(const ScriptPass& pass) {
 
 uint32_t NextPassesCrc(uint32_t crc, const ScriptPass& pass) {
     const std::string line = ScriptLineText(pass) + '\n';
-    return Crc(crc, line.data(), line.size());
+    return NextCrc32(crc, line.data(), line.size());
 }
 
 std::string RecordingEndText(uint32_t passes, uint32_t crc) {
@@ -57,10 +53,10 @@ uint32_t ResourceSetCrc(const ResourceTable& table) {
     uint32_t crc = 0;
     for (uint32_t i = 0; i < table.count; ++i) {
         const ResourceEntry& entry = table.entries[i];
-        crc = Crc(crc, entry.type, std::strlen(entry.type) + 1);
+        crc = NextCrc32(crc, entry.type, std::strlen(entry.type) + 1);
         crc = CrcOfNumber(crc, static_cast<uint32_t>(entry.id));
         crc = CrcOfNumber(crc, entry.size);
-        crc = Crc(crc, entry.bytes, entry.size);
+        crc = NextCrc32(crc, entry.bytes, entry.size);
     }
     return crc;
 }

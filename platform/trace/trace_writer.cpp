@@ -3,8 +3,6 @@
 // signed, and the visibility lists are printed without their end marks.
 #include "platform/trace/trace_writer.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -12,6 +10,7 @@
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "core/game_globals.h"
+#include "platform/crc32.h"
 #include "track/track.h"
 
 namespace {
@@ -23,7 +22,7 @@ namespace {
 uint32_t LittleEndianPixelCrc(const uint8_t* pixels, size_t count) {
     constexpr size_t kBlockPixels = 2048;
     uint8_t bytes[kBlockPixels * 2];
-    uLong crc = crc32(0L, Z_NULL, 0);
+    uint32_t crc = 0;
     for (size_t start = 0; start < count; start += kBlockPixels) {
         const size_t n = count - start < kBlockPixels ? count - start : kBlockPixels;
         for (size_t i = 0; i < n; ++i) {
@@ -32,9 +31,9 @@ uint32_t LittleEndianPixelCrc(const uint8_t* pixels, size_t count) {
             bytes[2 * i] = static_cast<uint8_t>(pixel & 0xFFu);
             bytes[2 * i + 1] = static_cast<uint8_t>(pixel >> 8);
         }
-        crc = crc32(crc, bytes, static_cast<uInt>(n * 2));
+        crc = NextCrc32(crc, bytes, n * 2);
     }
-    return static_cast<uint32_t>(crc);
+    return crc;
 }
 
 void WriteCrc(std::ostream& out, const char* key, uint32_t crc) {
