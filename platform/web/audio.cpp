@@ -1,41 +1,42 @@
-// Sound output: frames from the game's source, rendered on the game's thread
-// whenever the page asks for more (page.js keeps a fifth of a second queued
-// in the worklet, or none until sound is allowed to start), and passed to
-// the page as 16-bit interleaved stereo; the sound level as the page's gain.
+// Sound output: each pass's frames from the game's source, rendered on the
+// game's thread as its sleep ends and passed to the page as 16-bit
+// interleaved stereo. The page keeps them until its worklet runs (the first
+// gesture lets it start) and the worklet plays them from a queue about a
+// fifth of a second deep (sound_worklet.js); the sound level is the page's
+// gain.
 #include "platform/web/audio.h"
 
 #include <emscripten.h>
 
-#include <algorithm>
-#include <cstring>
-
 #include "platform/host.h"
+#include "platform/sound_span.h"
 
 namespace {
 
 constexpr int32_t kChannels = 2;
-constexpr int32_t kChunkFrames = 2048;
 
-int16_t chunk[kChunkFrames * kChannels];
+int16_t block[kSoundBlockFrames * kChannels];
 HostAudioSource source = nullptr;
+int32_t frameRate = 0;
+SoundSpan span;
 SoundLevel level = kStartSoundLevel;
 
 EM_JS(void, PageOpenSound, (int32_t rate), { Module.page.openSound(rate); });
 EM_JS(void, PageCloseSound, (), { Module.page.closeSound(); });
 EM_JS(void, PageHoldSound, (int32_t held), { Module.page.holdSound(held != 0); });
 EM_JS(void, PageSetSoundGain, (double gain), { Module.page.setSoundGain(gain); });
-EM_JS(int32_t, PageSoundFramesWanted, (), { return Module.page.soundFramesWanted(); });
 EM_JS(void, PageQueueSound, (const int16_t* frames, int32_t count),
       { Module.page.queueSound(HEAP16.slice(frames >> 1, (frames >> 1) + count * 2)); });
 
 }  // namespace
 
-// Always succeeds: where the browser has no AudioWorklet the page takes the
-// frames at the same pace and drops them, so the music keeps its timing,
-// silently.
+// Always succeeds: where the browser has no AudioWorklet the page drops the
+// frames, so the music keeps its timing, silently.
 bool HostOpenAudio(int32_t rate, HostAudioSource newSource) {
     if (source != nullptr || newSource == nullptr || rate <= 0) return false;
     source = newSource;
+    frameRate = rate;
+    span = SoundSpan{};
     PageOpenSound(rate);
     return true;
 }
@@ -50,15 +51,17 @@ void HostCloseAudio() {
 void HostLockAudio() {}
 void HostUnlockAudio() {}
 
-void FeedSoundOutput() {
+void PlayPassSound(uint32_t milliseconds, bool heard) {
     if (source == nullptr) return;
-    for (int32_t wanted = PageSoundFramesWanted(); wanted > 0;) {
-        const int32_t count = std::min(wanted, kChunkFrames);
-        // Whatever the source leaves unwritten stays silent.
-        std::memset(chunk, 0, sizeof chunk);
-        source(chunk, count);
-        PageQueueSound(chunk, count);
-        wanted -= count;
+    uint64_t frames = SpanFrames(span, milliseconds, frameRate);
+    while (frames > 0) {
+        const int32_t count = frames < kSoundBlockFrames ? static_cast<int32_t>(frames) : kSoundBlockFrames;
+        const int32_t music = source(block, count);
+        if (heard && music > 0) PageQueueSound(block, music < count ? music : count);
+        frames -= static_cast<uint64_t>(count);
+        // The song has stopped or come to its end: the rest of the sleep
+        // would be silence, and the game starts the song again next pass.
+        if (music < count) break;
     }
 }
 

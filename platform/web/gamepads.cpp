@@ -8,6 +8,7 @@ namespace {
 
 // The standard mapping's buttons and axes.
 constexpr int kButtonA = 0;
+constexpr int kRightShoulder = 5;
 constexpr int kRightTrigger = 7;
 constexpr int kButtonBack = 8;
 constexpr int kButtonStart = 9;
@@ -49,6 +50,7 @@ GamepadLook LookAtGamepads() {
         if (!present) continue;
         look.steerLeft = look.steerLeft || Pressed(pad, kPadLeft) || Axis(pad, kLeftStickX) < -kStickThreshold;
         look.steerRight = look.steerRight || Pressed(pad, kPadRight) || Axis(pad, kLeftStickX) > kStickThreshold;
+        look.rightShoulder = look.rightShoulder || Pressed(pad, kRightShoulder);
         look.accelerate = look.accelerate || Pressed(pad, kButtonA) ||
                           (kRightTrigger < pad.numButtons && pad.analogButton[kRightTrigger] > kTriggerThreshold);
     }

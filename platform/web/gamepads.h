@@ -9,8 +9,9 @@ struct GamepadLook {
     bool steerLeft;
     bool steerRight;
     bool accelerate;
-    bool startPressed;  // Start went down since the last look, on any controller
-    bool backPressed;   // so did Back
+    bool rightShoulder;  // held: a watched recording runs four times as fast
+    bool startPressed;   // Start went down since the last look, on any controller
+    bool backPressed;    // so did Back
 };
 
 GamepadLook LookAtGamepads();

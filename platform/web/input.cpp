@@ -12,6 +12,7 @@
 #include "platform/key_assignment.h"
 #include "platform/key_names.h"
 #include "platform/message_queue.h"
+#include "platform/recording/recorded_run.h"
 #include "platform/web/audio.h"
 #include "platform/web/display.h"
 #include "platform/web/gamepads.h"
@@ -26,6 +27,8 @@ constexpr char kCanvas[] = "#screen";
 bool keyHeld[kDrivingActions] = {};
 bool touchHeld[kDrivingActions] = {};
 bool gamepadHeld[kDrivingActions] = {};
+bool rightArrowHeld = false;
+bool gamepadShoulderHeld = false;
 
 // Controllers are looked at this often, paused or not (Back ends a pause).
 constexpr double kGamepadLookInterval = 16.0;  // milliseconds
@@ -61,10 +64,25 @@ DrivingAction KeyAction(const char* code) {
     return kDrivingActions;
 }
 
+// Watching a recording, the game's taps come from it: the player's taps,
+// Enter and Start do nothing, and Escape stops at once.
+bool TakenByWatching(PromptInput input) {
+    if (!RunPasses().Watching()) return false;
+    switch (input) {
+    case PromptInput::Escape:
+        if (RunPasses().Quit()) QueueQuit();
+        return true;
+    case PromptInput::Tap:
+    case PromptInput::Enter: return true;
+    default: return false;
+    }
+}
+
 // The input by the rules of the pause and the question (pause.h); a tap
-// the game is to have goes to the display point (x, y). No input quits:
-// Escape on the title does nothing in the page.
+// the game is to have goes to the display point (x, y) at its next look at
+// its queue. No input quits: Escape on the title does nothing in the page.
 void Take(PromptInput input, int32_t x, int32_t y) {
+    if (TakenByWatching(input)) return;
     if (TakeInput(input) != PromptAction::Tap || pendingTapCount == kMaxPendingTaps) return;
     pendingTaps[pendingTapCount++] = Tap{x, y};
 }
@@ -119,6 +137,7 @@ bool HandleKeyDown(const EmscriptenKeyboardEvent& key) {
 EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
     const bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
     const DrivingAction action = KeyAction(event->code);
+    if (Is(event->code, "ArrowRight")) rightArrowHeld = down;
     if (action != kDrivingActions) {
         keyHeld[action] = down;
         return true;
@@ -132,6 +151,7 @@ void LookAtGamepadsNow(void*) {
     gamepadHeld[kSteerLeft] = look.steerLeft;
     gamepadHeld[kSteerRight] = look.steerRight;
     gamepadHeld[kAccelerate] = look.accelerate;
+    gamepadShoulderHeld = look.rightShoulder;
     if (look.startPressed) Take(PromptInput::Tap);
     if (look.backPressed) Take(PromptInput::PauseKey);
 }
@@ -140,6 +160,7 @@ void LookAtGamepadsNow(void*) {
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
     for (bool& held : keyHeld) held = false;
     for (bool& held : touchHeld) held = false;
+    rightArrowHeld = false;
     Take(PromptInput::FocusLost);
     return false;
 }
@@ -183,17 +204,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE void WebHoldControl(int control, int down) {
     if (control >= 0 && control < kDrivingActions) touchHeld[control] = down != 0;
 }
 
+// The game's look at its queue begins its pass (platform/recording/
+// recorded_run.h); a tap beyond the pass's one waits for the next.
 void HostPollInput() {
-    for (int32_t i = 0; i < pendingTapCount; ++i) QueueTap(pendingTaps[i].x, pendingTaps[i].y);
+    LookAtQueue();
+    WatchFaster(rightArrowHeld || gamepadShoulderHeld);
+    for (int32_t i = 0; i < pendingTapCount; ++i) {
+        if (RunPasses().Tap()) QueueTap(pendingTaps[i].x, pendingTaps[i].y);
+    }
     pendingTapCount = 0;
 }
 
+// Each key's first answer in a pass holds for the pass.
 bool HostKeyDown(int32_t virtualKey) {
-    DrivingAction action = kDrivingActions;
-    if (virtualKey == kLandscapeLeftKey) action = kSteerLeft;
-    if (virtualKey == kLandscapeRightKey) action = kSteerRight;
-    if (virtualKey == kAccelerateKey) action = kAccelerate;
-    return action != kDrivingActions && (keyHeld[action] || touchHeld[action] || gamepadHeld[action]);
+    const auto held = [](DrivingAction action) { return keyHeld[action] || touchHeld[action] || gamepadHeld[action]; };
+    if (virtualKey == kLandscapeLeftKey) return RunPasses().KeyDown(ScriptKey::SteerLeft, held(kSteerLeft));
+    if (virtualKey == kLandscapeRightKey) return RunPasses().KeyDown(ScriptKey::SteerRight, held(kSteerRight));
+    if (virtualKey == kAccelerateKey) return RunPasses().KeyDown(ScriptKey::Accelerate, held(kAccelerate));
+    return false;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebPauseButton() { Take(PromptInput::PauseKey); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebEndTitle() {
+    if (!SoundOutputOpen() && RunPasses().Quit()) QueueQuit();
+}

@@ -22,8 +22,12 @@
 //   M; - and = (and the keypad's)            mute; softer and louder, kept
 //                                            (stored_level.h, overlay.h)
 //
+// Watching a recording (web_run.h), the taps, Enter and Start do nothing,
+// Escape stops it, and the right arrow or a controller's right shoulder
+// held runs it four times as fast.
+//
 // Events arrive between the game's passes; taps wait for the game's next
-// look at its queue.
+// look at its queue, one a pass (platform/recording/recorded_run.h).
 
 // Starts listening to the page.
 void ListenForInput();
@@ -34,3 +38,7 @@ extern "C" void WebHoldControl(int control, int down);
 
 // The on-screen pause button: P.
 extern "C" void WebPauseButton();
+
+// The page is to watch a replay: the game on its title ends at its next
+// pass. Nothing in a race.
+extern "C" void WebEndTitle();

@@ -7,10 +7,13 @@
 // wrong when something could not load or start; it hands the site to its
 // service worker for play without a network. window.kelvarinPage holds
 // what the page has seen, for the tests and the curious.
+// Every race is recorded by the game: the end notice saves it or makes a
+// link of it (replays.js), and a recording chosen, dropped on the page or
+// carried by the page's address is watched in a fresh game.
 'use strict';
 
 (function () {
-    const kTargetQueueSeconds = 0.2;   // sound the game renders ahead
+    const kQueueSeconds = 0.2;         // how deep the sound's queue is before it plays
     const kPreferredRate = 22050;      // the game's own rate
     const kWasmBytes = @WASM_BYTES@;   // the size of kelvarin.wasm, written in by the build
 
@@ -29,6 +32,14 @@
     const fullscreenButton = document.getElementById('fullscreen');
     const loading = document.getElementById('loading');
     const loadingBar = document.getElementById('loading-bar');
+    const replays = window.kelvarinReplays;
+    const saveButton = document.getElementById('save-replay');
+    const shareButton = document.getElementById('share-replay');
+    const shareLink = document.getElementById('share-link');
+    const watchAgainButton = document.getElementById('watch-again');
+    const watchFile = document.getElementById('watch-file');
+    // The page's address asks for the run's trace (the tests do).
+    const traceWanted = new URLSearchParams(location.search).has('trace');
 
     const seen = {
         starts: 0,
@@ -40,8 +51,12 @@
         soundError: null,
         exitCode: null,
         result: null,           // the result card's lines when the game ended after a race
+        recording: null,        // the last live race's recording
+        trace: null,            // the last run's trace, when the address asks for it
+        watching: null,         // the name of the recording the game plays, or null
+        watchError: null,       // why the last recording could not be watched
         sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesSent: 0,
-                 framesPlayed: 0, gain: 1, held: false },
+                 framesPlayed: 0, framesQueued: 0, gain: 1, held: false },
         overlayShown: false,
         overlayText: '',        // what the overlay says, a line each
         // The loudest sample the page put out in the last few milliseconds,
@@ -62,8 +77,19 @@
     // and the song waits.
     const sound = {
         context: null, node: null, gain: null, analyser: null, sent: 0, played: 0, gameRate: 0, generation: 0,
-        silentSince: null, failed: false,
+        failed: false,
+        // What the game rendered before the worklet could take it (it starts
+        // at the first gesture), at most a second of it.
+        waiting: [], waitingFrames: 0,
     };
+    let watched = null;       // the recording the game started last plays: { text, name }
+    let watchNext = null;     // the recording to watch once the game on its title has ended
+    let gameRunning = false;
+
+    function openWorklet() {
+        sound.node.port.postMessage({ rate: sound.gameRate, generation: sound.generation,
+                                      depth: Math.round(sound.gameRate * kQueueSeconds) });
+    }
 
     // The context runs while the page is shown and the game not paused.
     function followSoundHold() {
@@ -95,6 +121,7 @@
                 // Counts of an earlier opening of the output are stale.
                 if (event.data.generation !== sound.generation) return;
                 if (event.data.played !== undefined) sound.played = event.data.played;
+                if (event.data.queued !== undefined) seen.sound.framesQueued = event.data.queued;
                 if (event.data.firstSecond) seen.sound.firstSecond = Array.from(event.data.firstSecond);
                 seen.sound.framesPlayed = sound.played;
             };
@@ -102,26 +129,43 @@
             sound.analyser = new AnalyserNode(sound.context, { fftSize: 512 });
             node.connect(sound.gain).connect(sound.analyser).connect(sound.context.destination);
             sound.node = node;
-            if (sound.gameRate) node.port.postMessage({ rate: sound.gameRate, generation: sound.generation });
+            if (!sound.gameRate) return;
+            openWorklet();
+            for (const samples of sound.waiting) postSound(samples);
+            sound.waiting = [];
+            sound.waitingFrames = 0;
         }).catch((error) => soundFailed(`sound_worklet.js did not load (${error.message || error})`));
     }
 
-    // Without sound the game plays on, its frames taken at the song's pace
-    // and dropped; the page says so once.
+    // Without sound the game plays on, its frames dropped; the page says so
+    // once.
     function soundFailed(reason) {
         if (sound.failed) return;
         sound.failed = true;
-        sound.silentSince = performance.now();
+        sound.waiting = [];
         seen.soundError = reason;
-        const note = document.getElementById('sound-note');
-        note.textContent = `The sound could not start: ${reason}. The game plays without it.`;
+        notePage(`The sound could not start: ${reason}. The game plays without it.`);
+    }
+
+    // A line at the foot of the page for a few seconds.
+    function notePage(text) {
+        const note = document.getElementById('page-note');
+        note.textContent = text;
         note.hidden = false;
-        setTimeout(() => { note.hidden = true; }, 8000);
+        clearTimeout(notePage.timer);
+        notePage.timer = setTimeout(() => { note.hidden = true; }, 8000);
     }
 
     // True where frames can only be dropped: no sound output in this browser.
     function soundDropped() {
         return sound.failed || !(window.AudioContext || window.webkitAudioContext);
+    }
+
+    function postSound(samples) {
+        // Counted before the transfer empties the array here.
+        sound.sent += samples.length / 2;
+        seen.sound.framesSent = sound.sent;
+        sound.node.port.postMessage({ samples: samples }, [samples.buffer]);
     }
 
     const pageHooks = {
@@ -164,27 +208,36 @@
             showNotice(caption, text);
         },
         gameEnded(exitCode, result) {
+            gameRunning = false;
             seen.exitCode = exitCode;
             seen.result = result === '' ? null : result.trimEnd().split('\n');
+            if (watchNext !== null) {
+                const next = watchNext;
+                watchNext = null;
+                start(next);
+                return;
+            }
             if (seen.error !== null) {
                 noticeText.textContent += '\n\nThe game has ended.';
                 return;
             }
-            showNotice('The game has ended.', '');
+            showNotice(watched ? 'The replay has ended.' : 'The game has ended.', '');
             noticeResult.textContent = result;
             noticeResult.hidden = result === '';
+            offerReplays(watched === null && seen.recording !== null);
         },
         openSound(rate) {
             sound.gameRate = rate;
             sound.generation += 1;
             sound.sent = 0;
             sound.played = 0;
+            sound.waiting = [];
+            sound.waitingFrames = 0;
             seen.sound.framesSent = 0;
-            sound.silentSince = performance.now();
             seen.sound.gameRate = rate;
             seen.sound.state = 'open';
             seen.sound.firstSecond = null;
-            if (sound.node) sound.node.port.postMessage({ rate: rate, generation: sound.generation });
+            if (sound.node) openWorklet();
         },
         holdSound(held) {
             seen.sound.held = held;
@@ -199,25 +252,29 @@
             sound.gameRate = 0;
             seen.sound.state = 'closed';
         },
-        soundFramesWanted() {
-            if (!sound.gameRate) return 0;
-            if (soundDropped()) {
-                // Taken at the song's own pace and dropped.
-                const now = performance.now();
-                const wanted = Math.floor((now - sound.silentSince) * sound.gameRate / 1000);
-                sound.silentSince += wanted * 1000 / sound.gameRate;
-                return wanted;
-            }
-            if (!sound.node || sound.context.state !== 'running') return 0;
-            const queued = sound.sent - sound.played;
-            return Math.max(0, Math.ceil(sound.gameRate * kTargetQueueSeconds) - queued);
-        },
         queueSound(samples) {
-            if (!sound.node) return;
-            // Counted before the transfer empties the array here.
-            sound.sent += samples.length / 2;
-            seen.sound.framesSent = sound.sent;
-            sound.node.port.postMessage({ samples: samples }, [samples.buffer]);
+            if (soundDropped()) return;
+            if (sound.node) {
+                postSound(samples);
+            } else if (sound.waitingFrames < sound.gameRate) {
+                sound.waiting.push(samples);
+                sound.waitingFrames += samples.length / 2;
+            }
+        },
+        watchedRecording() {
+            return watched;
+        },
+        traceWanted() {
+            return traceWanted;
+        },
+        runEnded(recording, trace) {
+            if (recording !== '') seen.recording = recording;
+            seen.trace = trace === '' ? null : trace;
+        },
+        watchRefused(reason) {
+            gameRunning = false;
+            watched = null;
+            watchRefusedBefore(reason);
         },
     };
 
@@ -315,17 +372,43 @@
     }
 
     function loadFailed(text) {
+        gameRunning = false;
+        offerReplays(false);
         loading.hidden = true;
         seen.error = 'The game could not start.\n' + text;
         showNotice('The game could not start.', text);
         restartButton.textContent = 'Try again';
     }
 
-    function start() {
+    // The end notice's offers: saving and sharing the race just run, watching
+    // a replay again.
+    function offerReplays(raced) {
+        saveButton.hidden = !raced;
+        shareButton.hidden = !raced;
+        shareButton.disabled = false;
+        shareButton.textContent = 'Share link';
+        shareLink.hidden = true;
+        watchAgainButton.hidden = watched === null;
+    }
+
+    function watchRefusedBefore(reason) {
+        seen.watching = null;
+        seen.watchError = reason;
+        showNotice('This replay cannot be watched.', reason);
+        offerReplays(false);
+    }
+
+    // A fresh game: live, or playing the recording `watch` ({ text, name }).
+    function start(watch) {
+        watched = watch || null;
+        seen.watching = watched === null ? null : watched.name;
+        seen.watchError = null;
+        gameRunning = true;
         notice.classList.remove('shown');
         noticeResult.hidden = true;
         restartButton.textContent = 'Start again';
         seen.error = null;
+        seen.trace = null;
         seen.exitCode = null;
         seen.result = null;
         seen.framesShown = 0;
@@ -404,7 +487,71 @@
         fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
     });
     const restartButton = document.getElementById('restart');
-    restartButton.addEventListener('click', start);
+    restartButton.addEventListener('click', () => {
+        // A live game: the address no longer carries a replay.
+        if (replays.linkHasReplay(location.hash)) history.replaceState(null, '', location.pathname + location.search);
+        start(null);
+    });
+
+    // Replays: saved, shared as a link, watched again, or chosen or dropped
+    // as a file. A replay starts at once when no game runs, after the game
+    // on its title has ended, and never in the middle of a race.
+    saveButton.addEventListener('click', () => replays.save(seen.recording, new Date()));
+    shareButton.addEventListener('click', async () => {
+        const link = await replays.linkFor(seen.recording, location.href);
+        if (link === null) {
+            shareButton.disabled = true;
+            shareButton.textContent = 'Too long for a link: save it';
+            return;
+        }
+        shareLink.value = link;
+        shareLink.hidden = false;
+        shareLink.select();
+        try {
+            await navigator.clipboard.writeText(link);
+            shareButton.textContent = 'Link copied';
+        } catch (error) {
+            shareButton.textContent = 'Copy the link below';
+        }
+    });
+    watchAgainButton.addEventListener('click', () => start(watched));
+
+    function watch(recording) {
+        if (!gameRunning) {
+            start(recording);
+        } else if (seen.sound.state !== 'open' && game) {
+            watchNext = recording;
+            game._WebEndTitle();
+        } else {
+            notePage('A replay can be watched from the title or after the race.');
+        }
+    }
+
+    async function watchFileOf(file) {
+        try {
+            watch(await replays.fromFile(file));
+        } catch (error) {
+            if (!(error instanceof replays.ReplayProblem)) throw error;
+            if (!gameRunning) {
+                watchRefusedBefore(error.message);
+                return;
+            }
+            seen.watchError = error.message;
+            notePage(`This replay cannot be watched: ${error.message}.`);
+        }
+    }
+    watchFile.addEventListener('change', () => {
+        if (watchFile.files.length > 0) watchFileOf(watchFile.files[0]);
+        watchFile.value = '';
+    });
+    document.addEventListener('dragover', (event) => {
+        if (event.dataTransfer && Array.from(event.dataTransfer.types).includes('Files')) event.preventDefault();
+    });
+    document.addEventListener('drop', (event) => {
+        if (!event.dataTransfer || event.dataTransfer.files.length === 0) return;
+        event.preventDefault();
+        watchFileOf(event.dataTransfer.files[0]);
+    });
 
     // The site kept for play without a network (service_worker.js); where
     // the browser will not (a page from a file, a private window) it plays
@@ -413,5 +560,12 @@
         navigator.serviceWorker.register('service_worker.js').catch(() => {});
     }
 
-    start();
+    // A replay link opens the page watching it.
+    if (replays.linkHasReplay(location.hash)) {
+        replays.fromLink(location.hash).then((recording) => start(recording)).catch((error) => {
+            watchRefusedBefore(error instanceof replays.ReplayProblem ? error.message : String(error));
+        });
+    } else {
+        start(null);
+    }
 })();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/recording/recorded_run.h"
 #include "platform/result/race_records.h"
 #include "platform/result/race_result.h"
 #include "platform/result/records_text.h"
@@ -15,12 +16,21 @@ constexpr char kRecordsKey[] = "kelvarin.records";
 // A fresh game is a fresh module in the page, so the result starts empty.
 RaceResult result{};
 
+std::string CardText(const RaceResult& race, const RecordsBeaten& beaten) {
+    std::string text;
+    for (const std::string& line : ResultCardLines(race, beaten)) text += line + "\n";
+    return text;
+}
+
 }  // namespace
 
 void NoteResultAfterPass() { NoteRaceFrame(result); }
 
 std::string EndOfGameResult() {
     if (!result.raced) return "";
+    // A watched recording's race is shown, but it is not the player's: it
+    // sets no record.
+    if (RunPasses().Watching()) return CardText(result, RecordsBeaten{});
     std::string kept;
     StoredText(kRecordsKey, kept);
     std::string problems;
@@ -30,7 +40,5 @@ std::string EndOfGameResult() {
     const RaceRecords before = records;
     KeepRecords(records, result);
     if (!SameRecords(records, before)) StoreText(kRecordsKey, UpdatedRecordsText(kept, records));
-    std::string text;
-    for (const std::string& line : ResultCardLines(result, beaten)) text += line + "\n";
-    return text;
+    return CardText(result, beaten);
 }

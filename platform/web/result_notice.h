@@ -10,6 +10,6 @@
 // After each pass of the game's loop.
 void NoteResultAfterPass();
 
-// The result card's lines, one a line; the records updated and kept. Empty
-// when no race was run.
+// The result card's lines, one a line; the records updated and kept
+// (not for a watched recording). Empty when no race was run.
 std::string EndOfGameResult();

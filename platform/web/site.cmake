@@ -21,6 +21,7 @@ foreach(name index.html manifest.webmanifest)
   file(COPY_FILE ${SOURCE_DIR}/${name} ${SITE_DIR}/${name} ONLY_IF_DIFFERENT)
 endforeach()
 copy_script(${SOURCE_DIR}/sound_worklet.js ${SITE_DIR}/sound_worklet.js)
+copy_script(${SOURCE_DIR}/replays.js ${SITE_DIR}/replays.js)
 foreach(size 48 192 512)
   file(COPY_FILE ${ICON_DIR}/kelvarin-${size}.png ${SITE_DIR}/icon-${size}.png ONLY_IF_DIFFERENT)
 endforeach()
@@ -30,7 +31,7 @@ configure_file(${SOURCE_DIR}/page.js ${SITE_DIR}/page.configured.js @ONLY)
 copy_script(${SITE_DIR}/page.configured.js ${SITE_DIR}/page.js)
 file(REMOVE ${SITE_DIR}/page.configured.js)
 
-set(files index.html page.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm
+set(files index.html page.js replays.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm
   icon-48.png icon-192.png icon-512.png)
 set(hashes "")
 set(SITE_FILES "'./'")
@@ -45,6 +46,6 @@ configure_file(${SOURCE_DIR}/service_worker.js ${SITE_DIR}/service_worker.config
 copy_script(${SITE_DIR}/service_worker.configured.js ${SITE_DIR}/service_worker.js)
 file(REMOVE ${SITE_DIR}/service_worker.configured.js)
 
-foreach(name index.html page.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm service_worker.js)
+foreach(name index.html page.js replays.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm service_worker.js)
   execute_process(COMMAND gzip -9 -n -k -f ${SITE_DIR}/${name} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

@@ -1,9 +1,13 @@
 // The sound output's audio-thread half: plays the 16-bit stereo frames the
-// game renders (page.js posts them), resampled linearly to the context's
-// rate when the browser did not allow the game's own. With equal rates
-// every frame passes through unchanged. It reports how many frames it has
-// played, so the game knows how far ahead to render, and hands back the
-// first second of frames it took, for the tests.
+// game renders pass by pass (page.js posts them), resampled linearly to the
+// context's rate when the browser did not allow the game's own. With equal
+// rates every frame passes through unchanged. The frames wait in a queue:
+// playing starts once it is `depth` frames deep (a fifth of a second, so
+// that a late pass is not heard), and when it runs dry (the game was late)
+// it waits in silence until it is that deep again; frames beyond five
+// times that depth (the output stalled) are dropped. It reports how many
+// frames it has played and how many wait, and hands back the first second of frames it took,
+// for the tests.
 'use strict';
 
 class KelvarinSound extends AudioWorkletProcessor {
@@ -16,6 +20,9 @@ class KelvarinSound extends AudioWorkletProcessor {
         this.a = [0, 0];
         this.b = [0, 0];
         this.played = 0;
+        this.queued = 0;      // frames in chunks not yet taken
+        this.depth = 0;
+        this.filling = true;  // silent until the queue is deep enough
         this.generation = 0;  // which opening of the output the counts belong to
         this.quanta = 0;
         this.firstSecond = null;
@@ -28,27 +35,39 @@ class KelvarinSound extends AudioWorkletProcessor {
             // A new opening: nothing of the last one is played or counted.
             this.step = message.rate / sampleRate;
             this.generation = message.generation;
+            this.depth = message.depth;
             this.chunks = [];
             this.offset = 0;
+            this.queued = 0;
+            this.filling = true;
             this.played = 0;
             this.firstSecond = new Int16Array(message.rate * 2);
             this.recorded = 0;
         }
-        if (message.samples) this.chunks.push(message.samples);
-        if (message.close) this.chunks = [];
+        if (message.samples && (this.depth === 0 || this.queued < 5 * this.depth)) {
+            this.chunks.push(message.samples);
+            this.queued += message.samples.length / 2;
+        }
+        if (message.close) {
+            this.chunks = [];
+            this.queued = 0;
+        }
     }
 
-    // The next game frame, or silence when none has arrived.
+    // The next game frame, or silence while the queue fills.
     take() {
+        if (this.filling && this.queued >= Math.max(this.depth, 1)) this.filling = false;
+        if (this.queued === 0) this.filling = true;
+        if (this.filling) return [0, 0];
         while (this.chunks.length > 0 && this.offset * 2 >= this.chunks[0].length) {
             this.chunks.shift();
             this.offset = 0;
         }
-        if (this.chunks.length === 0) return [0, 0];
         const chunk = this.chunks[0];
         const left = chunk[this.offset * 2];
         const right = chunk[this.offset * 2 + 1];
         this.offset += 1;
+        this.queued -= 1;
         this.played += 1;
         this.record(left, right);
         return [left, right];
@@ -77,7 +96,7 @@ class KelvarinSound extends AudioWorkletProcessor {
             }
         }
         this.quanta += 1;
-        if (this.quanta % 8 === 0) this.port.postMessage({ played: this.played, generation: this.generation });
+        if (this.quanta % 8 === 0) this.port.postMessage({ played: this.played, queued: this.queued, generation: this.generation });
         return true;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/pass_pacer.h"
 #include "platform/pausable_clock.h"
+#include "platform/recording/recorded_run.h"
 #include "platform/web/audio.h"
 
 namespace {
@@ -24,8 +25,8 @@ bool paused = false;  // the pause (pause.h)
 PassPacer pacer{};
 bool (*runPass)() = nullptr;  // null before the game starts and once it has ended
 bool passTimerSet = false;
-// What the last pass's sleep asked for, microseconds; nothing before the
-// first pass, which runs at once.
+// What the last pass's sleep asked for (or the watched recording gave),
+// microseconds; nothing before the first pass, which runs at once.
 uint64_t passInterval = 0;
 uint64_t plannedStart = 0;  // microseconds of the page's clock
 double passStart = 0.0;     // the page's clock, milliseconds
@@ -97,13 +98,17 @@ void HoldPasses(bool hold) {
     FollowHold();
 }
 
-uint32_t HostTickCount() { return ClockTicks(gameTime, PageMilliseconds()); }
+// The count as the pass's sleep ended (platform/recording/recorded_run.h).
+uint32_t HostTickCount() { return RunPasses().Ticks(); }
 
-// The wait itself is the timer that starts the next pass; here the sound is
-// topped up between passes, as on the desktop.
+// The wait itself is the timer that starts the next pass; here the sleep
+// ends at once, with the sound of the game's time it stands for rendered,
+// as on the desktop. Watching four times as fast, that sound is not heard.
 void HostSleep(uint32_t milliseconds) {
     const double start = emscripten_get_now();
-    FeedSoundOutput();
-    passInterval = uint64_t{milliseconds} * 1000;
+    passInterval = PassSleepMicroseconds(milliseconds);
+    const uint32_t before = RunPasses().Ticks();
+    RunPasses().Slept(ClockTicks(gameTime, PageMilliseconds()));
+    PlayPassSound(RunPasses().Ticks() - before, !WatchingFaster());
     passSlept += emscripten_get_now() - start;
 }

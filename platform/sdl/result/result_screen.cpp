@@ -76,7 +76,10 @@ Answer AnswerOf(const SDL_Event& event) {
 }  // namespace
 
 bool AskToRaceAgain() {
-    std::vector<std::string> lines = ResultCardLines(WatchedRace(), KeepTheRecords(WatchedRace()));
+    // A watched recording's race is shown, but it is not the player's: it
+    // sets no record.
+    const RecordsBeaten beaten = RunPasses().Watching() ? RecordsBeaten{} : KeepTheRecords(WatchedRace());
+    std::vector<std::string> lines = ResultCardLines(WatchedRace(), beaten);
     for (const char* answer : kAnswers) lines.emplace_back(answer);
     ShowCard(lines);
     PresentWindow();

@@ -15,15 +15,13 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 
-import puppeteer from 'puppeteer-core';
-
+import { launchChromium } from './support/chromium.mjs';
 import { readPng } from './support/png.mjs';
 import { writeAccelerateScript } from './support/scripts.mjs';
 import { serveFolder } from './support/site_server.mjs';
 
 const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
 const site = process.env.KELVARIN_SITE;
-const chromium = process.env.KELVARIN_CHROMIUM || '/usr/bin/chromium';
 const figuresFile = process.env.KELVARIN_WEB_FIGURES;
 // Where to keep screenshots of the page (the README's), when given.
 const screenshots = process.env.KELVARIN_WEB_SCREENSHOTS;
@@ -199,18 +197,7 @@ async function endNoticeResult(page) {
 test.before(async () => {
     native = nativeReference();
     server = await serveFolder(site);
-    const args = [
-        '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required',
-    ];
-    // Chromium's sandbox cannot start as root.
-    if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-    browser = await puppeteer.launch({
-        executablePath: chromium,
-        headless: false,  // --headless above, as given
-        userDataDir: fs.mkdtempSync(path.join(work, 'profile-')),
-        args,
-    });
+    browser = await launchChromium(fs.mkdtempSync(path.join(work, 'profile-')));
 });
 
 test.after(async () => {
@@ -283,12 +270,14 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
     t.diagnostic(`sound context at ${sound.contextRate} Hz; ${matching} of ${expected.length} samples ` +
                  'of the first second equal the native WAV');
     assert.deepEqual(sound.firstSecond, expected);
-    // The game renders only as far ahead as the page keeps queued (a fifth
-    // of a second), however long the race has run.
-    const { framesSent, framesPlayed } = await page.evaluate(() => window.kelvarinPage.sound);
-    t.diagnostic(`${framesSent} frames of sound sent, ${framesPlayed} played`);
-    assert.ok(framesSent >= framesPlayed && framesSent - framesPlayed <= sound.gameRate / 4,
-              `${framesSent} frames sent, ${framesPlayed} played`);
+    // The sound follows the passes: its queue is never deeper than a fifth
+    // of a second and two passes' sound, however long the race has run.
+    const { framesSent, framesPlayed, framesQueued } = await page.evaluate(() => window.kelvarinPage.sound);
+    t.diagnostic(`${framesSent} frames of sound sent, ${framesPlayed} played, ${framesQueued} queued`);
+    const passFrames = Math.ceil(sound.gameRate * 0.034);
+    assert.ok(framesSent >= framesPlayed + framesQueued, `${framesSent} frames sent, ${framesPlayed} played`);
+    assert.ok(framesQueued <= sound.gameRate / 5 + 2 * passFrames,
+              `${framesQueued} frames queued`);
 
     const passes = await page.evaluate(() => [window.kelvarinPage.passes, window.kelvarinPage.passWorkMs]);
     figures.passes = passes[0];
@@ -704,7 +693,7 @@ test('without sound_worklet.js the game plays on without sound and says so once'
     await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
     await startRace(page);
     await page.waitForFunction(() => window.kelvarinPage.soundError !== null, kWait);
-    const note = await page.evaluate(() => document.getElementById('sound-note').innerText);
+    const note = await page.evaluate(() => document.getElementById('page-note').innerText);
     assert.match(note, /The sound could not start: sound_worklet\.js did not load .*The game plays without it\./);
     const passes = await passCount(page);
     await sleep(500);

@@ -1,7 +1,8 @@
 // The sound worklet's own arithmetic, run under node with the few globals an
 // AudioWorkletGlobalScope gives it: frames pass through unchanged at equal
 // rates, are interpolated linearly at another, missing frames are silence,
-// and the first second it took comes back whole.
+// the queue fills to its depth before it plays, and the first second it
+// took comes back whole.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -57,7 +58,7 @@ function ramp(frames) {
 
 test('at the game\'s own rate every frame passes through unchanged, in order', () => {
     const worklet = makeWorklet(22050);
-    worklet.send({ rate: 22050, generation: 1 });
+    worklet.send({ rate: 22050, generation: 1, depth: 0 });
     worklet.send({ samples: ramp(300).subarray(0, 200) });
     worklet.send({ samples: ramp(300).subarray(200) });
     const { left, right } = worklet.render(3);
@@ -75,7 +76,7 @@ test('at the game\'s own rate every frame passes through unchanged, in order', (
 test('at another rate the frames are interpolated linearly', () => {
     // 22050 into 44100: every other output frame lies halfway between two.
     const worklet = makeWorklet(44100);
-    worklet.send({ rate: 22050, generation: 1 });
+    worklet.send({ rate: 22050, generation: 1, depth: 0 });
     worklet.send({ samples: ramp(200) });
     const { left, right } = worklet.render(2);
     for (let i = 4; i < 2 * kQuantum; i += 1) {
@@ -87,7 +88,7 @@ test('at another rate the frames are interpolated linearly', () => {
 
 test('the first second taken comes back whole, and the frames played are counted', () => {
     const worklet = makeWorklet(22050);
-    worklet.send({ rate: 22050, generation: 1 });
+    worklet.send({ rate: 22050, generation: 1, depth: 0 });
     const second = ramp(22050);
     worklet.send({ samples: second.slice(0, 10000) });
     worklet.render(100);  // runs dry after 10000 frames: silence, nothing taken
@@ -102,7 +103,7 @@ test('the first second taken comes back whole, and the frames played are counted
 
 test('closing drops what is queued', () => {
     const worklet = makeWorklet(22050);
-    worklet.send({ rate: 22050, generation: 1 });
+    worklet.send({ rate: 22050, generation: 1, depth: 0 });
     worklet.send({ samples: ramp(1000) });
     worklet.render(1);
     worklet.send({ close: true });
@@ -112,14 +113,34 @@ test('closing drops what is queued', () => {
 
 test('a new opening of the output drops the old frames and counts afresh', () => {
     const worklet = makeWorklet(22050);
-    worklet.send({ rate: 22050, generation: 1 });
+    worklet.send({ rate: 22050, generation: 1, depth: 0 });
     worklet.send({ samples: ramp(5000) });
     worklet.render(16);
-    worklet.send({ rate: 22050, generation: 2 });
+    worklet.send({ rate: 22050, generation: 2, depth: 0 });
     worklet.send({ samples: ramp(100) });
     const { left } = worklet.render(8);
     assert.deepEqual(left.slice(2, 102), Array.from({ length: 100 }, (_, i) => i * 3));
     const last = worklet.sent.at(-1);
     assert.equal(last.played, 100);
     assert.equal(last.generation, 2);
+});
+
+test('the queue plays once it is deep enough, waits again when it runs dry, and drops beyond five times the depth', () => {
+    const worklet = makeWorklet(22050);
+    worklet.send({ rate: 22050, generation: 1, depth: 256 });
+    worklet.send({ samples: ramp(200) });
+    assert.ok(worklet.render(2).left.every((v) => v === 0), 'played before the queue was deep');
+    worklet.send({ samples: ramp(100) });
+    // 300 frames queued: played from the first, then dry: silence again
+    // although 50 more frames come, fewer than the depth.
+    let { left } = worklet.render(3);
+    assert.deepEqual(left.slice(2, 202), Array.from({ length: 200 }, (_, i) => i * 3));
+    assert.ok(left.slice(302).every((v) => v === 0), 'sound after the queue ran dry');
+    worklet.send({ samples: ramp(50) });
+    assert.ok(worklet.render(2).left.every((v) => v === 0), 'played a queue shallower than the depth');
+    // 50 + 6 x 256 frames offered: the queue keeps what reaches 5 x 256.
+    for (let i = 0; i < 6; i += 1) worklet.send({ samples: ramp(256) });
+    ({ left } = worklet.render(20));
+    const played = worklet.sent.filter((message) => message.played !== undefined).at(-1).played;
+    assert.equal(played, 300 + 50 + 5 * 256);
 });

@@ -1,0 +1,240 @@
+// The page's races recorded, saved, shared and watched, in Debian's
+// Chromium, headless: a race played with keys for about fifteen seconds is
+// saved by the end notice's "Save replay"; the native replay tool plays the
+// downloaded recording and writes the same trace as the page wrote of the
+// live race (every frame's CRC among it); its link plays it in a fresh page,
+// four times as fast while the right arrow is held, with the same trace
+// again; a recording dropped on the title is watched; links and files that
+// are not recordings the game can play say why in the page.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import test from 'node:test';
+import zlib from 'node:zlib';
+
+import { launchChromium } from './support/chromium.mjs';
+import { serveFolder } from './support/site_server.mjs';
+
+const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
+const site = process.env.KELVARIN_SITE;
+const kWait = { timeout: 20000, polling: 50 };
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvarin-web-recording-'));
+const downloads = path.join(work, 'downloads');
+let server = null;
+let browser = null;
+// The race of the first test: its recording as downloaded, the page's trace
+// of it, how long it took, the link that plays it.
+const race = { file: null, text: null, trace: null, ms: 0, link: null };
+
+test.before(async () => {
+    server = await serveFolder(site);
+    browser = await launchChromium(fs.mkdtempSync(path.join(work, 'profile-')));
+    fs.mkdirSync(downloads);
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+});
+
+test.after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+});
+
+function sleep(ms) {
+    return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// The page at `address` (relative to the site), once it has shown a frame
+// or a notice.
+async function openPage(address) {
+    const page = await browser.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.setViewport({ width: 960, height: 720 });
+    await page.goto(server.url + address);
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0 ||
+                               document.getElementById('notice').classList.contains('shown'), kWait);
+    return page;
+}
+
+async function clickPicture(page) {
+    const centre = await page.evaluate(() => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    });
+    await page.mouse.click(centre.x, centre.y);
+}
+
+// The trace's pass lines, and the CRCs of the frames among them.
+function passLines(trace) {
+    return trace.split('\n').filter((line) => line.startsWith('{"pass"') && line.includes('"mode"'));
+}
+function frameCrcs(trace) {
+    return passLines(trace).map((line) => JSON.parse(line).frameCrc32);
+}
+
+function nativeTrace(recording) {
+    const out = path.join(work, `native-${Date.now()}.jsonl`);
+    execFileSync(nativeReplay, [recording, '--trace', out]);
+    return fs.readFileSync(out, 'utf8');
+}
+
+async function downloaded() {
+    for (let tries = 0; tries < 200; tries += 1) {
+        const done = fs.readdirSync(downloads).filter((name) => name.endsWith('.txt'));
+        if (done.length > 0) return path.join(downloads, done[0]);
+        await sleep(50);
+    }
+    assert.fail('no recording was downloaded');
+}
+
+test('a race played in the page is saved as a recording whose native replay has the page\'s trace', async (t) => {
+    const page = await openPage('?trace');
+    await clickPicture(page);
+    const started = Date.now();
+    await page.waitForFunction(() => window.kelvarinPage.sound.state === 'open', kWait);
+    // About fifteen seconds of driving, a pause among them (the game never
+    // sees it).
+    await page.keyboard.down('ArrowUp');
+    await sleep(5000);
+    await page.keyboard.down('ArrowLeft');
+    await sleep(1200);
+    await page.keyboard.up('ArrowLeft');
+    await page.keyboard.press('KeyP');
+    await sleep(700);
+    await page.keyboard.press('KeyP');
+    await page.keyboard.down('ArrowRight');
+    await sleep(2500);
+    await page.keyboard.up('ArrowRight');
+    await sleep(3000);
+    await page.keyboard.up('ArrowUp');
+    await sleep(2500);
+    await clickPicture(page);
+    await page.waitForFunction(() => /END THE RACE\?/.test(window.kelvarinPage.overlayText), kWait);
+    await clickPicture(page);
+    await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
+    race.ms = Date.now() - started;
+
+    const seen = await page.evaluate(() => ({
+        recording: window.kelvarinPage.recording,
+        trace: window.kelvarinPage.trace,
+        notice: document.getElementById('notice').innerText,
+    }));
+    assert.match(seen.notice, /Save replay/);
+    assert.match(seen.recording, /^# kelvarin-recording 1\n# program kelvarin \S+\n# host browser\n/);
+    await page.click('#save-replay');
+    race.file = await downloaded();
+    race.text = fs.readFileSync(race.file, 'utf8');
+    assert.equal(race.text, seen.recording);
+    assert.match(path.basename(race.file), /^kelvarin-race-\d{8}-\d{6}\.txt$/);
+
+    race.trace = seen.trace;
+    const native = nativeTrace(race.file);
+    const live = passLines(race.trace);
+    t.diagnostic(`${live.length} passes in ${race.ms} ms, ${frameCrcs(race.trace).length} frames; ` +
+                 `the recording is ${race.text.length} bytes`);
+    assert.ok(live.length > 300, `only ${live.length} passes`);
+    assert.deepEqual(frameCrcs(native), frameCrcs(race.trace));
+    assert.equal(native, race.trace);
+
+    // The link that plays it.
+    await page.click('#share-replay');
+    await page.waitForFunction(() => !document.getElementById('share-link').hidden, kWait);
+    race.link = await page.evaluate(() => document.getElementById('share-link').value);
+    t.diagnostic(`the link is ${race.link.length} characters`);
+    assert.ok(race.link.startsWith(server.url + '?trace#replay='), race.link.slice(0, 80));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('the race\'s link plays it in a fresh page, four times as fast with the right arrow held, the same trace', async (t) => {
+    assert.ok(race.link, 'the first test made no link');
+    const page = await openPage(race.link.slice(server.url.length));
+    assert.equal(await page.evaluate(() => window.kelvarinPage.watching), 'replay link');
+    const started = Date.now();
+    await page.keyboard.down('ArrowRight');
+    await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, { timeout: 60000, polling: 50 });
+    const ms = Date.now() - started;
+    await page.keyboard.up('ArrowRight');
+    t.diagnostic(`watched in ${ms} ms; played live in ${race.ms} ms`);
+    assert.ok(ms < race.ms / 2, `watching took ${ms} ms`);
+    const seen = await page.evaluate(() => ({
+        trace: window.kelvarinPage.trace,
+        recording: window.kelvarinPage.recording,
+        notice: document.getElementById('notice').innerText,
+    }));
+    assert.match(seen.notice, /The replay has ended\./);
+    assert.doesNotMatch(seen.notice, /Save replay/);
+    assert.equal(seen.recording, null, 'watching recorded a race');
+    assert.equal(seen.trace, race.trace);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('a recording dropped on the title is watched', async () => {
+    assert.ok(race.text, 'the first test saved no recording');
+    const page = await openPage('');
+    await page.evaluate((text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], 'friend.txt', { type: 'text/plain' }));
+        document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, race.text);
+    await page.waitForFunction(() => window.kelvarinPage.watching === 'friend.txt' && window.kelvarinPage.starts === 2,
+                               kWait);
+    await page.waitForFunction(() => window.kelvarinPage.sound.state === 'open', kWait);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+function linkData(text) {
+    return zlib.deflateRawSync(Buffer.from(text)).toString('base64url');
+}
+
+test('links and files that are not recordings the game can play say why in the page', async (t) => {
+    assert.ok(race.text, 'the first test saved no recording');
+    const lines = race.text.split('\n');
+    const firstPass = lines.findIndex((line) => !line.startsWith('#'));
+    const edited = lines.slice();
+    edited[firstPass] = edited[firstPass].replace(/^\d+/, (dt) => String(Number(dt) + 1));
+    const whole = linkData(race.text);
+    const cases = [
+        { link: '#replay=not*base64', why: /^the link is damaged \(it has letters/ },
+        { link: '#replay=' + whole.slice(0, whole.length >> 1), why: /^the link is damaged|^replay link:\d+: / },
+        { link: '#replay=' + linkData('hello\n'), why: /^replay link:1: DT must be whole milliseconds/ },
+        { link: '#replay=' + linkData(race.text.replace('# kelvarin-recording 1', '# kelvarin-recording 7')),
+          why: /^replay link:1: a recording in format 7, newer than the format 1 this program reads/ },
+        { file: 'edited.txt', text: edited.join('\n'), why: /^edited\.txt:\d+: the passes do not match/ },
+        { file: 'cut.txt', text: lines.slice(0, firstPass + 20).join('\n') + '\n',
+          why: /^cut\.txt:\d+: the recording is cut short: it has no end line/ },
+        { file: 'picture.png', bytes: [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13],
+          why: /^picture\.png is not a recording \(it is not text\)/ },
+    ];
+    for (const wrong of cases) {
+        let page;
+        if (wrong.link) {
+            page = await openPage(wrong.link);
+        } else {
+            // Chosen on the title (the input is the end notice's "Watch a
+            // replay").
+            page = await openPage('');
+            const file = path.join(work, wrong.file);
+            fs.writeFileSync(file, wrong.text !== undefined ? wrong.text : Buffer.from(wrong.bytes));
+            const input = await page.$('#watch-file');
+            await input.uploadFile(file);
+        }
+        await page.waitForFunction(() => window.kelvarinPage.watchError !== null, kWait);
+        const shown = await page.evaluate(() => ({
+            why: window.kelvarinPage.watchError,
+            page: document.body.innerText,
+        }));
+        t.diagnostic(`${wrong.file || wrong.link.slice(0, 24)}: ${shown.why}`);
+        assert.match(shown.why, wrong.why);
+        assert.match(shown.page, /This replay cannot be watched/);
+        assert.ok(shown.page.includes(shown.why), 'the page does not say why');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    }
+});
