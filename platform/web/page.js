@@ -261,8 +261,11 @@
                 sound.waitingFrames += samples.length / 2;
             }
         },
-        watchedRecording() {
-            return watched;
+        // Of the recording to watch, its text (part 0) or its name; null
+        // for a live game.
+        watchedPart(part) {
+            if (watched === null) return null;
+            return part === 0 ? watched.text : watched.name;
         },
         traceWanted() {
             return traceWanted;

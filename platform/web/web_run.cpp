@@ -15,14 +15,11 @@ std::unique_ptr<std::ostringstream> trace;
 // What the page started the game with: a recording to watch (part 0 its
 // text, part 1 its name for messages) or none, whether to trace.
 EM_JS(int32_t, PageWatchedBytes, (int32_t part), {
-    const watched = Module.page.watchedRecording();
-    if (watched == = null) return -1;
-    return lengthBytesUTF8(part == = 0 ? watched.text : watched.name);
+    const text = Module.page.watchedPart(part);
+    return text == null ? -1 : lengthBytesUTF8(text);
 });
-EM_JS(void, PageCopyWatched, (int32_t part, char* to, int32_t size), {
-    const watched = Module.page.watchedRecording();
-    stringToUTF8(part == = 0 ? watched.text : watched.name, to, size);
-});
+EM_JS(void, PageCopyWatched, (int32_t part, char* to, int32_t size),
+      { stringToUTF8(Module.page.watchedPart(part), to, size); });
 EM_JS(int32_t, PageTraceWanted, (), { return Module.page.traceWanted() ? 1 : 0; });
 EM_JS(void, PageRunEnded, (const char* recording, const char* traceText),
       { Module.page.runEnded(UTF8ToString(recording), UTF8ToString(traceText)); });

@@ -76,10 +76,7 @@ Answer AnswerOf(const SDL_Event& event) {
 }  // namespace
 
 bool AskToRaceAgain() {
-    // A watched recording's race is shown, but it is not the player's: it
-    // sets no record.
-    const RecordsBeaten beaten = RunPasses().Watching() ? RecordsBeaten{} : KeepTheRecords(WatchedRace());
-    std::vector<std::string> lines = ResultCardLines(WatchedRace(), beaten);
+    std::vector<std::string> lines = ResultCardLines(WatchedRace(), KeepTheRecords(WatchedRace()));
     for (const char* answer : kAnswers) lines.emplace_back(answer);
     ShowCard(lines);
     PresentWindow();

@@ -18,6 +18,7 @@ import test from 'node:test';
 import { launchChromium } from './support/chromium.mjs';
 import { readPng } from './support/png.mjs';
 import { writeAccelerateScript } from './support/scripts.mjs';
+import { wavFrames } from './support/wav.mjs';
 import { serveFolder } from './support/site_server.mjs';
 
 const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
@@ -78,15 +79,6 @@ function nativeReference() {
         for (const name of Object.keys(kCells)) cells[name].set(cellOf(picture.rgb, kCells[name]), shown[name]);
     }
     return { title: readPng(path.join(work, 'title', 'title.png')).rgb, cells, wav: fs.readFileSync(wav) };
-}
-
-// The first `frames` stereo frames of a 16-bit WAV.
-function wavFrames(wav, frames) {
-    let at = 12;
-    while (wav.toString('latin1', at, at + 4) !== 'data') at += 8 + wav.readUInt32LE(at + 4);
-    const samples = [];
-    for (let i = 0; i < frames * 2; i += 1) samples.push(wav.readInt16LE(at + 8 + i * 2));
-    return samples;
 }
 
 // A phone held sideways, at twice the CSS pixels in device pixels.

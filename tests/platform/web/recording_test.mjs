@@ -2,9 +2,9 @@
 // Chromium, headless: a race played with keys for about fifteen seconds is
 // saved by the end notice's "Save replay"; the native replay tool plays the
 // downloaded recording and writes the same trace as the page wrote of the
-// live race (every frame's CRC among it); its link plays it in a fresh page,
+// live race (every frame's CRC among it) and the same sound; its link plays it in a fresh page,
 // four times as fast while the right arrow is held, with the same trace
-// again; a recording dropped on the title is watched; links and files that
+// again, and no record changed; a recording dropped on the title is watched; links and files that
 // are not recordings the game can play say why in the page.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -16,6 +16,7 @@ import zlib from 'node:zlib';
 
 import { launchChromium } from './support/chromium.mjs';
 import { serveFolder } from './support/site_server.mjs';
+import { wavFrames } from './support/wav.mjs';
 
 const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
 const site = process.env.KELVARIN_SITE;
@@ -76,10 +77,13 @@ function frameCrcs(trace) {
     return passLines(trace).map((line) => JSON.parse(line).frameCrc32);
 }
 
-function nativeTrace(recording) {
-    const out = path.join(work, `native-${Date.now()}.jsonl`);
-    execFileSync(nativeReplay, [recording, '--trace', out]);
-    return fs.readFileSync(out, 'utf8');
+// The native replay's trace and the first `frames` stereo frames of its
+// sound.
+function nativeReplayOf(recording, frames) {
+    const trace = path.join(work, 'native.jsonl');
+    const wav = path.join(work, 'native.wav');
+    execFileSync(nativeReplay, [recording, '--trace', trace, '--audio-out', wav]);
+    return { trace: fs.readFileSync(trace, 'utf8'), sound: wavFrames(fs.readFileSync(wav), frames) };
 }
 
 async function downloaded() {
@@ -122,6 +126,7 @@ test('a race played in the page is saved as a recording whose native replay has 
         recording: window.kelvarinPage.recording,
         trace: window.kelvarinPage.trace,
         notice: document.getElementById('notice').innerText,
+        sound: window.kelvarinPage.sound,
     }));
     assert.match(seen.notice, /Save replay/);
     assert.match(seen.recording, /^# kelvarin-recording 1\n# program kelvarin \S+\n# host browser\n/);
@@ -132,13 +137,16 @@ test('a race played in the page is saved as a recording whose native replay has 
     assert.match(path.basename(race.file), /^kelvarin-race-\d{8}-\d{6}\.txt$/);
 
     race.trace = seen.trace;
-    const native = nativeTrace(race.file);
+    const native = nativeReplayOf(race.file, seen.sound.gameRate);
     const live = passLines(race.trace);
     t.diagnostic(`${live.length} passes in ${race.ms} ms, ${frameCrcs(race.trace).length} frames; ` +
                  `the recording is ${race.text.length} bytes`);
     assert.ok(live.length > 300, `only ${live.length} passes`);
-    assert.deepEqual(frameCrcs(native), frameCrcs(race.trace));
-    assert.equal(native, race.trace);
+    assert.deepEqual(frameCrcs(native.trace), frameCrcs(race.trace));
+    assert.equal(native.trace, race.trace);
+    // Its sound too: the first second the page played is the replay's.
+    assert.ok(seen.sound.firstSecond !== null, 'the page played no second of sound');
+    assert.deepEqual(seen.sound.firstSecond, native.sound);
 
     // The link that plays it.
     await page.click('#share-replay');
@@ -154,6 +162,10 @@ test('the race\'s link plays it in a fresh page, four times as fast with the rig
     assert.ok(race.link, 'the first test made no link');
     const page = await openPage(race.link.slice(server.url.length));
     assert.equal(await page.evaluate(() => window.kelvarinPage.watching), 'replay link');
+    // Records the race beats (the last place): a watched race is not the
+    // player's and changes none of them.
+    const kRecords = 'most_laps = none\nbest_lap_ms = none\nbest_position = 33\nbest_final_position = 33\n';
+    await page.evaluate((records) => localStorage.setItem('kelvarin.records', records), kRecords);
     const started = Date.now();
     await page.keyboard.down('ArrowRight');
     await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, { timeout: 60000, polling: 50 });
@@ -169,6 +181,8 @@ test('the race\'s link plays it in a fresh page, four times as fast with the rig
     assert.match(seen.notice, /The replay has ended\./);
     assert.doesNotMatch(seen.notice, /Save replay/);
     assert.equal(seen.recording, null, 'watching recorded a race');
+    assert.equal(await page.evaluate(() => localStorage.getItem('kelvarin.records')), kRecords);
+    assert.doesNotMatch(seen.notice, /RECORD/);
     assert.equal(seen.trace, race.trace);
     assert.deepEqual(page.errors, []);
     await page.close();
