@@ -543,6 +543,7 @@
             notePage(`This replay cannot be watched: ${error.message}.`);
         }
     }
+    document.getElementById('watch-replay').addEventListener('click', () => watchFile.click());
     watchFile.addEventListener('change', () => {
         if (watchFile.files.length > 0) watchFileOf(watchFile.files[0]);
         watchFile.value = '';

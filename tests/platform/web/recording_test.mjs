@@ -231,15 +231,17 @@ test('links and files that are not recordings the game can play say why in the p
         if (wrong.link) {
             page = await openPage(wrong.link);
         } else {
-            // Chosen on the title (the input is the end notice's "Watch a
-            // replay").
-            page = await openPage('');
+            // Chosen with the notice's "Watch a replay", the notice of a
+            // link that was not one.
+            page = await openPage('#replay=');
+            await page.waitForFunction(() => window.kelvarinPage.watchError !== null, kWait);
             const file = path.join(work, wrong.file);
             fs.writeFileSync(file, wrong.text !== undefined ? wrong.text : Buffer.from(wrong.bytes));
-            const input = await page.$('#watch-file');
-            await input.uploadFile(file);
+            const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#watch-replay')]);
+            await chooser.accept([file]);
         }
-        await page.waitForFunction(() => window.kelvarinPage.watchError !== null, kWait);
+        await page.waitForFunction((name) => window.kelvarinPage.watchError !== null &&
+                                   window.kelvarinPage.watchError.startsWith(name || ''), kWait, wrong.file);
         const shown = await page.evaluate(() => ({
             why: window.kelvarinPage.watchError,
             page: document.body.innerText,
