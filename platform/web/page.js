@@ -73,8 +73,8 @@
     let game = null;
 
     // Sound. The AudioContext can only start in a user gesture, so it is
-    // made at the first one; until its worklet runs the game renders nothing
-    // and the song waits.
+    // made at the first one; the game renders each pass's sound all the
+    // same, and what comes before the worklet runs waits here for it.
     const sound = {
         context: null, node: null, gain: null, analyser: null, sent: 0, played: 0, gameRate: 0, generation: 0,
         failed: false,
