@@ -1,6 +1,7 @@
 #include "platform/frame_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "gfx/pixel_paths.h"
@@ -28,56 +29,63 @@ void TurnUpright(const uint8_t* display, uint8_t* frame, int32_t framePitch) {
     ChosenPixelPaths().transpose(bottomRow, -kDisplayPitch, frame, framePitch, kDisplayHeight, kDisplayWidth);
 }
 
+namespace {
+
+// A channel widened to 8 bits by repeating its top bits below it, so that 0
+// stays 0 and the largest value becomes 255.
+constexpr uint32_t WidenFiveBits(uint32_t value) { return value << 3 | value >> 2; }
+constexpr uint32_t WidenSixBits(uint32_t value) { return value << 2 | value >> 4; }
+
+}  // namespace
+
 Rgb8 WidenRgb565Pixel(uint16_t pixel) {
-    const uint32_t red = pixel >> 11;
-    const uint32_t green = (pixel >> 5) & 0x3Fu;
-    const uint32_t blue = pixel & 0x1Fu;
-    return Rgb8{static_cast<uint8_t>(red << 3 | red >> 2), static_cast<uint8_t>(green << 2 | green >> 4),
-                static_cast<uint8_t>(blue << 3 | blue >> 2)};
+    return Rgb8{static_cast<uint8_t>(WidenFiveBits(pixel >> 11)),
+                static_cast<uint8_t>(WidenSixBits((pixel >> 5) & 0x3Fu)),
+                static_cast<uint8_t>(WidenFiveBits(pixel & 0x1Fu))};
 }
 
 namespace {
 
-constexpr int32_t kRgb565Colours = 65536;
 constexpr int32_t kRgbaBytes = 4;
 
-// Every RGB565 colour widened to RGBA, filled in at the first use.
-uint8_t rgbaOfColour[kRgb565Colours][kRgbaBytes];
-bool rgbaTableFilled = false;
+// Where red, green, blue and alpha sit in a 32-bit word that this machine
+// stores as the bytes R, G, B, A.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+constexpr int32_t kRedShift = kLittleEndian ? 0 : 24;
+constexpr int32_t kGreenShift = kLittleEndian ? 8 : 16;
+constexpr int32_t kBlueShift = kLittleEndian ? 16 : 8;
+constexpr int32_t kAlphaShift = kLittleEndian ? 24 : 0;
 
-void FillRgbaTable() {
-    for (int32_t pixel = 0; pixel < kRgb565Colours; ++pixel) {
-        const Rgb8 wide = WidenRgb565Pixel(static_cast<uint16_t>(pixel));
-        uint8_t* entry = rgbaOfColour[pixel];
-        entry[0] = wide.red;
-        entry[1] = wide.green;
-        entry[2] = wide.blue;
-        entry[3] = 0xFF;
+// Frame rows are made a band at a time: the display's columns for them are
+// turned upright in RGB565 by the pixel paths' turn, in its blocks, and the
+// band (5 KiB) is widened while it is still in the cache.
+constexpr int32_t kBandRows = 8;
+static_assert(kFrameHeight % kBandRows == 0);
+constexpr int32_t kBandPixels = kBandRows * kFrameWidth;
+
+// As WidenRgb565Pixel, a whole word a pixel: a plain loop over words, which
+// the compiler makes vector code of.
+void WidenToRgba(const uint8_t* pixels, uint8_t* rgba, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        uint16_t pixel = 0;
+        std::memcpy(&pixel, pixels + 2 * i, 2);
+        const uint32_t word = WidenFiveBits(pixel >> 11) << kRedShift |
+                              WidenSixBits((pixel >> 5) & 0x3Fu) << kGreenShift |
+                              WidenFiveBits(pixel & 0x1Fu) << kBlueShift | uint32_t{0xFF} << kAlphaShift;
+        std::memcpy(rgba + i * kRgbaBytes, &word, kRgbaBytes);
     }
-    rgbaTableFilled = true;
 }
-
-// Frame rows are made this many at a time: each display row gives them one
-// pixel each from the 16 bytes it holds for them, so the display is read
-// a cache line at a time and the frame written along a few rows at once.
-constexpr int32_t kRowsAtOnce = 8;
-static_assert(kFrameHeight % kRowsAtOnce == 0);
 
 }  // namespace
 
 void TurnUprightToRgba(const uint8_t* display, uint8_t* rgba) {
-    if (!rgbaTableFilled) FillRgbaTable();
-    constexpr int32_t kFramePitch = kFrameWidth * kRgbaBytes;
-    for (int32_t top = 0; top < kFrameHeight; top += kRowsAtOnce) {
-        for (int32_t x = 0; x < kFrameWidth; ++x) {
-            // Frame pixel (x, y) is display pixel (y, kDisplayHeight - 1 - x).
-            const uint8_t* from = display + (kDisplayHeight - 1 - x) * kDisplayPitch + 2 * top;
-            uint8_t* to = rgba + top * kFramePitch + x * kRgbaBytes;
-            for (int32_t row = 0; row < kRowsAtOnce; ++row) {
-                uint16_t pixel = 0;
-                std::memcpy(&pixel, from + 2 * row, 2);
-                std::memcpy(to + row * kFramePitch, rgbaOfColour[pixel], kRgbaBytes);
-            }
-        }
+    uint8_t band[kBandPixels * 2];
+    const uint8_t* bottomRow = display + (kDisplayHeight - 1) * kDisplayPitch;
+    for (int32_t top = 0; top < kFrameHeight; top += kBandRows) {
+        // Frame rows top .. top + kBandRows - 1: display columns top .. read
+        // from the bottom display row up, as TurnUpright reads them.
+        ChosenPixelPaths().transpose(bottomRow + 2 * top, -kDisplayPitch, band, kFrameWidth * 2, kDisplayHeight,
+                                     kBandRows);
+        WidenToRgba(band, rgba + top * kFrameWidth * kRgbaBytes, kBandPixels);
     }
 }

@@ -51,6 +51,6 @@ Rgb8 WidenRgb565Pixel(uint16_t pixel);
 
 // The display memory turned upright, as TurnUpright turns it, and widened
 // to 8-bit RGBA, opaque, kFrameWidth * 4 bytes a row: what a canvas takes.
-// One walk over the display, every pixel looked up in a table of all the
-// RGB565 colours (built at the first call): a load and a store a pixel.
+// A few rows at a time, turned by the pixel paths and widened as
+// WidenRgb565Pixel widens, in arithmetic that the compiler vectorises.
 void TurnUprightToRgba(const uint8_t* display, uint8_t* rgba);
