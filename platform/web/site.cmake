@@ -46,6 +46,8 @@ configure_file(${SOURCE_DIR}/service_worker.js ${SITE_DIR}/service_worker.config
 copy_script(${SITE_DIR}/service_worker.configured.js ${SITE_DIR}/service_worker.js)
 file(REMOVE ${SITE_DIR}/service_worker.configured.js)
 
+# zopfli's gzip streams, which any gzip reader takes, are some 5 % smaller
+# than gzip -9's (22 KB of kelvarin.wasm); they carry no name or time.
 foreach(name index.html page.js replays.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm service_worker.js)
-  execute_process(COMMAND gzip -9 -n -k -f ${SITE_DIR}/${name} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND zopfli ${SITE_DIR}/${name} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
