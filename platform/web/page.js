@@ -72,9 +72,9 @@
 
     let game = null;
 
-    // Sound. The AudioContext can only start in a user gesture, so it is
-    // made at the first one; the game renders each pass's sound all the
-    // same, and what comes before the worklet runs waits here for it.
+    // Sound. The AudioContext can only start in a user gesture: it is made
+    // suspended and runs from the first one. The game renders each pass's
+    // sound all the same; what comes before the worklet runs waits here.
     const sound = {
         context: null, node: null, gain: null, analyser: null, sent: 0, played: 0, gameRate: 0, generation: 0,
         failed: false,
@@ -442,7 +442,12 @@
         });
     }
 
-    // The first gesture of any kind lets the sound start.
+    // The sound's context and worklet are made at once, so that the worklet
+    // is ready when the race opens the sound (otherwise the sound would lag
+    // the race by as long as the worklet took to load); the browser keeps
+    // the context suspended until the first gesture of any kind lets it
+    // start.
+    startSoundContext();
     for (const type of ['pointerdown', 'touchstart', 'keydown']) {
         document.addEventListener(type, startSoundContext, { capture: true, passive: true });
     }
