@@ -1,6 +1,9 @@
 // The display memory (platform/display_memory.h), turned upright and widened
-// to RGBA for the canvas in one walk at the end of every frame; the canvas's
-// size follows the room the page has for it.
+// to RGBA for the canvas in one walk, and drawn, in the browser's frame
+// callback (requestAnimationFrame) after the game's frame ends: just before
+// the page is painted, once for each painted frame, never for a frame that
+// a newer one replaced before the paint. The canvas's size follows the room
+// the page has for it.
 #include "platform/web/display.h"
 
 #include <emscripten.h>
@@ -16,6 +19,11 @@ namespace {
 
 uint8_t canvasPixels[kFrameHeight * kFrameWidth * 4];
 double canvasWidth = kFrameWidth;  // CSS pixels
+
+long presentRequest = 0;  // the frame callback asked for; 0: none
+
+// The page's figures: the time the picture took to turn and draw.
+EM_JS(void, PagePresented, (double ms), { Module.page.presented(ms); });
 
 EM_JS(void, PageShowFrame, (const uint8_t* rgba, int32_t width, int32_t height),
       { Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
@@ -35,6 +43,19 @@ void SizeCanvas() {
     if (scale == 0.0) scale = std::min(width / kFrameWidth, height / kFrameHeight);
     canvasWidth = kFrameWidth * scale;
     PageSizeCanvas(canvasWidth, kFrameHeight * scale);
+}
+
+void ShowFrame() {
+    const double start = emscripten_get_now();
+    TurnUprightToRgba(DisplayMemory(), canvasPixels);
+    PageShowFrame(canvasPixels, kFrameWidth, kFrameHeight);
+    PagePresented(emscripten_get_now() - start);
+}
+
+EM_BOOL PresentFrame(double, void*) {
+    presentRequest = 0;
+    ShowFrame();
+    return false;
 }
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
@@ -59,12 +80,18 @@ bool HostCreateWindow(int32_t, int32_t) {
     return true;
 }
 
+// The last frame is shown at once: the game's runtime ends before the
+// browser's next frame callback.
 void HostDestroyWindow() {
+    if (presentRequest != 0) {
+        emscripten_cancel_animation_frame(presentRequest);
+        presentRequest = 0;
+        ShowFrame();
+    }
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
     SetDisplayShown(false);
 }
 
 void HostEndFrame() {
-    TurnUprightToRgba(DisplayMemory(), canvasPixels);
-    PageShowFrame(canvasPixels, kFrameWidth, kFrameHeight);
+    if (presentRequest == 0) presentRequest = emscripten_request_animation_frame(PresentFrame, nullptr);
 }

@@ -47,6 +47,8 @@
         firstFrameMs: null,     // the page's first, since its navigation started
         passes: 0,
         passWorkMs: 0,          // the game's own work, its sleeps left out
+        presents: 0,            // frames turned upright and drawn on the canvas
+        presentMs: 0,           // the time that took, in the browser's frame callbacks
         error: null,
         soundError: null,
         exitCode: null,
@@ -202,6 +204,10 @@
         passDone(workMs) {
             seen.passes += 1;
             seen.passWorkMs += workMs;
+        },
+        presented(ms) {
+            seen.presents += 1;
+            seen.presentMs += ms;
         },
         showError(caption, text) {
             seen.error = caption + '\n' + text;

@@ -3,8 +3,10 @@
 // For each run a fresh page (960 x 720) is tapped, and after a second of
 // the race the accelerator is held for SECONDS (default 10); it prints the
 // passes a second, the game's own work per pass (window.kelvarinPage's
-// passWorkMs) and the spread of the times between the ends of passes (when
-// the page hears of them). A measurement for docs/performance.md, not a test.
+// passWorkMs), the frames shown a second and the time each took to turn
+// upright and draw (presentMs), and the spread of the times between the
+// ends of passes (when the page hears of them). A measurement for
+// docs/performance.md, not a test.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -46,7 +48,8 @@ function notePassEnds() {
     });
 }
 
-const figures = () => [window.kelvarinPage.passes, window.kelvarinPage.passWorkMs, performance.now()];
+const figures = () => [window.kelvarinPage.passes, window.kelvarinPage.passWorkMs, performance.now(),
+    window.kelvarinPage.presents, window.kelvarinPage.presentMs];
 
 async function measure(browser, url) {
     const page = await browser.newPage();
@@ -57,9 +60,9 @@ async function measure(browser, url) {
     await page.mouse.click(480, 360);
     await sleep(1000);
     await page.keyboard.down('ArrowUp');
-    const [passesBefore, workBefore, from] = await page.evaluate(figures);
+    const [passesBefore, workBefore, from, presentsBefore, presentBefore] = await page.evaluate(figures);
     await sleep(seconds * 1000);
-    const [passesAfter, workAfter, until] = await page.evaluate(figures);
+    const [passesAfter, workAfter, until, presentsAfter, presentAfter] = await page.evaluate(figures);
     const ends = await page.evaluate((start) => window.passEnds.filter((t) => t >= start), from);
     await page.close();
 
@@ -69,6 +72,9 @@ async function measure(browser, url) {
     return {
         passesPerSecond: (passes * 1000 / (until - from)).toFixed(2),
         workMs: ((workAfter - workBefore) / passes).toFixed(3),
+        // Each frame shown: turned upright and drawn, in the frame callback.
+        presentsPerSecond: ((presentsAfter - presentsBefore) * 1000 / (until - from)).toFixed(2),
+        presentMs: ((presentAfter - presentBefore) / (presentsAfter - presentsBefore)).toFixed(3),
         intervalMs: { p50: quantile(0.5).toFixed(1), p99: quantile(0.99).toFixed(1), least: gaps[0].toFixed(1) },
     };
 }
