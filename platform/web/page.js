@@ -16,6 +16,14 @@
     const kQueueSeconds = 0.2;         // how deep the sound's queue is before it plays
     const kPreferredRate = 22050;      // the game's own rate
     const kWasmBytes = @WASM_BYTES@;   // the size of kelvarin.wasm, written in by the build
+    // The smallest module with a vector instruction: one function that
+    // returns v128.const 0. kelvarin.wasm uses them (its pixel loops).
+    const kVectorModule = new Uint8Array([
+        0, 97, 115, 109, 1, 0, 0, 0,           // "\0asm", version 1
+        1, 5, 1, 0x60, 0, 1, 0x7b,             // one type: () -> v128
+        3, 2, 1, 0,                            // one function of it
+        10, 22, 1, 20, 0, 0xfd, 0x0c, ...new Array(16).fill(0), 0x0b,  // its body: v128.const 0, end
+    ]);
 
     const canvas = document.getElementById('screen');
     const drawing = canvas.getContext('2d');
@@ -424,6 +432,11 @@
         seen.starts += 1;
         if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
             loadFailed('This browser cannot run the game: it needs WebAssembly, which it lacks or has turned off.');
+            return;
+        }
+        if (!WebAssembly.validate(kVectorModule)) {
+            loadFailed('This browser cannot run the game: it needs WebAssembly\'s vector instructions (SIMD), ' +
+                       'which came with Chrome 91, Firefox 89 and Safari 16.4. Update the browser to play.');
             return;
         }
         if (typeof createKelvarin !== 'function') {

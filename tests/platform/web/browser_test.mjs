@@ -674,6 +674,30 @@ for (const [name, file, fail, message] of failures) {
     });
 }
 
+// Browsers that cannot run it: without WebAssembly, and with WebAssembly
+// but not its vector instructions (a module that uses one does not
+// validate).
+const lacking = [
+    ['no WebAssembly', () => { delete window.WebAssembly; }, /it needs WebAssembly, which it lacks or has turned off/],
+    ['no vector instructions', () => {
+        const validate = WebAssembly.validate;
+        WebAssembly.validate = (bytes) => !new Uint8Array(bytes).includes(0xfd) && validate(bytes);
+    }, /it needs WebAssembly's vector instructions \(SIMD\).*Update the browser to play\./],
+];
+for (const [name, take, message] of lacking) {
+    test(`a browser with ${name}: the page says it cannot run the game`, async () => {
+        const page = await openIsolatedPage(async () => false);
+        await page.evaluateOnNewDocument(take);
+        await page.goto(server.url);
+        await page.waitForFunction(() => document.getElementById('notice').classList.contains('shown'), kWait);
+        const text = await page.evaluate(() => document.getElementById('notice').innerText);
+        assert.match(text, /The game could not start\./);
+        assert.match(text, message);
+        assert.deepEqual(page.errors, []);
+        await page.closeAll();
+    });
+}
+
 test('without sound_worklet.js the game plays on without sound and says so once', async () => {
     const partial = fs.mkdtempSync(path.join(work, 'site-'));
     fs.cpSync(site, partial, { recursive: true });
