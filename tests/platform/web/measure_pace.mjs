@@ -11,8 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import puppeteer from 'puppeteer-core';
-
+import { launchChromium } from './support/chromium.mjs';
 import { serveFolder } from './support/site_server.mjs';
 
 const site = process.argv[2];
@@ -81,15 +80,7 @@ async function measure(browser, url) {
 
 const server = await serveFolder(site);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvarin-pace-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--autoplay-policy=user-gesture-required'];
-// Chromium's sandbox cannot start as root.
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({
-    executablePath: process.env.KELVARIN_CHROMIUM || '/usr/bin/chromium',
-    headless: false,  // --headless above, as given
-    userDataDir: profile,
-    args,
-});
+const browser = await launchChromium(profile);
 try {
     for (let run = 0; run < runs; run += 1) console.log(JSON.stringify(await measure(browser, server.url)));
 } finally {
