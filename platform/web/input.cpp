@@ -70,6 +70,7 @@ bool TakenByWatching(PromptInput input) {
     if (!RunPasses().Watching()) return false;
     switch (input) {
     case PromptInput::Escape:
+        EndPause();
         if (RunPasses().Quit()) QueueQuit();
         return true;
     case PromptInput::Tap:

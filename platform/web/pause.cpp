@@ -27,3 +27,9 @@ PromptAction TakeInput(PromptInput input) {
     ShowPrompt(prompt.state);
     return action;
 }
+
+void EndPause() {
+    prompt.state = PromptState::Running;
+    Hold(false);
+    ShowPrompt(prompt.state);
+}

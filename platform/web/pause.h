@@ -15,3 +15,7 @@ bool GamePaused();
 // or let go as they say, and the action is returned for the caller to
 // carry out (a Tap comes with every hold already ended).
 PromptAction TakeInput(PromptInput input);
+
+// Ends any pause or question at once (watching, Escape stops the replay
+// even while it is paused).
+void EndPause();

@@ -2,10 +2,11 @@
 // Chromium, headless: a race played with keys for about fifteen seconds is
 // saved by the end notice's "Save replay"; the native replay tool plays the
 // downloaded recording and writes the same trace as the page wrote of the
-// live race (every frame's CRC among it) and the same sound; its link plays it in a fresh page,
-// four times as fast while the right arrow is held, with the same trace
-// again, and no record changed; a recording dropped on the title is watched; links and files that
-// are not recordings the game can play say why in the page.
+// live race (every frame's CRC among it) and the same sound; its link plays
+// it in a fresh page, four times as fast while the right arrow is held,
+// with the same trace again, and no record changed; a recording dropped on
+// the title is watched, and Escape stops it even while paused; links and
+// files that are not recordings the game can play say why in the page.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -188,7 +189,7 @@ test('the race\'s link plays it in a fresh page, four times as fast with the rig
     await page.close();
 });
 
-test('a recording dropped on the title is watched', async () => {
+test('a recording dropped on the title is watched; Escape stops it, paused too', async () => {
     assert.ok(race.text, 'the first test saved no recording');
     const page = await openPage('');
     await page.evaluate((text) => {
@@ -199,6 +200,11 @@ test('a recording dropped on the title is watched', async () => {
     await page.waitForFunction(() => window.kelvarinPage.watching === 'friend.txt' && window.kelvarinPage.starts === 2,
                                kWait);
     await page.waitForFunction(() => window.kelvarinPage.sound.state === 'open', kWait);
+    await page.keyboard.press('KeyP');
+    await page.waitForFunction(() => window.kelvarinPage.overlayText === 'PAUSED\n', kWait);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
+    assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /The replay has ended\./);
     assert.deepEqual(page.errors, []);
     await page.close();
 });
