@@ -73,15 +73,11 @@ bool GamePasses::Quit() {
 
 uint32_t GamePasses::SleepFor(uint32_t asked) const { return watching_ ? current_.line.dt : asked; }
 
-void GamePasses::Slept(uint32_t liveTicks) {
-    if (watching_) {
-        ticks_ += current_.line.dt;
-    } else {
-        const uint32_t now = liveTicks - liveBase_;  // unsigned: the wrap is harmless
-        current_.line.dt = now - ticks_;
-        ticks_ = now;
-    }
+uint32_t GamePasses::Slept(uint32_t liveTicks) {
+    if (!watching_) current_.line.dt = liveTicks - liveBase_ - ticks_;  // unsigned: the wrap is harmless
+    ticks_ += current_.line.dt;
     current_.slept = true;
+    return current_.line.dt;
 }
 
 bool GamePasses::KeyDown(ScriptKey key, bool live) {

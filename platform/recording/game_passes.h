@@ -52,8 +52,9 @@ public:
     // How long this pass's sleep is to last: the script's DT, or, live, what
     // the game asks for.
     uint32_t SleepFor(uint32_t asked) const;
-    // The sleep has ended with the host's clock at `liveTicks`.
-    void Slept(uint32_t liveTicks);
+    // The sleep has ended with the host's clock at `liveTicks`; the game's
+    // milliseconds it stood for.
+    uint32_t Slept(uint32_t liveTicks);
     uint32_t Ticks() const { return ticks_; }
 
     // The key's answer for this pass; `live` is the host's own.

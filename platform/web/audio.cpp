@@ -28,6 +28,10 @@ EM_JS(void, PageSetSoundGain, (double gain), { Module.page.setSoundGain(gain); }
 EM_JS(void, PageQueueSound, (const int16_t* frames, int32_t count),
       { Module.page.queueSound(HEAP16.slice(frames >> 1, (frames >> 1) + count * 2)); });
 
+void QueueBlock(int16_t* frames, int32_t count) {
+    if (count > 0) PageQueueSound(frames, count);
+}
+
 }  // namespace
 
 // Always succeeds: where the browser has no AudioWorklet the page drops the
@@ -52,17 +56,7 @@ void HostLockAudio() {}
 void HostUnlockAudio() {}
 
 void PlayPassSound(uint32_t milliseconds, bool heard) {
-    if (source == nullptr) return;
-    uint64_t frames = SpanFrames(span, milliseconds, frameRate);
-    while (frames > 0) {
-        const int32_t count = frames < kSoundBlockFrames ? static_cast<int32_t>(frames) : kSoundBlockFrames;
-        const int32_t music = source(block, count);
-        if (heard && music > 0) PageQueueSound(block, music < count ? music : count);
-        frames -= static_cast<uint64_t>(count);
-        // The song has stopped or come to its end: the rest of the sleep
-        // would be silence, and the game starts the song again next pass.
-        if (music < count) break;
-    }
+    if (source != nullptr) RenderSleepSound(span, milliseconds, frameRate, source, block, heard ? QueueBlock : nullptr);
 }
 
 bool SoundOutputOpen() { return source != nullptr; }

@@ -107,8 +107,6 @@ uint32_t HostTickCount() { return RunPasses().Ticks(); }
 void HostSleep(uint32_t milliseconds) {
     const double start = emscripten_get_now();
     passInterval = PassSleepMicroseconds(milliseconds);
-    const uint32_t before = RunPasses().Ticks();
-    RunPasses().Slept(ClockTicks(gameTime, PageMilliseconds()));
-    PlayPassSound(RunPasses().Ticks() - before, !WatchingFaster());
+    PlayPassSound(RunPasses().Slept(ClockTicks(gameTime, PageMilliseconds())), !WatchingFaster());
     passSlept += emscripten_get_now() - start;
 }

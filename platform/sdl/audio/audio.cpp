@@ -99,18 +99,18 @@ void PlayDevice() {
     if (device != 0) SDL_PauseAudioDevice(device, held || filling ? 1 : 0);
 }
 
-// The block's first `frames` for the device, at the player's level; none
+// The block's first `frames` (the song's) for the device, at the player's level; none
 // are taken beyond the deepest queue. Before the device is opened, the
 // music from its first frame on waits until the queue can be deep enough.
-void QueueBlock(int32_t frames, int32_t music) {
-    ApplySoundLevel(block, frames * kChannels, level);
+void QueueBlock(int16_t* music, int32_t frames) {
+    ApplySoundLevel(music, frames * kChannels, level);
     if (device != 0) {
         if (SDL_GetQueuedAudioSize(device) >= QueueBytes(kDeepestMilliseconds)) return;
-        SDL_QueueAudio(device, block, static_cast<Uint32>(frames * kFrameBytes));
+        SDL_QueueAudio(device, music, static_cast<Uint32>(frames * kFrameBytes));
         return;
     }
-    if (noDevice || (music == 0 && firstMusic.empty())) return;
-    firstMusic.insert(firstMusic.end(), block, block + frames * kChannels);
+    if (noDevice || (frames == 0 && firstMusic.empty())) return;
+    firstMusic.insert(firstMusic.end(), music, music + frames * kChannels);
     const Uint32 bytes = static_cast<Uint32>(firstMusic.size() * sizeof(int16_t));
     if (bytes < QueueBytes(kDeepMilliseconds)) return;
     if (OpenOutputDevice()) {
@@ -158,16 +158,7 @@ void PlayPassSound(uint32_t milliseconds, bool heard) {
         filling = true;  // the queue ran dry: silence until it is deep again
         PlayDevice();
     }
-    uint64_t frames = SpanFrames(span, milliseconds, frameRate);
-    while (frames > 0) {
-        const int32_t count = frames < kSoundBlockFrames ? static_cast<int32_t>(frames) : kSoundBlockFrames;
-        const int32_t music = source(block, count);
-        if (heard) QueueBlock(music < count ? music : count, music);
-        frames -= static_cast<uint64_t>(count);
-        // The song has stopped or come to its end: the rest of the sleep
-        // would be silence, and the game starts the song again next pass.
-        if (music < count) break;
-    }
+    RenderSleepSound(span, milliseconds, frameRate, source, block, heard ? QueueBlock : nullptr);
     if (filling && device != 0 && SDL_GetQueuedAudioSize(device) >= QueueBytes(kDeepMilliseconds)) {
         filling = false;
         PlayDevice();

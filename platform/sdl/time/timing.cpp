@@ -45,9 +45,7 @@ void HostSleep(uint32_t milliseconds) {
     // never adds up; the record keeps the real one.
     PassStarted(pacer, start);
     RecordPassStart(passes, SteadyMicroseconds());
-    const uint32_t before = RunPasses().Ticks();
-    RunPasses().Slept(ClockTicks(gameTime, SDL_GetTicks64()));
-    PlayPassSound(RunPasses().Ticks() - before, !WatchingFaster());
+    PlayPassSound(RunPasses().Slept(ClockTicks(gameTime, SDL_GetTicks64())), !WatchingFaster());
 }
 
 void HoldGameTime(bool hold) { HoldClock(gameTime, hold, SDL_GetTicks64()); }
