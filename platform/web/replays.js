@@ -27,7 +27,13 @@ window.kelvarinReplays = (function () {
 
     function bytesOfBase64Url(text) {
         if (!/^[A-Za-z0-9_-]*$/.test(text)) throw new ReplayProblem('the link is damaged (it has letters a link of a replay never has)');
-        const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
+        let binary;
+        try {
+            binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
+        } catch (error) {
+            // A length that no whole number of bytes gives: the end is cut.
+            throw new ReplayProblem('the link is damaged (part of it is missing)');
+        }
         return Uint8Array.from(binary, (c) => c.charCodeAt(0));
     }
 

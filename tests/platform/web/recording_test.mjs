@@ -223,6 +223,8 @@ test('links and files that are not recordings the game can play say why in the p
     const cases = [
         { link: '#replay=not*base64', why: /^the link is damaged \(it has letters/ },
         { link: '#replay=' + whole.slice(0, whole.length >> 1), why: /^the link is damaged|^replay link:\d+: / },
+        // Base64 of no whole number of bytes (a length of 4n + 1).
+        { link: '#replay=' + whole.slice(0, (whole.length >> 3 << 2) + 1), why: /^the link is damaged \(part of it is missing\)/ },
         { link: '#replay=' + linkData('hello\n'), why: /^replay link:1: DT must be whole milliseconds/ },
         { link: '#replay=' + linkData(race.text.replace('# kelvarin-recording 1', '# kelvarin-recording 7')),
           why: /^replay link:1: a recording in format 7, newer than the format 1 this program reads/ },
