@@ -435,15 +435,21 @@ for (const [name, shown, pause, goOn] of pauses) {
         const picture = await canvasRgb(page);
         const hud = await readWholeHud(page);
         const passes = await passCount(page);
-        await sleep(1500);
+        await sleep(3000);
         assert.equal(await passCount(page), passes, 'passes ran while paused');
         assert.ok((await canvasRgb(page)).equals(picture), 'the picture changed while paused');
+        // The clock goes on from where it stood: by the time since going on
+        // (measured generously, however slow the machine, and a pass more),
+        // never by the 3 s paused as well.
+        const wentOn = await page.evaluate(() => performance.now());
         await goOn(page);
         await page.waitForFunction(() => !window.kelvarinPage.overlayShown && !window.kelvarinPage.sound.held, kWait);
         await sleep(1200);
         const later = await readWholeHud(page);
+        const since = (await page.evaluate(() => performance.now()) - wentOn) / 1000;
         const elapsed = (later.minutes * 60 + later.seconds) - (hud.minutes * 60 + hud.seconds);
-        assert.ok(elapsed >= 1 && elapsed <= 2, `the clock went on ${elapsed} s over 1.2 s after the pause`);
+        assert.ok(elapsed >= 1 && elapsed <= Math.ceil(since + 0.1),
+                  `the clock went on ${elapsed} s over ${since.toFixed(2)} s after the pause`);
         assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null, 'the game ended');
         assert.deepEqual(page.errors, []);
         await page.close();

@@ -101,7 +101,7 @@ test('a race played in the page is saved as a recording whose native replay has 
     await clickPicture(page);
     const started = Date.now();
     await page.waitForFunction(() => window.kelvarinPage.sound.state === 'open', kWait);
-    // About fifteen seconds of driving, a pause among them (the game never
+    // About twelve seconds of driving, a 3 s pause among them (the game never
     // sees it).
     await page.keyboard.down('ArrowUp');
     await sleep(5000);
@@ -109,12 +109,12 @@ test('a race played in the page is saved as a recording whose native replay has 
     await sleep(1200);
     await page.keyboard.up('ArrowLeft');
     await page.keyboard.press('KeyP');
-    await sleep(700);
+    await sleep(3000);
     await page.keyboard.press('KeyP');
     await page.keyboard.down('ArrowRight');
     await sleep(2500);
     await page.keyboard.up('ArrowRight');
-    await sleep(3000);
+    await sleep(1000);
     await page.keyboard.up('ArrowUp');
     await sleep(2500);
     await clickPicture(page);
@@ -131,6 +131,10 @@ test('a race played in the page is saved as a recording whose native replay has 
     }));
     assert.match(seen.notice, /Save replay/);
     assert.match(seen.recording, /^# kelvarin-recording 1\n# program kelvarin \S+\n# host browser\n/);
+    // The 3 s pause is not in the game's time: no pass's DT comes near it
+    // (a pass made late by a busy machine stays far shorter).
+    const longest = Math.max(...seen.recording.split('\n').filter((line) => /^\d/.test(line)).map((line) => parseInt(line, 10)));
+    assert.ok(longest < 2000, `a pass of ${longest} ms in the recording`);
     await page.click('#save-replay');
     race.file = await downloaded();
     race.text = fs.readFileSync(race.file, 'utf8');
