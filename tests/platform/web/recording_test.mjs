@@ -17,7 +17,7 @@ import zlib from 'node:zlib';
 
 import { launchChromium } from './support/chromium.mjs';
 import { serveFolder } from './support/site_server.mjs';
-import { wavFrames } from './support/wav.mjs';
+import { wavFrameCount, wavFrames } from './support/wav.mjs';
 
 const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
 const site = process.env.KELVARIN_SITE;
@@ -78,13 +78,14 @@ function frameCrcs(trace) {
     return passLines(trace).map((line) => JSON.parse(line).frameCrc32);
 }
 
-// The native replay's trace and the first `frames` stereo frames of its
-// sound.
+// The native replay's trace, the first `frames` stereo frames of its sound
+// and how many frames of sound it made.
 function nativeReplayOf(recording, frames) {
     const trace = path.join(work, 'native.jsonl');
     const wav = path.join(work, 'native.wav');
     execFileSync(nativeReplay, [recording, '--trace', trace, '--audio-out', wav]);
-    return { trace: fs.readFileSync(trace, 'utf8'), sound: wavFrames(fs.readFileSync(wav), frames) };
+    const sound = fs.readFileSync(wav);
+    return { trace: fs.readFileSync(trace, 'utf8'), sound: wavFrames(sound, frames), soundFrames: wavFrameCount(sound) };
 }
 
 async function downloaded() {
@@ -149,9 +150,12 @@ test('a race played in the page is saved as a recording whose native replay has 
     assert.ok(live.length > 300, `only ${live.length} passes`);
     assert.deepEqual(frameCrcs(native.trace), frameCrcs(race.trace));
     assert.equal(native.trace, race.trace);
-    // Its sound too: the first second the page played is the replay's.
+    // Its sound too: the first second the page played is the replay's, and
+    // the page made as many frames of sound as the replay, pass by pass
+    // (however late the output played them).
     assert.ok(seen.sound.firstSecond !== null, 'the page played no second of sound');
     assert.deepEqual(seen.sound.firstSecond, native.sound);
+    assert.equal(seen.sound.framesSent, native.soundFrames);
 
     // The link that plays it.
     await page.click('#share-replay');
