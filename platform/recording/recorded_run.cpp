@@ -54,6 +54,8 @@ void StartLiveRun(const std::string& program, const char* host, int64_t utcSecon
     passes.StartLive(header, 0);
 }
 
+std::string RecordingToKeep() { return !passes.Watching() && passes.Tapped() ? passes.Recording() : ""; }
+
 bool StartWatchedRun(const std::string& text, const std::string& name, std::string& error) {
     std::istringstream in(text);
     std::vector<ScriptPass> script;

@@ -19,6 +19,10 @@ GamePasses& RunPasses();
 // 1.0.0") on `host` ("desktop", "browser"), `utcSeconds` after 1970.
 void StartLiveRun(const std::string& program, const char* host, int64_t utcSeconds);
 
+// The recording of a live run that came to a race (a tap started one), for
+// the host to keep; empty for a run that never raced, or watched one.
+std::string RecordingToKeep();
+
 // A run that plays the recording `text` (named `name` in messages). False
 // with the one-line message when it is not a recording this game can play.
 bool StartWatchedRun(const std::string& text, const std::string& name, std::string& error);

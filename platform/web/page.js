@@ -86,7 +86,7 @@
     // suspended and runs from the first one. The game renders each pass's
     // sound all the same; what comes before the worklet runs waits here.
     const sound = {
-        context: null, node: null, gain: null, analyser: null, sent: 0, played: 0, gameRate: 0, generation: 0,
+        context: null, node: null, gain: null, analyser: null, gameRate: 0, generation: 0,
         failed: false,
         // What the game rendered before the worklet could take it (it starts
         // at the first gesture), at most a second of it.
@@ -130,10 +130,9 @@
             node.port.onmessage = (event) => {
                 // Counts of an earlier opening of the output are stale.
                 if (event.data.generation !== sound.generation) return;
-                if (event.data.played !== undefined) sound.played = event.data.played;
+                if (event.data.played !== undefined) seen.sound.framesPlayed = event.data.played;
                 if (event.data.queued !== undefined) seen.sound.framesQueued = event.data.queued;
                 if (event.data.firstSecond) seen.sound.firstSecond = Array.from(event.data.firstSecond);
-                seen.sound.framesPlayed = sound.played;
             };
             sound.gain = new GainNode(sound.context, { gain: seen.sound.gain });
             sound.analyser = new AnalyserNode(sound.context, { fftSize: 512 });
@@ -173,8 +172,7 @@
 
     function postSound(samples) {
         // Counted before the transfer empties the array here.
-        sound.sent += samples.length / 2;
-        seen.sound.framesSent = sound.sent;
+        seen.sound.framesSent += samples.length / 2;
         sound.node.port.postMessage({ samples: samples }, [samples.buffer]);
     }
 
@@ -243,11 +241,10 @@
         openSound(rate) {
             sound.gameRate = rate;
             sound.generation += 1;
-            sound.sent = 0;
-            sound.played = 0;
             sound.waiting = [];
             sound.waitingFrames = 0;
             seen.sound.framesSent = 0;
+            seen.sound.framesPlayed = 0;
             seen.sound.gameRate = rate;
             seen.sound.state = 'open';
             seen.sound.firstSecond = null;

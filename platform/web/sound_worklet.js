@@ -6,8 +6,8 @@
 // that a late pass is not heard), and when it runs dry (the game was late)
 // it waits in silence until it is that deep again; frames beyond five
 // times that depth (the output stalled) are dropped. It reports how many
-// frames it has played and how many wait, and hands back the first second of frames it took,
-// for the tests.
+// frames it has played and how many wait, and hands back the first second
+// of frames it took, for the tests.
 'use strict';
 
 class KelvarinSound extends AudioWorkletProcessor {

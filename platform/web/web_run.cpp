@@ -50,7 +50,5 @@ bool StartWebRun(std::string& error) {
 
 void FinishWebRun(int32_t exitCode) {
     if (trace) EndRunTrace(exitCode);
-    const GamePasses& passes = RunPasses();
-    const std::string recording = !passes.Watching() && passes.Tapped() ? passes.Recording() : "";
-    PageRunEnded(recording.c_str(), trace ? trace->str().c_str() : "");
+    PageRunEnded(RecordingToKeep().c_str(), trace ? trace->str().c_str() : "");
 }

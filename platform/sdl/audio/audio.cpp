@@ -99,9 +99,10 @@ void PlayDevice() {
     if (device != 0) SDL_PauseAudioDevice(device, held || filling ? 1 : 0);
 }
 
-// The block's first `frames` (the song's) for the device, at the player's level; none
-// are taken beyond the deepest queue. Before the device is opened, the
-// music from its first frame on waits until the queue can be deep enough.
+// The block's first `frames` (the song's) for the device, at the player's
+// level; none are taken beyond the deepest queue. Before the device is
+// opened, the music from its first frame on waits until the queue can be
+// deep enough.
 void QueueBlock(int16_t* music, int32_t frames) {
     ApplySoundLevel(music, frames * kChannels, level);
     if (device != 0) {

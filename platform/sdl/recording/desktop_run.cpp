@@ -59,16 +59,15 @@ bool StartDesktopRun(const DesktopRunOptions& options, std::string& error) {
 }
 
 void KeepRecording() {
-    const GamePasses& passes = RunPasses();
-    if (passes.Watching() || !passes.Tapped()) return;  // no race, nothing to keep
-    const std::string recording = passes.Recording();
+    const std::string recording = RecordingToKeep();
+    if (recording.empty()) return;  // no race, nothing to keep
     Keep(StateFilePath("last-race.txt"), recording);
     if (!run.recordPath.empty()) Keep(run.recordPath, recording);
 }
 
 void KeepBestRace() {
-    const GamePasses& passes = RunPasses();
-    if (!passes.Watching() && passes.Tapped()) Keep(StateFilePath("best-race.txt"), passes.Recording());
+    const std::string recording = RecordingToKeep();
+    if (!recording.empty()) Keep(StateFilePath("best-race.txt"), recording);
 }
 
 void FinishDesktopRun(int32_t exitCode) {
