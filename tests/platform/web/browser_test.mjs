@@ -16,6 +16,7 @@ import path from 'node:path';
 import test from 'node:test';
 
 import { launchChromium } from './support/chromium.mjs';
+import { canvasCentre, clickPicture, elementCentre, sleep } from './support/page.mjs';
 import { readPng } from './support/png.mjs';
 import { writeAccelerateScript } from './support/scripts.mjs';
 import { wavFrames } from './support/wav.mjs';
@@ -117,24 +118,6 @@ async function readHud(page) {
     const shown = {};
     for (const name of Object.keys(kCells)) shown[name] = native.cells[name].get(cellOf(rgb, kCells[name]));
     return shown;
-}
-
-async function canvasCentre(page) {
-    return page.evaluate(() => {
-        const box = document.getElementById('screen').getBoundingClientRect();
-        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-    });
-}
-
-async function elementCentre(page, selector) {
-    return page.evaluate((wanted) => {
-        const box = document.querySelector(wanted).getBoundingClientRect();
-        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-    }, selector);
-}
-
-function sleep(ms) {
-    return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
 // Waits until the HUD reads as the first seconds of a race.
@@ -332,9 +315,7 @@ test('a touch tap starts the race and the on-screen control accelerates', async 
 
 test('the race clock stands still while the page is hidden', async () => {
     const page = await openPage();
-    const centre = await canvasCentre(page);
-    await page.mouse.click(centre.x, centre.y);
-    await waitForRaceStart(page);
+    await startRace(page);
     const setHidden = (hidden) => page.evaluate((value) => {
         Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
         Object.defineProperty(document, 'visibilityState', {
@@ -385,8 +366,7 @@ test('the keyboard alone: on the title Escape does nothing and the keypad\'s Ent
 
 // Taps the title and waits for the race's first seconds.
 async function startRace(page) {
-    const centre = await canvasCentre(page);
-    await page.mouse.click(centre.x, centre.y);
+    await clickPicture(page);
     await waitForRaceStart(page);
 }
 
@@ -411,10 +391,6 @@ test('while racing the passes keep the desktop\'s pace: 29.5 to 31.5 a second', 
 // Each way of pausing holds the picture, the clock and the sound still and
 // shows "PAUSED", or the question whether to end the race; its counterpart
 // goes on, the race's end not come.
-const clickPicture = async (page) => {
-    const centre = await canvasCentre(page);
-    await page.mouse.click(centre.x, centre.y);
-};
 const pauses = [
     ['P pauses and P goes on', /^PAUSED$/m, (page) => page.keyboard.press('KeyP'),
      (page) => page.keyboard.press('KeyP')],

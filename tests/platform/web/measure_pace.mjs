@@ -12,6 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { launchChromium } from './support/chromium.mjs';
+import { sleep } from './support/page.mjs';
 import { serveFolder } from './support/site_server.mjs';
 
 const site = process.argv[2];
@@ -21,8 +22,6 @@ if (!site) {
     console.error('usage: node measure_pace.mjs SITE_FOLDER [SECONDS] [RUNS]');
     process.exit(2);
 }
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The page's clock at every pass the game reports, kept in window.passEnds:
 // page.js's hook for it is wrapped as createKelvarin hands it to the game.

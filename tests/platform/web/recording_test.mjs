@@ -16,6 +16,7 @@ import test from 'node:test';
 import zlib from 'node:zlib';
 
 import { launchChromium } from './support/chromium.mjs';
+import { clickPicture, sleep } from './support/page.mjs';
 import { serveFolder } from './support/site_server.mjs';
 import { wavFrameCount, wavFrames } from './support/wav.mjs';
 
@@ -45,10 +46,6 @@ test.after(async () => {
     fs.rmSync(work, { recursive: true, force: true });
 });
 
-function sleep(ms) {
-    return new Promise((resolve) => setTimeout(resolve, ms));
-}
-
 // The page at `address` (relative to the site), once it has shown a frame
 // or a notice.
 async function openPage(address) {
@@ -60,14 +57,6 @@ async function openPage(address) {
     await page.waitForFunction(() => window.kelvarinPage.framesShown > 0 ||
                                document.getElementById('notice').classList.contains('shown'), kWait);
     return page;
-}
-
-async function clickPicture(page) {
-    const centre = await page.evaluate(() => {
-        const box = document.getElementById('screen').getBoundingClientRect();
-        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-    });
-    await page.mouse.click(centre.x, centre.y);
 }
 
 // The trace's pass lines, and the CRCs of the frames among them.
