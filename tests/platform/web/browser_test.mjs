@@ -16,7 +16,7 @@ import path from 'node:path';
 import test from 'node:test';
 
 import { launchChromium } from './support/chromium.mjs';
-import { canvasCentre, clickPicture, elementCentre, sleep } from './support/page.mjs';
+import { canvasCentre, clickPicture, elementCentre, passCount, passDts, sleep } from './support/page.mjs';
 import { readPng } from './support/png.mjs';
 import { writeAccelerateScript } from './support/scripts.mjs';
 import { wavFrames } from './support/wav.mjs';
@@ -313,30 +313,46 @@ test('a touch tap starts the race and the on-screen control accelerates', async 
     await page.close();
 });
 
+// Ends the race with a click and a click on its question; the DT of each
+// pass line of the race's recording.
+async function endRaceForPassDts(page) {
+    await clickPicture(page);
+    await waitForOverlay(page, kAsking);
+    await clickPicture(page);
+    await endNoticeResult(page);
+    return passDts(await page.evaluate(() => window.kelvarinPage.recording));
+}
+
 test('the race clock stands still while the page is hidden', async () => {
     const page = await openPage();
     await startRace(page);
+    // Hides or shows the page; the passes done and the page's clock at once.
     const setHidden = (hidden) => page.evaluate((value) => {
         Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
         Object.defineProperty(document, 'visibilityState', {
             configurable: true, get: () => (value ? 'hidden' : 'visible'),
         });
         document.dispatchEvent(new Event('visibilitychange'));
+        return [window.kelvarinPage.passes, performance.now()];
     }, hidden);
 
-    const before = await readWholeHud(page);
-    const passesBefore = await page.evaluate(() => window.kelvarinPage.passes);
-    await setHidden(true);
+    const [passes] = await setHidden(true);
+    const hud = await readWholeHud(page);  // the last frame before the page was hidden
     await sleep(3000);
-    const passesHidden = await page.evaluate(() => window.kelvarinPage.passes);
-    await setHidden(false);
-    const after = await readWholeHud(page);
-    const elapsed = (after.minutes * 60 + after.seconds) - (before.minutes * 60 + before.seconds);
-    assert.ok(passesHidden - passesBefore <= 1, `${passesHidden - passesBefore} passes ran while hidden`);
-    assert.ok(elapsed <= 1, `the clock went on ${elapsed} s during 3 s hidden`);
-    await sleep(1500);
+    assert.equal(await passCount(page), passes, 'passes ran while hidden');
+    // The clock goes on from where it stood, as after a pause.
+    const [, shownAgain] = await setHidden(false);
+    await sleep(1200);
     const later = await readWholeHud(page);
-    assert.ok(later.seconds + later.minutes * 60 > after.seconds + after.minutes * 60, 'the clock did not go on');
+    const since = (await page.evaluate(() => performance.now()) - shownAgain) / 1000;
+    const elapsed = (later.minutes * 60 + later.seconds) - (hud.minutes * 60 + hud.seconds);
+    assert.ok(elapsed >= 1 && elapsed <= Math.ceil(since + 0.1),
+              `the clock went on ${elapsed} s over ${since.toFixed(2)} s after 3 s hidden`);
+    // As the HUD's clock takes at most a second from a pass, the race's
+    // recording shows it: the first pass after the page came back counts
+    // only the time the game ran.
+    const overHidden = (await endRaceForPassDts(page))[passes];
+    assert.ok(overHidden < 1500, `the pass after 3 s hidden counts ${overHidden} ms`);
     assert.deepEqual(page.errors, []);
     await page.close();
 });
@@ -369,8 +385,6 @@ async function startRace(page) {
     await clickPicture(page);
     await waitForRaceStart(page);
 }
-
-const passCount = (page) => page.evaluate(() => window.kelvarinPage.passes);
 
 test('while racing the passes keep the desktop\'s pace: 29.5 to 31.5 a second', async (t) => {
     const page = await openPage();
@@ -427,6 +441,11 @@ for (const [name, shown, pause, goOn] of pauses) {
         assert.ok(elapsed >= 1 && elapsed <= Math.ceil(since + 0.1),
                   `the clock went on ${elapsed} s over ${since.toFixed(2)} s after the pause`);
         assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null, 'the game ended');
+        // As the HUD's clock takes at most a second from a pass, the race's
+        // recording shows it: the first pass after going on counts only
+        // the time the game ran.
+        const overPause = (await endRaceForPassDts(page))[passes];
+        assert.ok(overPause < 1500, `the pass after 3 s paused counts ${overPause} ms`);
         assert.deepEqual(page.errors, []);
         await page.close();
     });

@@ -16,13 +16,14 @@ import test from 'node:test';
 import zlib from 'node:zlib';
 
 import { launchChromium } from './support/chromium.mjs';
-import { clickPicture, sleep } from './support/page.mjs';
+import { clickPicture, passCount, passDts, sleep } from './support/page.mjs';
 import { serveFolder } from './support/site_server.mjs';
 import { wavFrameCount, wavFrames } from './support/wav.mjs';
 
 const nativeReplay = process.env.KELVARIN_NATIVE_REPLAY;
 const site = process.env.KELVARIN_SITE;
 const kWait = { timeout: 20000, polling: 50 };
+const kPauseMs = 3000;
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvarin-web-recording-'));
 const downloads = path.join(work, 'downloads');
@@ -91,7 +92,7 @@ test('a race played in the page is saved as a recording whose native replay has 
     await clickPicture(page);
     const started = Date.now();
     await page.waitForFunction(() => window.kelvarinPage.sound.state === 'open', kWait);
-    // About twelve seconds of driving, a 3 s pause among them (the game never
+    // About twelve seconds of driving, a pause among them (the game never
     // sees it).
     await page.keyboard.down('ArrowUp');
     await sleep(5000);
@@ -99,7 +100,9 @@ test('a race played in the page is saved as a recording whose native replay has 
     await sleep(1200);
     await page.keyboard.up('ArrowLeft');
     await page.keyboard.press('KeyP');
-    await sleep(3000);
+    const passesBeforePause = await passCount(page);
+    await sleep(kPauseMs);
+    assert.equal(await passCount(page), passesBeforePause, 'passes ran while paused');
     await page.keyboard.press('KeyP');
     await page.keyboard.down('ArrowRight');
     await sleep(2500);
@@ -121,10 +124,12 @@ test('a race played in the page is saved as a recording whose native replay has 
     }));
     assert.match(seen.notice, /Save replay/);
     assert.match(seen.recording, /^# kelvarin-recording 1\n# program kelvarin \S+\n# host browser\n/);
-    // The 3 s pause is not in the game's time: no pass's DT comes near it
-    // (a pass made late by a busy machine stays far shorter).
-    const longest = Math.max(...seen.recording.split('\n').filter((line) => /^\d/.test(line)).map((line) => parseInt(line, 10)));
-    assert.ok(longest < 2000, `a pass of ${longest} ms in the recording`);
+    // The pause is not in the game's time: the first pass after it counts
+    // only the time the game ran (a few tens of milliseconds), never the
+    // pause. Other passes may be long on a busy machine (the first counts
+    // the page's start-up).
+    const overPause = passDts(seen.recording)[passesBeforePause];
+    assert.ok(overPause < kPauseMs / 2, `the pass after the ${kPauseMs} ms pause counts ${overPause} ms`);
     await page.click('#save-replay');
     race.file = await downloaded();
     race.text = fs.readFileSync(race.file, 'utf8');

@@ -1,5 +1,6 @@
 // What the page's tests do alike with a page open in Chromium: wait, find
-// an element's middle, click the game's picture.
+// an element's middle, click the game's picture, count the passes, read a
+// recording's.
 
 export function sleep(ms) {
     return new Promise((resolve) => setTimeout(resolve, ms));
@@ -21,4 +22,15 @@ export function canvasCentre(page) {
 export async function clickPicture(page) {
     const centre = await canvasCentre(page);
     await page.mouse.click(centre.x, centre.y);
+}
+
+// How many passes the page has run.
+export function passCount(page) {
+    return page.evaluate(() => window.kelvarinPage.passes);
+}
+
+// The DT of each pass line of a recording, in order: the first is that of
+// the page's pass 1.
+export function passDts(recording) {
+    return recording.split('\n').filter((line) => /^\d/.test(line)).map((line) => parseInt(line, 10));
 }
