@@ -16,9 +16,9 @@ import path from 'node:path';
 import test from 'node:test';
 
 import { launchChromium } from './support/chromium.mjs';
-import { canvasCentre, clickPicture, elementCentre, passCount, passDts, sleep } from './support/page.mjs';
+import { canvasCentre, clickPicture, elementCentre, passCount, sleep } from './support/page.mjs';
 import { readPng } from './support/png.mjs';
-import { writeAccelerateScript } from './support/scripts.mjs';
+import { passDts, writeAccelerateScript } from './support/scripts.mjs';
 import { wavFrames } from './support/wav.mjs';
 import { serveFolder } from './support/site_server.mjs';
 

@@ -16,7 +16,8 @@ import test from 'node:test';
 import zlib from 'node:zlib';
 
 import { launchChromium } from './support/chromium.mjs';
-import { clickPicture, passCount, passDts, sleep } from './support/page.mjs';
+import { clickPicture, passCount, sleep } from './support/page.mjs';
+import { passDts } from './support/scripts.mjs';
 import { serveFolder } from './support/site_server.mjs';
 import { wavFrameCount, wavFrames } from './support/wav.mjs';
 

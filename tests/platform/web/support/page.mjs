@@ -1,6 +1,5 @@
 // What the page's tests do alike with a page open in Chromium: wait, find
-// an element's middle, click the game's picture, count the passes, read a
-// recording's.
+// an element's middle, click the game's picture, count the passes.
 
 export function sleep(ms) {
     return new Promise((resolve) => setTimeout(resolve, ms));
@@ -27,10 +26,4 @@ export async function clickPicture(page) {
 // How many passes the page has run.
 export function passCount(page) {
     return page.evaluate(() => window.kelvarinPage.passes);
-}
-
-// The DT of each pass line of a recording, in order: the first is that of
-// the page's pass 1.
-export function passDts(recording) {
-    return recording.split('\n').filter((line) => /^\d/.test(line)).map((line) => parseInt(line, 10));
 }

@@ -1,4 +1,5 @@
-// Replay scripts the web tests make (see docs/replay.md for the format).
+// Replay scripts the web tests make and read (see docs/replay.md for the
+// format).
 import fs from 'node:fs';
 
 // A 32-bit generator with a fixed seed, so a script is the same every run.
@@ -34,4 +35,10 @@ export function writeAccelerateScript(file, passes) {
     const lines = ['33 -', '33 - tap'];
     for (let i = 0; i < passes; i += 1) lines.push('33 A');
     fs.writeFileSync(file, lines.join('\n') + '\n');
+}
+
+// The DT of each pass line of a script or recording, in order: the first
+// is that of pass 1.
+export function passDts(script) {
+    return script.split('\n').filter((line) => /^\d/.test(line)).map((line) => parseInt(line, 10));
 }
