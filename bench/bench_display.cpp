@@ -1,7 +1,7 @@
 #include "bench/bench_display.h"
 
 #include "core/game_globals.h"
-#include "platform/gapi.h"
+#include "port/gapi.h"
 #include "shell/display_setup.h"
 
 void UseHeadlessDisplay(uint16_t* backBuffer) {

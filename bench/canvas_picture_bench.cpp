@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/frame_layout.h"
+#include "host/common/frame_layout.h"
 
 namespace {
 

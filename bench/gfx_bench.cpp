@@ -10,7 +10,7 @@
 #include "core/game_globals.h"
 #include "gfx/back_buffer.h"
 #include "gfx/drawn_rows.h"
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "shell/fresh_start.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/game_globals.h"
 #include "gfx/image.h"
 #include "gfx/pic_decoder.h"
-#include "platform/resources.h"
+#include "port/resources.h"
 #include "shell/fresh_start.h"
 
 // stb_image, PIC loader only, compiled here; its own warnings are not ours.

@@ -27,10 +27,11 @@
 #include "core/game_random.h"
 #include "gfx/back_buffer.h"
 #include "gfx/drawn_rows.h"
-#include "platform/headless/headless_host.h"
-#include "platform/host.h"
-#include "platform/key_assignment.h"
-#include "platform/resources.h"
+#include "host/common/frame_layout.h"
+#include "host/headless/headless_host.h"
+#include "port/host.h"
+#include "port/key_assignment.h"
+#include "port/resources.h"
 #include "shell/fresh_start.h"
 #include "shell/race_frame.h"
 #include "track/curve.h"
@@ -42,7 +43,7 @@
 namespace {
 
 constexpr size_t kBufferBytes = 320 * 240 * 2;
-constexpr size_t kRaceFrameBytes = kBufferBytes + kHeadlessDisplayBytes;
+constexpr size_t kRaceFrameBytes = kBufferBytes + kDisplayBytes;
 
 // The game as start-up leaves it on the 240 x 320 display, and a copy of its
 // race state at the start to go back to.
@@ -211,11 +212,11 @@ BENCHMARK(BM_RunRaceFrameInTheField);
 void BM_CopyRaceFrameBytes(benchmark::State& state) {
     std::vector<uint8_t> bufferSource(kBufferBytes, 0x5A);
     std::vector<uint8_t> bufferTarget(kBufferBytes);
-    std::vector<uint8_t> displaySource(kHeadlessDisplayBytes, 0xA5);
-    std::vector<uint8_t> displayTarget(kHeadlessDisplayBytes);
+    std::vector<uint8_t> displaySource(kDisplayBytes, 0xA5);
+    std::vector<uint8_t> displayTarget(kDisplayBytes);
     for (auto _ : state) {
         std::memcpy(bufferTarget.data(), bufferSource.data(), kBufferBytes);
-        std::memcpy(displayTarget.data(), displaySource.data(), kHeadlessDisplayBytes);
+        std::memcpy(displayTarget.data(), displaySource.data(), kDisplayBytes);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kRaceFrameBytes));

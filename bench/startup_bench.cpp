@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "core/game_globals.h"
-#include "platform/headless/headless_host.h"
-#include "platform/message_queue.h"
-#include "platform/resources.h"
-#include "platform/wince.h"
+#include "host/headless/headless_host.h"
+#include "port/message_queue.h"
+#include "port/resources.h"
+#include "port/wince.h"
 #include "shell/fresh_start.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "bench/bench_display.h"
 #include "core/game_globals.h"
-#include "platform/resources.h"
+#include "port/resources.h"
 #include "shell/fresh_start.h"
 #include "track/hud.h"
 #include "track/player_view.h"

@@ -19,9 +19,9 @@ function(kelvarin_headers target scope)
 endfunction()
 
 # The host a program runs over: the library that implements the port surface
-# (platform/host.h) which the platform stand-ins call. A program names it in
+# (port/host.h) which the platform stand-ins call. A program names it in
 # its KELVARIN_HOST property, or takes its folder's (set_property(DIRECTORY
 # ...)), or the headless host's, which the top folder names.
 define_property(TARGET PROPERTY KELVARIN_HOST INHERITED
   BRIEF_DOCS "The host library a program runs over"
-  FULL_DOCS "The library implementing platform/host.h that the platform stand-ins of this program call.")
+  FULL_DOCS "The library implementing port/host.h that the platform stand-ins of this program call.")

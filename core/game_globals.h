@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/lookup_tables.h"
-#include "platform/modmusic.h"
-#include "platform/wince.h"
+#include "port/modmusic.h"
+#include "port/wince.h"
 
 struct Image;
 struct Track;

@@ -1,6 +1,6 @@
 #pragma once
 // The program's constant texts.
-#include "platform/wince.h"
+#include "port/wince.h"
 
 inline constexpr LPCWSTR kWindowClassName = L"Kelvarin";
 inline constexpr LPCWSTR kWindowTitle = L"Kelvarin";

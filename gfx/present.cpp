@@ -17,7 +17,7 @@
 #include "core/game_globals.h"
 #include "gfx/drawn_rows.h"
 #include "gfx/pixel_paths.h"
-#include "platform/gapi.h"
+#include "port/gapi.h"
 
 namespace {
 

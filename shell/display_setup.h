@@ -3,6 +3,6 @@
 // the display reports it, and the BackBuffer the same screen turned a
 // quarter turn to landscape. The tools, tests and benchmarks that draw
 // without running WinMain take them the same way.
-#include "platform/gapi.h"
+#include "port/gapi.h"
 
 void TakeDisplayProperties(const GXDisplayProperties& display);

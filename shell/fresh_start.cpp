@@ -4,8 +4,8 @@
 #include "core/game_globals.h"
 #include "core/game_random.h"
 #include "gfx/drawn_rows.h"
-#include "platform/message_queue.h"
-#include "platform/module_player.h"
+#include "port/message_queue.h"
+#include "port/module_player.h"
 #include "track/hud.h"
 
 void FreshProgramStart() {

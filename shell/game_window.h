@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/wince.h"
+#include "port/wince.h"
 
 // Registers the window class and creates the full-screen game window.
 bool CreateGameWindow();

@@ -6,8 +6,8 @@
 #include "core/game_globals.h"
 #include "core/game_texts.h"
 #include "core/resource_ids.h"
-#include "platform/modmusic.h"
-#include "platform/wince.h"
+#include "port/modmusic.h"
+#include "port/wince.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "cars/rival_field.h"
 #include "core/game_globals.h"
 #include "gfx/back_buffer.h"
-#include "platform/wince.h"
+#include "port/wince.h"
 #include "track/curve.h"
 #include "track/hud.h"
 #include "track/player_view.h"

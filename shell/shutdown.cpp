@@ -6,7 +6,7 @@
 #include "cars/player_car.h"
 #include "cars/rival_field.h"
 #include "core/game_globals.h"
-#include "platform/gapi.h"
+#include "port/gapi.h"
 #include "shell/game_window.h"
 #include "shell/music.h"
 #include "track/track.h"

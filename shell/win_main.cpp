@@ -13,7 +13,7 @@
 #include "gfx/back_buffer.h"
 #include "gfx/drawn_rows.h"
 #include "gfx/pic_decoder.h"
-#include "platform/gapi.h"
+#include "port/gapi.h"
 #include "shell/display_setup.h"
 #include "shell/game_window.h"
 #include "shell/music.h"

@@ -3,7 +3,7 @@
 // steps that a host can also drive itself: the desktop and headless hosts
 // call WinMain, which runs the passes back to back; the browser host runs
 // one pass from each of the page's frame callbacks that is due.
-#include "platform/wince.h"
+#include "port/wince.h"
 
 // What WinMain returns when start-up fails.
 inline constexpr int kStartUpFailureExit = -1;

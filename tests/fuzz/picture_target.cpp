@@ -4,7 +4,7 @@
 
 #include "gfx/image.h"
 #include "gfx/pic_decoder.h"
-#include "platform/resources.h"
+#include "port/resources.h"
 #include "tests/fuzz/targets.h"
 #include "tools/common/picture_size.h"
 

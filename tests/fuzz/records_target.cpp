@@ -2,7 +2,7 @@
 // every record changed, read again.
 #include <string>
 
-#include "platform/result/records_text.h"
+#include "host/result/records_text.h"
 #include "tests/fuzz/targets.h"
 
 namespace {

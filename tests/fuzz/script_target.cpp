@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording/script_reader.h"
+#include "host/recording/script_reader.h"
 #include "tests/fuzz/targets.h"
 
 namespace {

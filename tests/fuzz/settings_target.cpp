@@ -2,7 +2,7 @@
 // with every setting changed, read again.
 #include <string>
 
-#include "platform/sdl/settings/settings.h"
+#include "host/desktop/rules/settings.h"
 #include "tests/fuzz/targets.h"
 
 void FuzzSettings(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 #include "gfx/pic_decoder.h"
 #include "gfx/pic_rows.h"
 #include "gfx/rgb565.h"
-#include "platform/wince.h"
+#include "port/wince.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/native_pixel.h"
 #include "tests/support/pic_fixture.h"

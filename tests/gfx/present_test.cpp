@@ -8,7 +8,9 @@
 
 #include "gfx/back_buffer.h"
 #include "gfx/drawn_rows.h"
-#include "platform/headless/headless_host.h"
+#include "host/common/display_memory.h"
+#include "host/common/frame_layout.h"
+#include "host/headless/headless_host.h"
 #include "shell/fresh_start.h"
 #include "tests/support/game_fixture.h"
 
@@ -32,7 +34,7 @@ protected:
     // The display pixel at (column, row).
     static uint16_t DisplayPixel(int32_t column, int32_t row) {
         uint16_t pixel;
-        std::memcpy(&pixel, HeadlessDisplayMemory() + row * kHeadlessDisplayPitch + column * 2, 2);
+        std::memcpy(&pixel, DisplayMemory() + row * kDisplayPitch + column * 2, 2);
         return pixel;
     }
 };
@@ -78,8 +80,8 @@ TEST_F(PresentTest, DropsTheFrameWhenTheDisplayCannotBeDrawn) {
     NoteRowsDrawn(30, 50);
     PresentFrame();
     EXPECT_EQ(HeadlessFramesShown(), 0);
-    const std::vector<uint8_t> blank(kHeadlessDisplayBytes, 0);
-    EXPECT_EQ(std::memcmp(HeadlessDisplayMemory(), blank.data(), blank.size()), 0);
+    const std::vector<uint8_t> blank(kDisplayBytes, 0);
+    EXPECT_EQ(std::memcmp(DisplayMemory(), blank.data(), blank.size()), 0);
     EXPECT_EQ(drawnRows.bandsToPresent, 0b1111000u);
 }
 

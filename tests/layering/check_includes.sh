@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# check_includes.sh SOURCE_DIR: fails, naming each offending line, when the
-# game's code includes what its layer must not see.
-#   - shell/, gfx/, track/, cars/ and core/ see no SDL, emscripten, libopenmpt
-#     or cairo,
-#     and no host (platform/sdl/, platform/headless/, platform/web/) nor
-#     what the hosts share among themselves (platform/result/,
-#     platform/kept_file/);
-#   - no layer includes a layer above it: core/ <- gfx/ <- track/ <- cars/
-#     <- shell/ (the build enforces it too: each layer's library sees only
-#     the headers of the layers below it).
+# check_includes.sh SOURCE_DIR: fails, naming each offending line, when code
+# includes what its level must not see. The levels, from the bottom:
+#   port/      the platform stand-ins: nothing of the game or the hosts;
+#   core/ <- gfx/ <- track/ <- cars/ <- shell/
+#              the game, each layer seeing only those below it, and no SDL,
+#              emscripten, libopenmpt or cairo, and nothing of host/;
+#   host/common/, host/files/, host/recording/, host/trace/, host/result/
+#              what the hosts share: no host (host/headless/,
+#              host/desktop/, host/web/), no SDL or emscripten;
+#   host/desktop/rules/
+#              the desktop's rules: no SDL, nothing else of host/desktop/.
+# The build enforces the same: each folder's library sees only the headers
+# of the folders it links.
 set -uo pipefail
 root="${1:?usage: check_includes.sh SOURCE_DIR}"
 cd "$root" || exit 2
@@ -28,11 +31,16 @@ forbid() {
 }
 
 game="shell gfx track cars core"
+forbid port "(${game// /|}|host)/" "the platform stand-ins include the game or a host"
 forbid "$game" 'SDL|emscripten|libopenmpt|cairo' "the game's code includes a host library"
-forbid "$game" 'platform/(sdl|headless|web|result|kept_file)/' "the game's code includes a host"
+forbid "$game" 'host/' "the game's code includes a host"
 layers=(core gfx track cars shell)
 for ((i = 0; i < ${#layers[@]} - 1; ++i)); do
     above="${layers[*]:i+1}"
     forbid "${layers[i]}" "(${above// /|})/" "${layers[i]}/ includes a layer above it"
 done
+shared="host/common host/files host/recording host/trace host/result"
+forbid "$shared" 'host/(headless|desktop|web)/' "a piece the hosts share includes a host"
+forbid "$shared" 'SDL|emscripten' "a piece the hosts share includes a host library"
+forbid host/desktop/rules 'SDL|host/desktop/[^/]+$' "the desktop's rules include SDL or the desktop host"
 exit $status

@@ -17,10 +17,17 @@ cases=(
     'track/road.cpp|#include <SDL.h>'
     'gfx/blit.cpp|#include <libopenmpt/libopenmpt.h>'
     'cars/car.h|#include <cairo.h>'
-    'shell/main.cpp|#include "platform/sdl/display.h"'
-    'core/globals.h|  #  include "platform/headless/headless_host.h"'
-    'shell/race_frame.cpp|#include "platform/result/race_result.h"'
-    'cars/driving.cpp|#include "platform/kept_file/kept_file.h"'
+    'shell/main.cpp|#include "host/desktop/display.h"'
+    'port/wince.cpp|#include "core/game_globals.h"'
+    'port/gapi.cpp|#include "host/common/end_prompt.h"'
+    'host/common/sound_span.cpp|#include "host/headless/headless_audio.h"'
+    'host/recording/recorded_run.cpp|#include "host/web/timing.h"'
+    'host/result/records_file.cpp|#include <SDL.h>'
+    'host/desktop/rules/settings.cpp|#include "host/desktop/display.h"'
+    'host/desktop/rules/settings.cpp|#include <SDL.h>'
+    'core/globals.h|  #  include "host/headless/headless_host.h"'
+    'shell/race_frame.cpp|#include "host/result/race_result.h"'
+    'cars/driving.cpp|#include "host/files/kept_file.h"'
     'gfx/image.cpp|#include "shell/game_window.h"'
     'core/globals.h|#include "track/track.h"'
     'track/curve.cpp|#include "cars/player_car.h"'
@@ -40,10 +47,17 @@ for entry in "${cases[@]}"; do
     fi
 done
 
-# What the rules allow: the platform stand-ins and a layer's own headers.
-rm -rf "$work/tree" && mkdir -p "$work/tree/track" "$work/tree/shell"
-printf '#include "platform/wince.h"\n#include "core/game_globals.h"\n' > "$work/tree/track/road.cpp"
+# What the rules allow: the platform stand-ins and a layer's own headers,
+# the game and the shared pieces in a host, the rules in the desktop host.
+rm -rf "$work/tree" && mkdir -p "$work/tree/track" "$work/tree/shell" "$work/tree/host/common" \
+    "$work/tree/host/desktop/rules"
+printf '#include "port/wince.h"\n#include "core/game_globals.h"\n' > "$work/tree/track/road.cpp"
 printf '#include "track/road.h"\n#include "shell/music.h"\n' > "$work/tree/shell/main.cpp"
+printf '#include "port/host.h"\n#include "gfx/pixel_paths.h"\n' > "$work/tree/host/common/frame_layout.cpp"
+printf '#include "host/desktop/rules/settings.h"\n#include "host/files/kept_file.h"\n' \
+    > "$work/tree/host/desktop/rules/settings_file.cpp"
+printf '#include <SDL.h>\n#include "host/desktop/rules/settings.h"\n#include "shell/fresh_start.h"\n' \
+    > "$work/tree/host/desktop/main.cpp"
 if ! bash "$here/check_includes.sh" "$work/tree"; then
     echo "FAIL: an allowed include was refused"
     failures=$((failures + 1))

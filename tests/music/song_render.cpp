@@ -15,7 +15,7 @@ Samples RenderSong(const std::vector<uint8_t>& module) {
     openmpt_module_set_repeat_count(song, 0);
     openmpt_module_set_render_param(song, OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT, 85);
     Samples sound;
-    // In the chunks the game's player reads (platform/module_player.cpp), so
+    // In the chunks the game's player reads (port/module_player.cpp), so
     // that the samples are the game's.
     int16_t block[2 * 2048];
     for (;;) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/game_globals.h"
-#include "platform/resources.h"
+#include "port/resources.h"
 #include "shell/fresh_start.h"
 #include "tests/support/test_script_run.h"
 #include "track/tables.h"

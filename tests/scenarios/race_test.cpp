@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/game_globals.h"
-#include "platform/headless/headless_host.h"
+#include "host/common/display_memory.h"
+#include "host/common/frame_layout.h"
+#include "host/headless/headless_host.h"
 #include "tests/support/native_pixel.h"
 #include "tests/support/test_script_run.h"
 #include "track/track.h"
@@ -100,10 +102,10 @@ TEST(Race, DisplayHoldsTheFrameTurnedOntoThePortraitScreen) {
     options.passEnded = [&](int32_t) {
         // BackBuffer pixel (x, y) is display column y, row 319 - x; rows are
         // 480 bytes apart.
-        const uint8_t* display = HeadlessDisplayMemory();
+        const uint8_t* display = DisplayMemory();
         for (int32_t y = 0; y < 240; ++y) {
             for (int32_t x = 0; x < 320; ++x) {
-                const size_t at = static_cast<size_t>(319 - x) * kHeadlessDisplayPitch + static_cast<size_t>(y) * 2;
+                const size_t at = static_cast<size_t>(319 - x) * kDisplayPitch + static_cast<size_t>(y) * 2;
                 const uint16_t shown = NativePixel(display + at);
                 if (shown != globals.backBuffer[y * 320 + x]) ++mismatches;
             }
@@ -140,7 +142,7 @@ TEST(Race, SameScriptSameTrace) {
 }
 
 TEST(Race, FailingBeginDrawShowsNoFrame) {
-    const std::vector<uint8_t> blank(kHeadlessDisplayBytes, 0);
+    const std::vector<uint8_t> blank(kDisplayBytes, 0);
     ReplayOptions options;
     options.failingStages.push_back("gxbegindraw");
     const ReplayRun run = RunTestScript("33 -\n33 - tap\n33 A\n33 A\n", options);

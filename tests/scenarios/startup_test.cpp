@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_globals.h"
-#include "platform/key_assignment.h"
+#include "port/key_assignment.h"
 #include "tests/support/test_script_run.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // scripted keys and virtual tick count.
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_host.h"
-#include "platform/host.h"
-#include "platform/key_assignment.h"
+#include "host/headless/headless_host.h"
+#include "port/host.h"
+#include "port/key_assignment.h"
 #include "shell/race_frame.h"
 #include "tests/support/cars_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/game_globals.h"
-#include "platform/headless/headless_audio.h"
-#include "platform/modmusic.h"
+#include "host/headless/headless_audio.h"
+#include "port/modmusic.h"
 #include "shell/music.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/music_support.h"

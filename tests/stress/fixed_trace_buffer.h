@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 
 // A stream buffer over storage reserved up front; what does not fit is
 // dropped and flagged.

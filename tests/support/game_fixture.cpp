@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "gfx/drawn_rows.h"
-#include "platform/gapi.h"
-#include "platform/resources.h"
+#include "port/gapi.h"
+#include "port/resources.h"
 #include "shell/display_setup.h"
 #include "shell/fresh_start.h"
 

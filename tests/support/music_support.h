@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
-#include "platform/resources.h"
+#include "host/headless/headless_host.h"
+#include "port/resources.h"
 
 // The embedded resource "MOD" 200; a test failure when it is missing.
 const ResourceEntry& MusicResource();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/pic/pic_writer.h"
-#include "platform/resources.h"
+#include "port/resources.h"
 
 // A picture whose rows hold every kind of run the writer makes: stretches of
 // differing pixels, short repeats and (when wide enough) a repeat of more

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/resources.h"
+#include "port/resources.h"
 
 class ResourcesWithout {
 public:

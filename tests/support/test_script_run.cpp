@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "platform/recording/script_reader.h"
+#include "host/recording/script_reader.h"
 
 std::vector<HeadlessPass> ParseTestScript(const std::string& text) {
     std::vector<HeadlessPass> script;

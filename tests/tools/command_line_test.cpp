@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/recording/script_reader.h"
+#include "host/recording/script_reader.h"
 #include "tests/support/temp_folder.h"
 #include "tools/replay/command_line.h"
 

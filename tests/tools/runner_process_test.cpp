@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources.h"
+#include "port/resources.h"
 #include "tests/support/child_process.h"
 #include "tests/support/process_run.h"
 #include "tests/support/temp_folder.h"

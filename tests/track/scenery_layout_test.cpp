@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/game_globals.h"
-#include "platform/resources.h"
+#include "port/resources.h"
 #include "tests/support/resources_without.h"
 #include "tests/track/track_fixture.h"
 #include "track/scenery_layout.h"

@@ -6,7 +6,7 @@
 // memory.
 #include "tools/common/png_io.h"
 
-#include "platform/frame_layout.h"
+#include "host/common/frame_layout.h"
 
 #include <png.h>
 

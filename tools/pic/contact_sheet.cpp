@@ -13,7 +13,7 @@
 #include "assets/art/picture_table.h"
 #include "gfx/image.h"
 #include "gfx/pic_decoder.h"
-#include "platform/resources.h"
+#include "port/resources.h"
 #include "tools/common/png_io.h"
 
 namespace {

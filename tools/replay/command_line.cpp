@@ -6,10 +6,10 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/fault_stage.h"
-#include "platform/recording/script_reader.h"
-#include "platform/resources.h"
-#include "platform/shown_token.h"
+#include "host/common/shown_token.h"
+#include "host/recording/script_reader.h"
+#include "port/fault_stage.h"
+#include "port/resources.h"
 #include "tools/common/file_names.h"
 #include "tools/common/input_file.h"
 

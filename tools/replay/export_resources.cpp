@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/resources.h"
+#include "port/resources.h"
 #include "tools/common/output_file.h"
 
 bool ExportResources(const std::string& directory, std::string& error) {

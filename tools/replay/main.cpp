@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/result/race_result.h"
+#include "host/result/race_result.h"
 #include "tools/common/output_file.h"
 #include "tools/common/output_stream.h"
 #include "tools/common/tool_signals.h"

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "core/game_globals.h"
-#include "platform/resources.h"
-#include "platform/trace/trace_writer.h"
+#include "host/common/display_memory.h"
+#include "host/trace/trace_writer.h"
+#include "port/resources.h"
 #include "shell/fresh_start.h"
 #include "shell/music.h"
 #include "shell/shutdown.h"
@@ -29,11 +30,11 @@ public:
     void PassEnded(int32_t pass) override {
         if (options_.passEnded) options_.passEnded(pass);
         if (globals.titleMode) {
-            trace_.WriteTitlePass(pass, HeadlessDisplayMemory());
+            trace_.WriteTitlePass(pass, DisplayMemory());
             pictures_.TitlePass();
         } else {
             ++raceFrames_;
-            trace_.WriteRacePass(pass, raceFrames_, HeadlessDisplayMemory());
+            trace_.WriteRacePass(pass, raceFrames_, DisplayMemory());
             pictures_.RaceFrame(raceFrames_);
         }
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
+#include "host/headless/headless_host.h"
 
 struct ReplayOptions {
     std::vector<HeadlessPass> script;  // one entry per pass (see tools/replay/script.h)

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/result/race_records.h"
-#include "platform/result/result_card.h"
+#include "host/result/race_records.h"
+#include "host/result/result_card.h"
 
 namespace {
 

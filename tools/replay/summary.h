@@ -3,6 +3,6 @@
 // "key value" line per figure, then the result card's lines as comments.
 #include <string>
 
-#include "platform/result/race_result.h"
+#include "host/result/race_result.h"
 
 std::string SummaryText(const RaceResult& result);

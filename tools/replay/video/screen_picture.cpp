@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "platform/frame_layout.h"
+#include "host/common/frame_layout.h"
 
 void DrawScreenPicture(const uint8_t* display, int32_t scale, uint8_t* picture, int32_t pitch) {
     constexpr int32_t kUprightPitch = kFrameWidth * 2;

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "core/game_globals.h"
-#include "platform/frame_layout.h"
-#include "platform/headless/headless_host.h"
-#include "platform/shown_token.h"
+#include "host/common/display_memory.h"
+#include "host/common/frame_layout.h"
+#include "host/common/shown_token.h"
+#include "host/headless/headless_host.h"
 #include "shell/music.h"
 #include "tools/common/output_file.h"
 #include "tools/replay/video/progress_bar.h"
@@ -46,7 +47,7 @@ struct VideoOutput::Writer {
         int32_t pitch = 0;
         uint8_t* picture = encoder.Picture(pitch);
         if (picture == nullptr) return;
-        DrawScreenPicture(HeadlessDisplayMemory(), request.scale, picture, pitch);
+        DrawScreenPicture(DisplayMemory(), request.scale, picture, pitch);
         encoder.AddPicture(shown);
     }
 

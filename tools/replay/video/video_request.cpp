@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
-#include "platform/shown_token.h"
+#include "host/common/shown_token.h"
 
 namespace {
 

@@ -1,0 +1,80 @@
+#include "host/desktop/desktop_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "host/files/kept_file.h"
+#include "host/recording/recorded_run.h"
+
+namespace {
+
+// A recording of many hours is still a few megabytes.
+constexpr size_t kLargestRecording = size_t{64} << 20;
+
+DesktopRunOptions run;
+std::ofstream traceFile;
+
+std::string StateFilePath(const char* name) {
+    return XdgFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), ".local/state",
+                       (std::string("kelvarin/") + name).c_str());
+}
+
+void Keep(const std::string& path, const std::string& text) {
+    std::string problem;
+    if (!WriteKeptFile(path, text, problem)) {
+        std::fprintf(stderr, "kelvarin: the race is not recorded: %s\n", problem.c_str());
+    }
+}
+
+bool ReadWatched(const std::string& path, std::string& error) {
+    std::string text;
+    std::string problem;
+    if (!ReadKeptFile(path, kLargestRecording, "recording", text, problem)) {
+        error = path + ": " + (problem.empty() ? "no such file" : problem);
+        return false;
+    }
+    return StartWatchedRun(text, path, error);
+}
+
+}  // namespace
+
+bool StartDesktopRun(const DesktopRunOptions& options, std::string& error) {
+    run = options;
+    if (!run.watchPath.empty()) {
+        if (!ReadWatched(run.watchPath, error)) return false;
+    } else {
+        StartLiveRun("kelvarin " + run.version, "desktop", static_cast<int64_t>(std::time(nullptr)));
+    }
+    if (!run.tracePath.empty()) {
+        traceFile.open(run.tracePath, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            error = run.tracePath + ": cannot be written";
+            return false;
+        }
+        TraceRun(traceFile);
+    }
+    return true;
+}
+
+void KeepRecording() {
+    const std::string recording = RecordingToKeep();
+    if (recording.empty()) return;  // no race, nothing to keep
+    Keep(StateFilePath("last-race.txt"), recording);
+    if (!run.recordPath.empty()) Keep(run.recordPath, recording);
+}
+
+void KeepBestRace() {
+    const std::string recording = RecordingToKeep();
+    if (!recording.empty()) Keep(StateFilePath("best-race.txt"), recording);
+}
+
+void FinishDesktopRun(int32_t exitCode) {
+    if (traceFile.is_open()) {
+        EndRunTrace(exitCode);
+        traceFile.close();
+        if (!traceFile) std::fprintf(stderr, "kelvarin: %s: cannot be written\n", run.tracePath.c_str());
+    }
+    KeepRecording();
+}

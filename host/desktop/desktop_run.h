@@ -1,0 +1,35 @@
+#pragma once
+// The desktop's run as the game observes it (host/recording/recorded_run.h):
+// live, every race is recorded, kept as $XDG_STATE_HOME/kelvarin/last-race.txt
+// and, with --record FILE, where the player says; with --trace FILE the run's
+// trace is written as the replay tool writes it; with --watch FILE the game
+// plays a recording instead, in real time, four times as fast while the
+// right arrow (or a controller's right shoulder) is held.
+#include <cstdint>
+#include <string>
+
+#include "host/recording/recorded_run.h"
+
+struct DesktopRunOptions {
+    std::string version;     // the program's
+    std::string recordPath;  // --record; empty: none
+    std::string tracePath;   // --trace; empty: none
+    std::string watchPath;   // --watch; empty: a live run
+};
+
+// Before WinMain: reads the recording to watch and opens the trace. False
+// with the one-line message when either cannot be.
+bool StartDesktopRun(const DesktopRunOptions& options, std::string& error);
+
+// After WinMain: the trace's end line, and the recording kept. Problems are
+// reported on standard error.
+void FinishDesktopRun(int32_t exitCode);
+
+// The run's recording, kept as $XDG_STATE_HOME/kelvarin/best-race.txt too:
+// the race ended has become the records' race (host/result/
+// race_records.h). Nothing when the run watched a recording.
+void KeepBestRace();
+
+// The recording so far, kept as the run ends: on an ending signal, or when
+// the display is lost.
+void KeepRecording();

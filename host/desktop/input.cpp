@@ -1,0 +1,290 @@
+#include "host/desktop/input.h"
+
+#include <SDL.h>
+
+#include "host/common/frame_layout.h"
+#include "host/desktop/audio.h"
+#include "host/desktop/desktop_run.h"
+#include "host/desktop/display.h"
+#include "host/desktop/keep_settings.h"
+#include "host/desktop/overlay.h"
+#include "host/desktop/pause.h"
+#include "host/desktop/race_watch.h"
+#include "host/desktop/run_settings.h"
+#include "port/host.h"
+#include "port/key_assignment.h"
+#include "port/message_queue.h"
+
+namespace {
+
+// Controllers can come and go at any time; a handful at once is plenty.
+constexpr int32_t kMaxControllers = 8;
+SDL_GameController* controllers[kMaxControllers] = {};
+
+// How far the left stick or the right trigger must move to count as pressed
+// (of 32767), so that a stick at rest never steers.
+constexpr int16_t kStickThreshold = 12000;
+constexpr int16_t kTriggerThreshold = 8000;
+
+// How often the paused host looks at the window, to redraw it and to take
+// the sound level's overlay away again.
+constexpr int32_t kPausedWait = 100;  // milliseconds
+
+// A click that gives the window its focus back ends a pause; it is not a tap
+// too (one would ask to end the race). Clicks that close after a pause are
+// let go.
+constexpr uint64_t kTapsHeldAfterPause = 300;  // milliseconds
+uint64_t tapsHeldUntil = 0;
+
+void OpenController(int32_t deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (SDL_GameControllerFromInstanceID(id) != nullptr) return;  // already open
+    for (SDL_GameController*& slot : controllers) {
+        if (slot == nullptr) {
+            slot = SDL_GameControllerOpen(deviceIndex);
+            return;
+        }
+    }
+}
+
+void CloseController(SDL_JoystickID id) {
+    for (SDL_GameController*& slot : controllers) {
+        if (slot != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(slot)) == id) {
+            SDL_GameControllerClose(slot);
+            slot = nullptr;
+        }
+    }
+}
+
+// The input by the rules of the pause and the question (time/pause.h); a
+// tap the game is to have goes to the display point (x, y). Whatever
+// changed shows at once, as no pass presents the window while paused.
+void Take(PromptInput input, int32_t x, int32_t y) {
+    switch (TakeInput(input)) {
+    case PromptAction::None: break;
+    case PromptAction::Hold:
+    case PromptAction::Release: PresentWindow(); break;
+    case PromptAction::Tap:
+        // A tap during a race is the one that ends it.
+        if (!RunPasses().Tap()) break;
+        if (SoundOutputOpen()) NoteRaceEndedByPlayer();
+        QueueTap(x, y);
+        break;
+    case PromptAction::Quit:
+        if (RunPasses().Quit()) QueueQuit();
+        break;
+    }
+}
+
+// A tap without a place of its own (Enter, a controller's Start) is one in
+// the middle of the display.
+void Take(PromptInput input) { Take(input, kDisplayWidth / 2, kDisplayHeight / 2); }
+
+void TapAtWindowPoint(int32_t windowX, int32_t windowY) {
+    if (SDL_GetTicks64() < tapsHeldUntil) return;
+    int32_t displayX = 0;
+    int32_t displayY = 0;
+    if (WindowPointToDisplay(windowX, windowY, displayX, displayY)) Take(PromptInput::Tap, displayX, displayY);
+}
+
+// A touch is given as a fraction of the window's size.
+void TapAtTouch(float x, float y) {
+    int width = 0;
+    int height = 0;
+    if (GameWindow() == nullptr) return;
+    SDL_GetWindowSize(GameWindow(), &width, &height);
+    TapAtWindowPoint(static_cast<int32_t>(x * static_cast<float>(width)),
+                     static_cast<int32_t>(y * static_cast<float>(height)));
+}
+
+// The window's close button quits at once, ending any pause so that the
+// game can go.
+void Close() {
+    EndPause();
+    if (RunPasses().Quit()) QueueQuit();
+}
+
+// Watching a recording, the game's taps come from it: the player's clicks,
+// touches and Start do nothing, and Escape stops at once.
+bool TakenByWatching(const SDL_Event& event) {
+    if (!RunPasses().Watching()) return false;
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym != SDLK_ESCAPE) return false;
+        Close();
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN: return true;
+    case SDL_CONTROLLERBUTTONDOWN: return event.cbutton.button == SDL_CONTROLLER_BUTTON_START;
+    default: return false;
+    }
+}
+
+void ChangeSoundLevel(SoundLevel level) {
+    SetSoundLevel(level);
+    RememberSoundLevel(level);
+    ShowSoundLevel();
+    PresentWindow();  // at once also while paused
+}
+
+void HandleKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    SoundLevel level = CurrentSoundLevel();
+    // Volume steps repeat while the key is held; the rest do not.
+    if (code == SDLK_MINUS || code == SDLK_KP_MINUS) {
+        ChangeSoundLevel(SofterSound(level));
+    } else if (code == SDLK_EQUALS || code == SDLK_PLUS || code == SDLK_KP_PLUS) {
+        ChangeSoundLevel(LouderSound(level));
+    } else if (key.repeat != 0) {
+        return;
+    } else if (code == SDLK_ESCAPE) {
+        Take(PromptInput::Escape);
+    } else if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) {
+        ToggleFullscreen();
+    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+        Take(PromptInput::Enter);
+    } else if (code == SDLK_p) {
+        Take(PromptInput::PauseKey);
+    } else if (code == SDLK_m) {
+        level.muted = !level.muted;
+        ChangeSoundLevel(level);
+    }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED: Take(PromptInput::FocusLost); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        if (GamePaused()) tapsHeldUntil = SDL_GetTicks64() + kTapsHeldAfterPause;
+        Take(PromptInput::FocusBack);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        KeepWholeFrame();
+        RememberWindowScale();
+        // Passes redraw the window often enough; a paused game does not.
+        if (GamePaused()) PresentWindow();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        if (GamePaused()) PresentWindow();
+        break;
+    default: break;
+    }
+}
+
+void HandleControllerButton(uint8_t button) {
+    if (button == SDL_CONTROLLER_BUTTON_START) {
+        Take(PromptInput::Tap);
+    } else if (button == SDL_CONTROLLER_BUTTON_BACK) {
+        Take(PromptInput::PauseKey);
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    if (TakenByWatching(event)) return;
+    switch (event.type) {
+    case SDL_QUIT: Close(); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_MOUSEBUTTONDOWN:
+        // Touches come as finger events; SDL's mouse copies of them are skipped.
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            TapAtWindowPoint(event.button.x, event.button.y);
+        }
+        break;
+    case SDL_FINGERDOWN: TapAtTouch(event.tfinger.x, event.tfinger.y); break;
+    case SDL_CONTROLLERDEVICEADDED: OpenController(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: CloseController(event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN: HandleControllerButton(event.cbutton.button); break;
+    default: break;
+    }
+}
+
+// One of the action's keys (settings/driving_keys.h) is held.
+bool KeyboardDown(DrivingAction action) {
+    const Uint8* state = SDL_GetKeyboardState(nullptr);
+    for (const uint16_t usage : StartingSettings().keys.usages[action]) {
+        if (usage != 0 && state[usage] != 0) return true;
+    }
+    return false;
+}
+
+bool ButtonDown(SDL_GameController* controller, SDL_GameControllerButton button) {
+    return SDL_GameControllerGetButton(controller, button) != 0;
+}
+
+int16_t Axis(SDL_GameController* controller, SDL_GameControllerAxis axis) {
+    return SDL_GameControllerGetAxis(controller, axis);
+}
+
+bool ControllerSteersLeft(SDL_GameController* controller) {
+    return ButtonDown(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT) ||
+           Axis(controller, SDL_CONTROLLER_AXIS_LEFTX) < -kStickThreshold;
+}
+
+bool ControllerSteersRight(SDL_GameController* controller) {
+    return ButtonDown(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ||
+           Axis(controller, SDL_CONTROLLER_AXIS_LEFTX) > kStickThreshold;
+}
+
+bool ControllerAccelerates(SDL_GameController* controller) {
+    return ButtonDown(controller, SDL_CONTROLLER_BUTTON_A) ||
+           Axis(controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold;
+}
+
+bool ControllerRightShoulder(SDL_GameController* controller) {
+    return ButtonDown(controller, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+}
+
+bool AnyController(bool (*pressed)(SDL_GameController*)) {
+    for (SDL_GameController* controller : controllers) {
+        if (controller != nullptr && pressed(controller)) return true;
+    }
+    return false;
+}
+
+// Watching, the right arrow or a controller's right shoulder held.
+bool FasterHeld() {
+    return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_RIGHT] != 0 || AnyController(ControllerRightShoulder);
+}
+
+}  // namespace
+
+// What changed is kept after the events are handled, so that a change and
+// a signal that come together are both seen.
+void HostPollInput() {
+    LookAtQueue();
+    WatchRace();  // after the race frame of the pass before
+    if (GameWindow() != nullptr) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+        WatchFaster(FasterHeld());
+        // Paused, the game waits here, inside its look at the message queue,
+        // until the pause ends or the quit message comes.
+        while (GamePaused()) {
+            if (SDL_WaitEventTimeout(&event, kPausedWait) != 0) {
+                HandleEvent(event);
+            } else {
+                PresentWindow();
+            }
+            KeepSettings();
+        }
+    }
+    KeepSettings();
+}
+
+// Each key's first answer in a pass holds for the pass (recording/desktop_run.h).
+bool HostKeyDown(int32_t virtualKey) {
+    GamePasses& passes = RunPasses();
+    if (virtualKey == kLandscapeLeftKey) {
+        return passes.KeyDown(ScriptKey::SteerLeft, KeyboardDown(kSteerLeft) || AnyController(ControllerSteersLeft));
+    }
+    if (virtualKey == kLandscapeRightKey) {
+        return passes.KeyDown(ScriptKey::SteerRight, KeyboardDown(kSteerRight) || AnyController(ControllerSteersRight));
+    }
+    if (virtualKey == kAccelerateKey) {
+        return passes.KeyDown(ScriptKey::Accelerate, KeyboardDown(kAccelerate) || AnyController(ControllerAccelerates));
+    }
+    return false;
+}

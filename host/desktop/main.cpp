@@ -1,0 +1,65 @@
+// The desktop program's entry: the command line and the remembered settings,
+// then the embedded resources and the game, recorded or watched, and run
+// again for as long as the player races again from the result card.
+#include <cstdio>
+#include <string>
+
+#include "host/desktop/audio.h"
+#include "host/desktop/desktop_run.h"
+#include "host/desktop/ending_signals.h"
+#include "host/desktop/race_watch.h"
+#include "host/desktop/result_screen.h"
+#include "host/desktop/rules/command_line.h"
+#include "host/desktop/run_settings.h"
+#include "port/resources.h"
+#include "port/wince.h"
+#include "shell/fresh_start.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "kelvarin: %s\nTry 'kelvarin --help' for the options.\n", line.error.c_str());
+        return kUsageError;
+    }
+    if (line.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("kelvarin %s\n", KELVARIN_VERSION);
+        return 0;
+    }
+    WatchEndingSignals();
+    StartRunSettings(line);
+    SetSoundLevel(StartingSettings().level);
+
+    UseResourceTable(EmbeddedResources());
+    std::string error;
+    const DesktopRunOptions options{KELVARIN_VERSION, line.recordPath, line.tracePath, line.watchPath};
+    if (!StartDesktopRun(options, error)) {
+        std::fprintf(stderr, "kelvarin: %s\n", error.c_str());
+        return kUsageError;
+    }
+    StartWatchingRace();
+    int exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
+    FinishDesktopRun(exitCode);
+    // A race the player ended shows its result; racing again is a new run
+    // of the program, with the same options, in the same window.
+    while (exitCode == 0 && RaceEndedByPlayer() && AskToRaceAgain()) {
+        FreshProgramStart();
+        if (!StartDesktopRun(options, error)) {
+            std::fprintf(stderr, "kelvarin: %s\n", error.c_str());
+            return kUsageError;
+        }
+        StartWatchingRace();
+        exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
+        FinishDesktopRun(exitCode);
+    }
+    return exitCode;
+}

@@ -1,0 +1,92 @@
+#include "host/desktop/result_screen.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/desktop/desktop_run.h"
+#include "host/desktop/display.h"
+#include "host/desktop/keep_settings.h"
+#include "host/desktop/overlay.h"
+#include "host/desktop/race_watch.h"
+#include "host/result/race_records.h"
+#include "host/result/records_file.h"
+#include "host/result/result_card.h"
+
+namespace {
+
+constexpr uint64_t kAnswerWait = 60'000;  // milliseconds, then the game quits
+constexpr int32_t kLookEvery = 100;       // milliseconds, for the settings and signals
+
+constexpr const char* kAnswers[] = {"", "ENTER: RACE AGAIN", "ESC: QUIT"};
+
+// The records the race beat, kept in the records file, and the race kept
+// as best-race.txt when it is the records' race; problems on standard
+// error.
+RecordsBeaten KeepTheRecords(const RaceResult& result) {
+    const std::string path = RecordsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    std::string problem;
+    std::string problems;
+    RecordsFile file = LoadRecords(path, problem, problems);
+    if (!problem.empty())
+        std::fprintf(stderr, "kelvarin: %s: %s; the records start again\n", path.c_str(), problem.c_str());
+    if (!problems.empty()) std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), problems.c_str());
+    const RecordsBeaten beaten = CompareWithRecords(result, file.records);
+    if (IsRecordsRace(result, file.records)) KeepBestRace();
+    RaceRecords records = file.records;
+    KeepRecords(records, result);
+    if (!path.empty() && !SaveRecords(file, records, problem)) {
+        std::fprintf(stderr, "kelvarin: the records are not saved: %s\n", problem.c_str());
+    }
+    return beaten;
+}
+
+enum class Answer { None, Again, Quit };
+
+Answer AnswerOf(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return Answer::Quit;
+    case SDL_KEYDOWN:
+        if (event.key.repeat != 0) return Answer::None;
+        if (event.key.keysym.sym == SDLK_ESCAPE) return Answer::Quit;
+        if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+            (event.key.keysym.mod & KMOD_ALT) == 0) {
+            return Answer::Again;
+        }
+        if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        return Answer::None;
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) return Answer::Again;
+        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) return Answer::Quit;
+        return Answer::None;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            KeepWholeFrame();
+            RememberWindowScale();
+        }
+        PresentWindow();
+        return Answer::None;
+    default: return Answer::None;
+    }
+}
+
+}  // namespace
+
+bool AskToRaceAgain() {
+    std::vector<std::string> lines = ResultCardLines(WatchedRace(), KeepTheRecords(WatchedRace()));
+    for (const char* answer : kAnswers) lines.emplace_back(answer);
+    ShowCard(lines);
+    PresentWindow();
+    const uint64_t until = SDL_GetTicks64() + kAnswerWait;
+    Answer answer = Answer::None;
+    while (answer == Answer::None && SDL_GetTicks64() < until) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kLookEvery) != 0) answer = AnswerOf(event);
+        KeepSettings();
+    }
+    HideCard();
+    return answer == Answer::Again;
+}

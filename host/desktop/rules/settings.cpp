@@ -1,0 +1,128 @@
+#include "host/desktop/rules/settings.h"
+
+#include <vector>
+
+#include "host/common/shown_token.h"
+#include "host/desktop/rules/command_line.h"
+#include "host/files/key_value_text.h"
+
+namespace {
+
+// A whole number within [low, high], digits only.
+bool WholeNumber(const std::string& text, int32_t low, int32_t high, int32_t& value) {
+    if (text.empty() || text.size() > 6) return false;
+    int32_t n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n < low || n > high) return false;
+    value = n;
+    return true;
+}
+
+bool YesOrNo(const std::string& text, bool& value) {
+    if (text == "1" || text == "true" || text == "yes") {
+        value = true;
+    } else if (text == "0" || text == "false" || text == "no") {
+        value = false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// One "key = value" line into the settings; the problem, if any.
+std::string ReadLine(const std::string& key, const std::string& value, Settings& settings) {
+    int32_t number = 0;
+    if (key == "fullscreen") {
+        if (!YesOrNo(value, settings.fullscreen)) return "fullscreen must be 0 or 1";
+    } else if (key == "mute") {
+        if (!YesOrNo(value, settings.level.muted)) return "mute must be 0 or 1";
+    } else if (key == "scale") {
+        if (!WholeNumber(value, 0, kLargestScale, number)) return "scale must be 0 (fit the desktop) to 10";
+        settings.scale = number;
+    } else if (key == "volume") {
+        if (!WholeNumber(value, 0, kFullVolume, number) || number % kVolumeStep != 0) {
+            return "volume must be 0 to 100 in steps of 10";
+        }
+        settings.level.volume = number;
+    } else {
+        for (int32_t action = 0; action < kDrivingActions; ++action) {
+            if (key == DrivingSetting(static_cast<DrivingAction>(action))) {
+                return ReadActionKeys(value, settings.keys.usages[action]);
+            }
+        }
+        return "unknown setting " + ShownToken(key);
+    }
+    return "";
+}
+
+// Reads a line into the settings only when it has no problem.
+std::string ReadInto(const std::string& key, const std::string& value, Settings& settings) {
+    Settings changed = settings;
+    std::string problem = ReadLine(key, value, changed);
+    if (problem.empty()) settings = changed;
+    return problem;
+}
+
+// The keys in the order a new file lists them.
+const char* const kKeys[] = {"fullscreen", "scale", "volume", "mute", "steer_left", "steer_right", "accelerate"};
+
+std::string Value(const std::string& key, const Settings& settings) {
+    if (key == "fullscreen") return settings.fullscreen ? "1" : "0";
+    if (key == "scale") return std::to_string(settings.scale);
+    if (key == "volume") return std::to_string(settings.level.volume);
+    if (key == "mute") return settings.level.muted ? "1" : "0";
+    for (int32_t action = 0; action < kDrivingActions; ++action) {
+        if (key == DrivingSetting(static_cast<DrivingAction>(action))) {
+            return ActionKeysText(settings.keys.usages[action]);
+        }
+    }
+    return "";
+}
+
+std::string KeyLine(const std::string& key, const Settings& settings) { return key + " = " + Value(key, settings); }
+
+}  // namespace
+
+Settings ParseSettings(const std::string& text, std::string& problems) {
+    Settings settings = kDefaultSettings;
+    ReadKeyValueText(
+        text, [&settings](const std::string& key, const std::string& value) { return ReadInto(key, value, settings); },
+        problems);
+    // Keys are read one action at a time; one shared by two actions would
+    // do both, so then every action keeps its default keys.
+    const std::string shared = SharedKeyProblem(settings.keys);
+    if (!shared.empty()) {
+        problems += shared + "; the default keys stand\n";
+        settings.keys = kDefaultDrivingKeys;
+    }
+    return settings;
+}
+
+std::string FormatSettings(const Settings& settings) {
+    std::string text = "# Kelvarin's settings, written by the game when they change.\n";
+    for (const char* key : kKeys) text += KeyLine(key, settings) + "\n";
+    return text;
+}
+
+std::string UpdatedSettingsText(const std::string& text, const Settings& settings) {
+    if (text.empty()) return FormatSettings(settings);
+    std::string ignored;
+    const Settings was = ParseSettings(text, ignored);
+    std::vector<ChangedKey> changed;
+    for (const char* key : kKeys) {
+        if (Value(key, was) != Value(key, settings)) changed.push_back({key, KeyLine(key, settings)});
+    }
+    // A line counts for its key when it reads without a problem on its own.
+    return UpdatedKeyValueText(text, changed, [](const std::string& key, const std::string& value) {
+        Settings scratch = kDefaultSettings;
+        return ReadLine(key, value, scratch);
+    });
+}
+
+bool SameSettings(const Settings& a, const Settings& b) {
+    return a.fullscreen == b.fullscreen && a.scale == b.scale && a.level.volume == b.level.volume &&
+           a.level.muted == b.level.muted && SameDrivingKeys(a.keys, b.keys);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The desktop's remembered settings: full screen, scale, volume, mute and
+// the keys that drive (driving_keys.h), as a plain "key = value" text. Reading is tolerant: a line that cannot be
+// understood or a value out of range is reported and left out, and the
+// rest is used. Plain text handling, no files (settings_file.h has those).
+#include <cstdint>
+#include <string>
+
+#include "host/common/sound_level.h"
+#include "host/desktop/rules/driving_keys.h"
+
+struct Settings {
+    bool fullscreen;
+    int32_t scale;  // 0: the largest that fits the desktop
+    SoundLevel level;
+    DrivingKeys keys;
+};
+
+constexpr Settings kDefaultSettings{false, 0, kStartSoundLevel, kDefaultDrivingKeys};
+
+// The settings in `text` over the defaults; every problem is one line of
+// `problems` ("line 3: ..."; a key that two actions share, which leaves
+// every action its default keys, without a line).
+Settings ParseSettings(const std::string& text, std::string& problems);
+
+// A whole new file's text: a comment, then every setting.
+std::string FormatSettings(const Settings& settings);
+
+// The file's `text` with the settings put in: the line each changed setting
+// comes from is rewritten ("key = value"), a changed setting without one is
+// added at the end, and everything else (comments, lines the game does not
+// know or cannot use, their order, the line ends) stays as it is. An empty
+// text gives FormatSettings.
+std::string UpdatedSettingsText(const std::string& text, const Settings& settings);
+
+bool SameSettings(const Settings& a, const Settings& b);

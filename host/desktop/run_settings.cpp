@@ -1,0 +1,99 @@
+#include "host/desktop/run_settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "host/desktop/rules/settings_file.h"
+#include "host/files/kept_file.h"
+
+namespace {
+
+std::string path;
+std::string fileText;     // as read, to be updated when the settings change
+bool unreadable = false;  // there is a file, and it could not be read
+Settings inFile = kDefaultSettings;
+Settings remembered = kDefaultSettings;
+Settings starting = kDefaultSettings;
+
+// A change is written this long after it is first seen, with the changes
+// that follow it in that time (a volume key held down).
+constexpr uint64_t kSaveDelay = 500;  // milliseconds
+bool pending = false;
+uint64_t pendingSince = 0;
+// The settings whose saving failed: not tried again until they change.
+bool saveFailed = false;
+Settings notSaved = kDefaultSettings;
+
+void NotSaved(const std::string& problem) {
+    std::fprintf(stderr, "kelvarin: the settings are not saved: %s\n", problem.c_str());
+    saveFailed = true;
+    notSaved = remembered;
+}
+
+// Nothing to write: the file says these settings, or they could not be
+// written just now.
+bool NothingToSave() {
+    return path.empty() || SameSettings(remembered, inFile) || (saveFailed && SameSettings(remembered, notSaved));
+}
+
+}  // namespace
+
+void StartRunSettings(const CommandLine& line) {
+    path = SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    std::string problem;
+    if (!path.empty() && ReadSettingsFile(path, fileText, problem)) {
+        std::string problems;
+        inFile = ParseSettings(fileText, problems);
+        if (!problems.empty()) {
+            std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), problems.c_str());
+        }
+    } else if (!problem.empty()) {
+        unreadable = true;
+        fileText.clear();
+        std::fprintf(stderr, "kelvarin: %s: %s; the settings are the defaults\n", path.c_str(), problem.c_str());
+    }
+    remembered = inFile;
+    starting = inFile;
+    if (line.fullscreenGiven) starting.fullscreen = line.fullscreen;
+    if (line.scale != 0) starting.scale = line.scale;
+    if (line.mute) starting.level.muted = true;
+}
+
+const Settings& StartingSettings() { return starting; }
+
+void RememberFullscreen(bool fullscreen) { remembered.fullscreen = fullscreen; }
+
+void RememberScale(int32_t scale) { remembered.scale = scale; }
+
+void RememberSoundLevel(SoundLevel level) { remembered.level = level; }
+
+void SaveRunSettings() {
+    pending = false;
+    if (NothingToSave()) return;
+    std::string problem;
+    if (unreadable && !SetAsideKeptFile(path, problem)) {
+        NotSaved(problem);
+        return;
+    }
+    unreadable = false;
+    const std::string text = UpdatedSettingsText(fileText, remembered);
+    if (WriteKeptFile(path, text, problem)) {
+        fileText = text;
+        inFile = remembered;
+        saveFailed = false;
+    } else {
+        NotSaved(problem);
+    }
+}
+
+void SaveSettingsWhenDue(uint64_t now) {
+    if (NothingToSave()) {
+        pending = false;
+    } else if (!pending) {
+        pending = true;
+        pendingSince = now;
+    } else if (now - pendingSince >= kSaveDelay) {
+        SaveRunSettings();
+    }
+}

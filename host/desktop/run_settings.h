@@ -1,0 +1,34 @@
+#pragma once
+// The settings of this run: the remembered ones (settings_file.h) with the
+// command line over them, and what the player changes while playing, which
+// is remembered for the next run.
+#include <cstdint>
+
+#include "host/desktop/rules/command_line.h"
+#include "host/desktop/rules/settings.h"
+
+// Reads the remembered settings (a problem with them is reported on standard
+// error once, and the defaults stand in) and puts the command line over
+// them for this run.
+void StartRunSettings(const CommandLine& line);
+
+// What this run starts with.
+const Settings& StartingSettings();
+
+// The player changed one while playing: it is remembered.
+void RememberFullscreen(bool fullscreen);
+void RememberScale(int32_t scale);
+void RememberSoundLevel(SoundLevel level);
+
+// Writes the remembered settings when they differ from the file's, changing
+// only their own lines of it (UpdatedSettingsText); a file that could not be
+// read is kept as settings.ini.bad first. A failure is reported on standard
+// error.
+void SaveRunSettings();
+
+// Called often (at least every tenth of a second) with the time in
+// milliseconds of any steady clock: saves the remembered settings half a
+// second after they first differ from the file's, so that every change is
+// written within a second, and a run of changes once. Settings that could
+// not be saved are not tried again until they change.
+void SaveSettingsWhenDue(uint64_t now);

@@ -1,0 +1,20 @@
+#pragma once
+// The race's result as a few short lines of text: the desktop's result
+// card, the browser's end notice and the human part of the replay tool's
+// summary. Each line is at most kCardLineLength characters of capitals,
+// digits, spaces, ':' and '.', the letters a small overlay font draws.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/result/race_records.h"
+#include "host/result/race_result.h"
+
+constexpr size_t kCardLineLength = 26;
+
+// Time, laps, best lap, best and final place, each figure that beat its
+// record marked "RECORD".
+std::vector<std::string> ResultCardLines(const RaceResult& result, const RecordsBeaten& beaten);
+
+// A time as the card shows it: M:SS.mmm, or H:MM:SS.mmm from an hour.
+std::string CardTime(uint32_t ms);

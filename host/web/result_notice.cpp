@@ -1,0 +1,44 @@
+#include "host/web/result_notice.h"
+
+#include <cstdio>
+
+#include "host/recording/recorded_run.h"
+#include "host/result/race_records.h"
+#include "host/result/race_result.h"
+#include "host/result/records_text.h"
+#include "host/result/result_card.h"
+#include "host/web/page_storage.h"
+
+namespace {
+
+constexpr char kRecordsKey[] = "kelvarin.records";
+
+// A fresh game is a fresh module in the page, so the result starts empty.
+RaceResult result{};
+
+std::string CardText(const RaceResult& race, const RecordsBeaten& beaten) {
+    std::string text;
+    for (const std::string& line : ResultCardLines(race, beaten)) text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+void NoteResultAfterPass() { NoteRaceFrame(result); }
+
+std::string EndOfGameResult() {
+    if (!result.raced) return "";
+    // A watched recording's race is shown, but it is not the player's: it
+    // sets no record.
+    if (RunPasses().Watching()) return CardText(result, RecordsBeaten{});
+    std::string kept;
+    StoredText(kRecordsKey, kept);
+    std::string problems;
+    RaceRecords records = ParseRecords(kept, problems);
+    if (!problems.empty()) std::fprintf(stderr, "The kept records had lines left out:\n%s", problems.c_str());
+    const RecordsBeaten beaten = CompareWithRecords(result, records);
+    const RaceRecords before = records;
+    KeepRecords(records, result);
+    if (!SameRecords(records, before)) StoreText(kRecordsKey, UpdatedRecordsText(kept, records));
+    return CardText(result, beaten);
+}

@@ -1,0 +1,53 @@
+# Makes the site around the built game (cmake -P, from CMakeLists.txt):
+#   -DSOURCE_DIR=host/web -DSITE_DIR=<site> -DICON_DIR=<the drawn icons>
+# SITE_DIR already holds kelvarin.js and kelvarin.wasm. The page's files
+# are copied in (the scripts without their comment lines), page.js told the
+# size of kelvarin.wasm (for its loading bar), the icons put beside them,
+# the service worker told the site's files and a version drawn from their
+# contents; then every file that compresses is kept gzipped beside itself
+# (NAME.gz), for servers that send it as it is.
+# The scripts go out without their lines of comment (a fifth of the bytes
+# the page sends besides the game); the sources keep them.
+function(copy_script source target)
+  file(READ ${source} text)
+  string(REGEX REPLACE "^[ \t]*//[^\n]*\n" "" text "${text}")
+  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
+  file(WRITE ${target}.new "${text}")
+  file(COPY_FILE ${target}.new ${target} ONLY_IF_DIFFERENT)
+  file(REMOVE ${target}.new)
+endfunction()
+
+foreach(name index.html manifest.webmanifest)
+  file(COPY_FILE ${SOURCE_DIR}/${name} ${SITE_DIR}/${name} ONLY_IF_DIFFERENT)
+endforeach()
+copy_script(${SOURCE_DIR}/sound_worklet.js ${SITE_DIR}/sound_worklet.js)
+copy_script(${SOURCE_DIR}/replays.js ${SITE_DIR}/replays.js)
+foreach(size 48 192 512)
+  file(COPY_FILE ${ICON_DIR}/kelvarin-${size}.png ${SITE_DIR}/icon-${size}.png ONLY_IF_DIFFERENT)
+endforeach()
+
+file(SIZE ${SITE_DIR}/kelvarin.wasm WASM_BYTES)
+configure_file(${SOURCE_DIR}/page.js ${SITE_DIR}/page.configured.js @ONLY)
+copy_script(${SITE_DIR}/page.configured.js ${SITE_DIR}/page.js)
+file(REMOVE ${SITE_DIR}/page.configured.js)
+
+set(files index.html page.js replays.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm
+  icon-48.png icon-192.png icon-512.png)
+set(hashes "")
+set(SITE_FILES "'./'")
+foreach(name ${files})
+  file(SHA256 ${SITE_DIR}/${name} hash)
+  string(APPEND hashes "${hash} ${name}\n")
+  string(APPEND SITE_FILES ", '${name}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 SITE_VERSION)
+configure_file(${SOURCE_DIR}/service_worker.js ${SITE_DIR}/service_worker.configured.js @ONLY)
+copy_script(${SITE_DIR}/service_worker.configured.js ${SITE_DIR}/service_worker.js)
+file(REMOVE ${SITE_DIR}/service_worker.configured.js)
+
+# zopfli's gzip streams, which any gzip reader takes, are some 5 % smaller
+# than gzip -9's (22 KB of kelvarin.wasm); they carry no name or time.
+foreach(name index.html page.js replays.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm service_worker.js)
+  execute_process(COMMAND zopfli ${SITE_DIR}/${name} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

@@ -1,0 +1,130 @@
+// The rules of the files the game keeps for the player: read without
+// waiting, written whole through a new file, through symbolic links, with
+// the mode kept, an unreadable one set aside.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/files/kept_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// The limit of the files these tests read.
+constexpr size_t kLargest = 64 * 1024;
+
+bool Read(const std::string& path, std::string& text, std::string& problem) {
+    return ReadKeptFile(path, kLargest, "test file", text, problem);
+}
+
+class KeptFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = temp.Path();
+        path = folder + "/deep/kelvarin/kept.ini";
+    }
+    // The names in the file's folder.
+    std::vector<std::string> FolderEntries() {
+        std::vector<std::string> names;
+        const std::string command = "ls -A '" + folder + "/deep/kelvarin'";
+        FILE* list = popen(command.c_str(), "r");
+        char name[256];
+        while (list != nullptr && std::fgets(name, sizeof name, list) != nullptr) names.push_back(name);
+        if (list != nullptr) pclose(list);
+        return names;
+    }
+    TempFolder temp;
+    std::string folder;
+    std::string path;
+};
+
+TEST_F(KeptFileTest, WrittenWholeThroughANewFileAndReadBack) {
+    std::string problem;
+    ASSERT_TRUE(WriteKeptFile(path, "scale = 2\n", problem)) << problem;  // folders made
+    ASSERT_TRUE(WriteKeptFile(path, "scale = 3\n", problem)) << problem;  // replaced
+    std::string text;
+    ASSERT_TRUE(Read(path, text, problem)) << problem;
+    EXPECT_EQ(text, "scale = 3\n");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kept.ini\n"}) << "a temporary file was left";
+}
+
+TEST_F(KeptFileTest, MissingIsNoProblemUnreadableIs) {
+    std::string text;
+    std::string problem;
+    EXPECT_FALSE(Read(folder + "/none/kept.ini", text, problem));
+    EXPECT_EQ(problem, "");
+    // A folder where the file should be: not read, and not written either.
+    ASSERT_EQ(system(("mkdir -p '" + path + "'").c_str()), 0);
+    EXPECT_FALSE(Read(path, text, problem));
+    EXPECT_EQ(problem, "not a plain file");
+    EXPECT_FALSE(WriteKeptFile(path, "scale = 2\n", problem));
+    EXPECT_NE(problem, "");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kept.ini\n"}) << "a temporary file was left";
+}
+
+TEST_F(KeptFileTest, AFifoIsReportedNotWaitedOn) {
+    ASSERT_EQ(system(("mkdir -p '" + folder + "/deep/kelvarin'").c_str()), 0);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    std::string text;
+    std::string problem;
+    EXPECT_FALSE(Read(path, text, problem));
+    EXPECT_EQ(problem, "not a plain file");
+}
+
+TEST_F(KeptFileTest, ThroughALinkKeepingTheMode) {
+    std::string problem;
+    const std::string target = folder + "/dotfiles/kelvarin.ini";
+    ASSERT_TRUE(WriteKeptFile(target, "scale = 2\n", problem)) << problem;
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(system(("mkdir -p '" + folder + "/deep/kelvarin'").c_str()), 0);
+    ASSERT_EQ(symlink("../../dotfiles/kelvarin.ini", path.c_str()), 0);
+    EXPECT_EQ(WrittenKeptFilePath(path), folder + "/deep/kelvarin/../../dotfiles/kelvarin.ini");
+    ASSERT_TRUE(WriteKeptFile(path, "scale = 3\n", problem)) << problem;
+    struct stat info {};
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    std::string text;
+    ASSERT_TRUE(Read(target, text, problem));
+    EXPECT_EQ(text, "scale = 3\n");
+    // A dangling link: its target is made.
+    ASSERT_EQ(unlink(target.c_str()), 0);
+    ASSERT_TRUE(WriteKeptFile(path, "scale = 4\n", problem)) << problem;
+    ASSERT_TRUE(Read(target, text, problem));
+    EXPECT_EQ(text, "scale = 4\n");
+}
+
+TEST_F(KeptFileTest, AnUnreadableFileIsKeptAside) {
+    std::string problem;
+    ASSERT_TRUE(WriteKeptFile(path, std::string(100 * 1024, '#'), problem));
+    ASSERT_TRUE(SetAsideKeptFile(path, problem)) << problem;
+    ASSERT_TRUE(WriteKeptFile(path, "scale = 2\n", problem)) << problem;
+    std::string text;
+    EXPECT_TRUE(Read(path, text, problem));
+    struct stat info {};
+    ASSERT_EQ(stat((path + ".bad").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 100 * 1024);
+    // A folder stays where it is (and the write then fails).
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    ASSERT_EQ(system(("mkdir -p '" + path + "'").c_str()), 0);
+    EXPECT_TRUE(SetAsideKeptFile(path, problem));
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
+}
+
+TEST_F(KeptFileTest, TooLargeIsNotRead) {
+    std::string problem;
+    ASSERT_TRUE(WriteKeptFile(path, std::string(kLargest + 1, '#'), problem));
+    std::string text;
+    EXPECT_FALSE(Read(path, text, problem));
+    EXPECT_EQ(problem, "too large for a test file");
+    ASSERT_TRUE(WriteKeptFile(path, std::string(kLargest, '#'), problem));
+    EXPECT_TRUE(Read(path, text, problem)) << problem;
+}
+
+}  // namespace
