@@ -21,7 +21,7 @@ constexpr char kWhatToDo[] =
     "virtual display (xvfb-run), or play its browser version (./play --web in its source folder)";
 
 bool sessionDisplayFailed = false;
-char failureReason[1024] = {};
+char failureReason[1024] = {};  // for the error box; empty: none
 
 // While the video starts: standard error as it was, and the message for a
 // display that never answers.
