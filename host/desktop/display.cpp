@@ -5,17 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assets/art/window_icon.h"
 #include "host/common/display_memory.h"
 #include "host/common/frame_layout.h"
-#include "host/desktop/display_connection.h"
-#include "host/desktop/failure_reason.h"
 #include "host/desktop/overlay.h"
 #include "host/desktop/rules/window_scale.h"
 #include "host/desktop/run_settings.h"
 #include "host/desktop/sdl_start.h"
 #include "host/desktop/timing.h"
-#include "host/desktop/video_start.h"
-#include "host/desktop/window_icon.h"
+#include "host/desktop/x11.h"
 #include "port/host.h"
 
 namespace {
@@ -100,6 +98,19 @@ void CloseWindow() {
     window = nullptr;
 }
 
+// The program's icon on the window, at 64 and 256 pixels where the window
+// system takes more than one (X11).
+void SetWindowIcon() {
+    // SDL only reads the pixels, whatever the surface's constness says.
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kSmallWindowIconRgba), kSmallWindowIconSize,
+                                           kSmallWindowIconSize, 32, kSmallWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    OfferLargeIcon(window);
+}
+
 bool Fullscreen() { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 }  // namespace
@@ -117,7 +128,7 @@ bool HostCreateWindow(int32_t, int32_t) {
         ReportFailure("cannot open a window");
         return false;
     }
-    WatchDisplayConnection();
+    CatchLostDisplay();
     // Controllers are welcome but not needed: without them the keyboard plays.
     if (!StartSdlSubsystems(SDL_INIT_GAMECONTROLLER)) {
         std::fprintf(stderr, "kelvarin: game controllers unavailable: %s\n", SDL_GetError());
@@ -132,7 +143,7 @@ bool HostCreateWindow(int32_t, int32_t) {
         return false;
     }
 
-    // No vertical sync: the sleep keeps the pace (time/timing.cpp), and waiting
+    // No vertical sync: the sleep keeps the pace (timing.cpp), and waiting
     // for the screen as well made the pass intervals less even.
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer != nullptr) {
@@ -146,7 +157,7 @@ bool HostCreateWindow(int32_t, int32_t) {
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     // After the renderer, which may make the window anew for itself.
-    SetWindowIcon(window);
+    SetWindowIcon();
     SizeNewWindow();
     SDL_ShowWindow(window);
     // Full screen once the window is there, as F11 does: window managers

@@ -9,7 +9,7 @@
 #include "host/desktop/keep_settings.h"
 #include "host/desktop/overlay.h"
 #include "host/desktop/pause.h"
-#include "host/desktop/race_watch.h"
+#include "host/desktop/result_screen.h"
 #include "host/desktop/run_settings.h"
 #include "port/host.h"
 #include "port/key_assignment.h"
@@ -255,7 +255,7 @@ bool FasterHeld() {
 // a signal that come together are both seen.
 void HostPollInput() {
     LookAtQueue();
-    WatchRace();  // after the race frame of the pass before
+    FollowRace();  // after the race frame of the pass before
     if (GameWindow() != nullptr) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);

@@ -6,8 +6,7 @@
 
 #include "host/desktop/audio.h"
 #include "host/desktop/desktop_run.h"
-#include "host/desktop/ending_signals.h"
-#include "host/desktop/race_watch.h"
+#include "host/desktop/keep_settings.h"
 #include "host/desktop/result_screen.h"
 #include "host/desktop/rules/command_line.h"
 #include "host/desktop/run_settings.h"
@@ -35,31 +34,27 @@ int main(int argc, char** argv) {
         std::printf("kelvarin %s\n", KELVARIN_VERSION);
         return 0;
     }
-    WatchEndingSignals();
+    CatchEndingSignals();
     StartRunSettings(line);
     SetSoundLevel(StartingSettings().level);
 
     UseResourceTable(EmbeddedResources());
-    std::string error;
     const DesktopRunOptions options{KELVARIN_VERSION, line.recordPath, line.tracePath, line.watchPath};
-    if (!StartDesktopRun(options, error)) {
-        std::fprintf(stderr, "kelvarin: %s\n", error.c_str());
-        return kUsageError;
-    }
-    StartWatchingRace();
-    int exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
-    FinishDesktopRun(exitCode);
     // A race the player ended shows its result; racing again is a new run
     // of the program, with the same options, in the same window.
-    while (exitCode == 0 && RaceEndedByPlayer() && AskToRaceAgain()) {
-        FreshProgramStart();
+    int exitCode = 0;
+    bool again = false;
+    do {
+        if (again) FreshProgramStart();
+        std::string error;
         if (!StartDesktopRun(options, error)) {
             std::fprintf(stderr, "kelvarin: %s\n", error.c_str());
             return kUsageError;
         }
-        StartWatchingRace();
+        StartFollowingRace();
         exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
         FinishDesktopRun(exitCode);
-    }
+        again = exitCode == 0 && RaceEndedByPlayer() && AskToRaceAgain();
+    } while (again);
     return exitCode;
 }

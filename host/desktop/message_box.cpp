@@ -22,8 +22,7 @@
 #include <iterator>
 
 #include "host/desktop/display.h"
-#include "host/desktop/failure_reason.h"
-#include "host/desktop/video_start.h"
+#include "host/desktop/sdl_start.h"
 #include "port/host.h"
 
 namespace {
@@ -57,7 +56,7 @@ void ShowBoxInChild(const char* caption, const char* text) {
     }
     if (child == 0) {
         // The game's own handlers only note an ending signal
-        // (system/ending_signals.h): the box just ends.
+        // (keep_settings.h): the box just ends.
         for (const int signal : kEndingSignals) std::signal(signal, SIG_DFL);
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGTERM);

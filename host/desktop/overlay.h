@@ -1,7 +1,7 @@
 #pragma once
 // The host's own messages over the picture: "PAUSED" while the game is
 // paused, the question and its answers while it asks before the race ends
-// (time/pause.h), the sound level for a moment after it changes, and the
+// (pause.h), the sound level for a moment after it changes, and the
 // result card after a race. Drawn into the window over the magnified frame,
 // never into the game's display.
 #include <SDL.h>
@@ -14,7 +14,7 @@
 // The sound level is shown from now on for a moment.
 void ShowSoundLevel();
 
-// A card of lines in columns (the race's result, result/result_screen.h)
+// A card of lines in columns (the race's result, result_screen.h)
 // is shown instead of all else until it is hidden.
 void ShowCard(const std::vector<std::string>& lines);
 void HideCard();

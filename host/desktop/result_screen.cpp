@@ -11,12 +11,16 @@
 #include "host/desktop/display.h"
 #include "host/desktop/keep_settings.h"
 #include "host/desktop/overlay.h"
-#include "host/desktop/race_watch.h"
 #include "host/result/race_records.h"
+#include "host/result/race_result.h"
 #include "host/result/records_file.h"
 #include "host/result/result_card.h"
 
 namespace {
+
+// The race followed for the card.
+RaceResult followed{};
+bool endedByPlayer = false;
 
 constexpr uint64_t kAnswerWait = 60'000;  // milliseconds, then the game quits
 constexpr int32_t kLookEvery = 100;       // milliseconds, for the settings and signals
@@ -75,8 +79,19 @@ Answer AnswerOf(const SDL_Event& event) {
 
 }  // namespace
 
+void StartFollowingRace() {
+    StartRaceResult(followed);
+    endedByPlayer = false;
+}
+
+void FollowRace() { NoteRaceFrame(followed); }
+
+void NoteRaceEndedByPlayer() { endedByPlayer = true; }
+
+bool RaceEndedByPlayer() { return endedByPlayer; }
+
 bool AskToRaceAgain() {
-    std::vector<std::string> lines = ResultCardLines(WatchedRace(), KeepTheRecords(WatchedRace()));
+    std::vector<std::string> lines = ResultCardLines(followed, KeepTheRecords(followed));
     for (const char* answer : kAnswers) lines.emplace_back(answer);
     ShowCard(lines);
     PresentWindow();

@@ -1,16 +1,52 @@
-#include "host/desktop/window_icon.h"
+#include "host/desktop/x11.h"
 
 #include <SDL_syswm.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <vector>
 
 #include "assets/art/window_icon.h"
-#include "host/desktop/xlib.h"
+#include "host/desktop/desktop_run.h"
+#include "host/desktop/run_settings.h"
 
 namespace {
 
+// The function of that name; null when SDL does not run on X11 or Xlib has
+// no such function.
+void* XlibFunction(const char* name) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return nullptr;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    return xlib == nullptr ? nullptr : dlsym(xlib, name);
+}
+
+constexpr char kLostMessage[] = "kelvarin: the connection to the display was lost; the game ends\n";
+
+// Xlib's handler for a broken connection; it must not return. It runs on
+// the game's thread, inside a call of SDL's into Xlib, not in a signal: the
+// settings not yet written can still be (that needs no display), and then
+// the program ends without SDL's exit handler.
+int DisplayLost(void*) {
+    const ssize_t ignored = write(STDERR_FILENO, kLostMessage, sizeof kLostMessage - 1);
+    (void)ignored;
+    SaveRunSettings();
+    KeepRecording();
+    _exit(1);
+}
+
+using IoErrorHandler = int (*)(void*);
+using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 using InternAtom = Atom (*)(Display*, const char*, Bool);
 using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
+
+}  // namespace
+
+void CatchLostDisplay() {
+    const auto setHandler = reinterpret_cast<SetIoErrorHandler>(XlibFunction("XSetIOErrorHandler"));
+    if (setHandler != nullptr) setHandler(DisplayLost);
+}
 
 // SDL offers one icon (_NET_WM_ICON, on X11): the large one is added to the
 // same property, which holds any number of sizes, each its width, height and
@@ -37,17 +73,4 @@ void OfferLargeIcon(SDL_Window* window) {
     changeProperty(display, info.info.x11.window, internAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
                    PropModeAppend, reinterpret_cast<const unsigned char*>(items.data()),
                    static_cast<int>(items.size()));
-}
-
-}  // namespace
-
-void SetWindowIcon(SDL_Window* window) {
-    // SDL only reads the pixels, whatever the surface's constness says.
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kSmallWindowIconRgba), kSmallWindowIconSize,
-                                           kSmallWindowIconSize, 32, kSmallWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
-    if (icon == nullptr) return;
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-    OfferLargeIcon(window);
 }
