@@ -10,6 +10,7 @@
 namespace {
 
 constexpr char kRecordingMark[] = "# kelvarin-recording";
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Whole numbers of up to `digits` digits and at most `largest`.
 bool ParseNumber(const std::string& token, size_t digits, uint64_t largest, uint64_t& value) {
@@ -187,6 +188,11 @@ bool ReadScript(std::istream& in, const std::string& fileName, std::vector<Scrip
     int32_t lineNumber = 0;
     while (std::getline(in, text)) {
         ++lineNumber;
+        // A file that passed through another system may begin with a
+        // byte-order mark and end its lines with CR LF: both are read as if
+        // they were not there (the end line's checksum is of the passes).
+        if (lineNumber == 1 && text.rfind(kByteOrderMark, 0) == 0) text.erase(0, sizeof kByteOrderMark - 1);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
         if (lineNumber == 1 && IsRecordingMark(text)) {
             if (!ReadMark(text, header, error)) break;
             continue;
@@ -218,6 +224,12 @@ bool ReadScript(std::istream& in, const std::string& fileName, std::vector<Scrip
     }
     if (header.format != 0 && !state.ended) {
         error = Located(fileName, lineNumber, "the recording is cut short: it has no end line");
+        return false;
+    }
+    if (header.format != 0 && header.resourcesLine == 0) {
+        error = fileName +
+                ": the recording does not say which pictures and music it ran with (no '# resources' line), so its "
+                "frames cannot be known to be the same";
         return false;
     }
     return true;

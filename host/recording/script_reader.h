@@ -13,8 +13,12 @@
 #include "host/recording/script_pass.h"
 
 // Reads a whole script. On a malformed line, a recording in a newer format,
-// cut short or edited, returns false with a one-line message
-// "FILE:LINE: what is wrong", and `script` is left incomplete.
+// cut short, edited or without its resources line, returns false with a
+// one-line message "FILE:LINE: what is wrong" (or "FILE: what" where no
+// line is to blame), and `script` is left incomplete. A byte-order mark at
+// the start and CR LF line ends are read as if they were not there. A
+// recording made by another version of the program is read like any other:
+// its format and its resources say whether its frames can be the same.
 bool ReadScript(std::istream& in, const std::string& fileName, std::vector<ScriptPass>& script, RecordingHeader& header,
                 std::string& error);
 

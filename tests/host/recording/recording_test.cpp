@@ -197,10 +197,56 @@ TEST(Recording, ABadRecordingSaysWhereAndWhatIsWrong) {
         {Replaced(good, ours, other),
          "race.txt:5: recorded with other pictures and music (" + other + "; these are " + ours + ")"},
         {"\x89PNG\r\n\x1a\n", "race.txt:1: DT must be whole milliseconds (0 to 4294967295), not '\\x89PNG'"},
+        {Replaced(good, "# resources " + ours + "\n", ""),
+         "race.txt: the recording does not say which pictures and music it ran with (no '# resources' line), so "
+         "its frames cannot be known to be the same"},
+        // A byte-order mark is taken away only at the very start.
+        {"33 -\n\xEF\xBB\xBF"
+         "33 -\n",
+         "race.txt:2: DT must be whole milliseconds (0 to 4294967295), not '\xEF\xBB\xBF"
+         "33'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReadError(c.text), c.error);
+    }
+}
+
+// A recording that passed through another system: a byte-order mark, CR LF
+// line ends, or both, and another version of the program in its header.
+TEST(Recording, ARecordingThatTravelledReadsAsItWasWritten) {
+    GamePasses passes;
+    passes.StartLive(Header(), 0);
+    Observe(passes, "| s33 | t s66 A | s99 a | t");
+    const std::string good = passes.Recording();
+    std::string crlf;
+    for (const char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string texts[] = {
+        "\xEF\xBB\xBF" + good,
+        crlf,
+        "\xEF\xBB\xBF" + crlf,
+        Replaced(good, "# program kelvarin 1.0.0", "# program kelvarin 9.9.9"),
+    };
+    std::vector<ScriptPass> expected;
+    RecordingHeader header;
+    std::string error;
+    std::istringstream goodIn(good);
+    ASSERT_TRUE(ReadScript(goodIn, "race.txt", expected, header, error)) << error;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::istringstream in(text);
+        std::vector<ScriptPass> script;
+        RecordingHeader read;
+        ASSERT_TRUE(ReadScript(in, "race.txt", script, read, error)) << error;
+        ASSERT_EQ(script.size(), expected.size());
+        for (size_t i = 0; i < script.size(); ++i) {
+            EXPECT_EQ(script[i].dt, expected[i].dt);
+            EXPECT_EQ(script[i].tap, expected[i].tap);
+            EXPECT_EQ(script[i].accelerate, expected[i].accelerate);
+        }
+        EXPECT_EQ(read.format, 1);
+        EXPECT_EQ(read.resources, header.resources);
+        EXPECT_EQ(read.host, header.host);
     }
 }
 
