@@ -15,10 +15,11 @@
 //                                               in a race it asks, or goes on
 //   the window's close button                   the quit message, at once
 //   F11, Alt+Enter                              full screen on and off
-//   P, controller Back                          pause and go on (time/pause.h)
+//   P, controller Back                          pause and go on
+//                                               (host/common/game_pause.h)
 //   the window losing the focus, minimised      pause, until it has it back
 //   M; - and = (and the keypad's)               mute; softer and louder
-//                                               (audio/sound_level.h, video/overlay.h)
+//                                               (host/common/host_keys.h, overlay.h)
 //   watching a recording (--watch): Escape stops, P and Back pause, the
 //   right arrow or a controller's right shoulder held runs it four times as
-//   fast; clicks, touches and Start do nothing
+//   fast; clicks, touches, Start and Enter do nothing

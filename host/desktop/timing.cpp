@@ -12,7 +12,7 @@
 
 #include "host/common/pass_pacer.h"
 #include "host/common/pausable_clock.h"
-#include "host/desktop/audio.h"
+#include "host/common/sound_output.h"
 #include "host/desktop/desktop_run.h"
 #include "host/desktop/rules/pass_record.h"
 #include "port/host.h"
