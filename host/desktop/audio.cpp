@@ -19,15 +19,14 @@
 // sound device works, SDL's "dummy" driver stands in: it takes the frames
 // at the same pace and discards them, silently; with no output at all the
 // song is still rendered, and discarded, pass by pass.
-#include "host/desktop/audio.h"
-
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <vector>
 
+#include "host/common/sound_output.h"
 #include "host/common/sound_span.h"
-#include "host/desktop/quiet_alsa.h"
 #include "host/desktop/sdl_start.h"
 #include "port/host.h"
 
@@ -51,6 +50,27 @@ bool filling = false;  // the queue ran dry: the device waits until it is deep a
 bool held = false;
 SoundLevel level = kStartSoundLevel;
 int16_t block[kSoundBlockFrames * kChannels];
+
+// ALSA's error handler: where it would print, nothing is printed.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+
+// The ALSA library writes its own lines on standard error when it finds no
+// sound device; the host says so once itself, so ALSA's are kept out. SDL
+// loads ALSA itself when it tries it; the handler is set in that same
+// library, loaded here first (and kept loaded). Without ALSA there is
+// nothing to quieten.
+void QuietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (alsa == nullptr) return;
+    const auto setHandler = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr) setHandler(IgnoreAlsaError);
+}
 
 Uint32 QueueBytes(int32_t milliseconds) { return static_cast<Uint32>(frameRate * milliseconds / 1000 * kFrameBytes); }
 

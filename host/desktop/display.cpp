@@ -8,6 +8,8 @@
 #include "assets/art/window_icon.h"
 #include "host/common/display_memory.h"
 #include "host/common/frame_layout.h"
+#include "host/common/game_pause.h"
+#include "host/common/sound_output.h"
 #include "host/desktop/overlay.h"
 #include "host/desktop/rules/window_scale.h"
 #include "host/desktop/run_settings.h"
@@ -129,6 +131,9 @@ bool HostCreateWindow(int32_t, int32_t) {
         return false;
     }
     CatchLostDisplay();
+    // The pause holds the game's time and its sound; Escape on the title
+    // ends the program.
+    StartGamePause(GamePauseHost{true, SoundOutputOpen, HoldGameTime, HoldSoundOutput});
     // Controllers are welcome but not needed: without them the keyboard plays.
     if (!StartSdlSubsystems(SDL_INIT_GAMECONTROLLER)) {
         std::fprintf(stderr, "kelvarin: game controllers unavailable: %s\n", SDL_GetError());

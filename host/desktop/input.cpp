@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include "host/common/controller_thresholds.h"
 #include "host/common/frame_layout.h"
-#include "host/desktop/audio.h"
+#include "host/common/game_pause.h"
+#include "host/common/host_keys.h"
+#include "host/common/sound_output.h"
 #include "host/desktop/desktop_run.h"
 #include "host/desktop/display.h"
 #include "host/desktop/keep_settings.h"
 #include "host/desktop/overlay.h"
-#include "host/desktop/pause.h"
 #include "host/desktop/result_screen.h"
 #include "host/desktop/run_settings.h"
 #include "port/host.h"
@@ -21,19 +23,11 @@ namespace {
 constexpr int32_t kMaxControllers = 8;
 SDL_GameController* controllers[kMaxControllers] = {};
 
-// How far the left stick or the right trigger must move to count as pressed
-// (of 32767), so that a stick at rest never steers.
-constexpr int16_t kStickThreshold = 12000;
-constexpr int16_t kTriggerThreshold = 8000;
-
 // How often the paused host looks at the window, to redraw it and to take
 // the sound level's overlay away again.
 constexpr int32_t kPausedWait = 100;  // milliseconds
 
-// A click that gives the window its focus back ends a pause; it is not a tap
-// too (one would ask to end the race). Clicks that close after a pause are
-// let go.
-constexpr uint64_t kTapsHeldAfterPause = 300;  // milliseconds
+// Taps are let go for a moment after a pause (host/common/host_keys.h).
 uint64_t tapsHeldUntil = 0;
 
 void OpenController(int32_t deviceIndex) {
@@ -56,10 +50,26 @@ void CloseController(SDL_JoystickID id) {
     }
 }
 
-// The input by the rules of the pause and the question (time/pause.h); a
-// tap the game is to have goes to the display point (x, y). Whatever
-// changed shows at once, as no pass presents the window while paused.
+// The window's close button quits at once, ending any pause so that the
+// game can go.
+void Close() {
+    EndPause();
+    if (RunPasses().Quit()) QueueQuit();
+}
+
+// The input by the rules of the pause and the question (host/common/
+// game_pause.h), and of watching a recording (host/common/host_keys.h),
+// where Escape stops as the close button does; a tap the game is to have
+// goes to the display point (x, y). Whatever changed shows at once, as no
+// pass presents the window while paused.
 void Take(PromptInput input, int32_t x, int32_t y) {
+    if (RunPasses().Watching()) {
+        switch (WhileWatching(input)) {
+        case WatchedInput::AsLive: break;
+        case WatchedInput::Nothing: return;
+        case WatchedInput::Stops: Close(); return;
+        }
+    }
     switch (TakeInput(input)) {
     case PromptAction::None: break;
     case PromptAction::Hold:
@@ -97,29 +107,6 @@ void TapAtTouch(float x, float y) {
                      static_cast<int32_t>(y * static_cast<float>(height)));
 }
 
-// The window's close button quits at once, ending any pause so that the
-// game can go.
-void Close() {
-    EndPause();
-    if (RunPasses().Quit()) QueueQuit();
-}
-
-// Watching a recording, the game's taps come from it: the player's clicks,
-// touches and Start do nothing, and Escape stops at once.
-bool TakenByWatching(const SDL_Event& event) {
-    if (!RunPasses().Watching()) return false;
-    switch (event.type) {
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym != SDLK_ESCAPE) return false;
-        Close();
-        return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_FINGERDOWN: return true;
-    case SDL_CONTROLLERBUTTONDOWN: return event.cbutton.button == SDL_CONTROLLER_BUTTON_START;
-    default: return false;
-    }
-}
-
 void ChangeSoundLevel(SoundLevel level) {
     SetSoundLevel(level);
     RememberSoundLevel(level);
@@ -127,27 +114,40 @@ void ChangeSoundLevel(SoundLevel level) {
     PresentWindow();  // at once also while paused
 }
 
+// The host's keys by the letter or sign they make, as SDL's keycodes name
+// them.
+HostKey KeyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_MINUS: return HostKey::Minus;
+    case SDLK_EQUALS: return HostKey::Equals;
+    case SDLK_PLUS: return HostKey::Plus;
+    case SDLK_KP_MINUS: return HostKey::KeypadMinus;
+    case SDLK_KP_PLUS: return HostKey::KeypadPlus;
+    case SDLK_ESCAPE: return HostKey::Escape;
+    case SDLK_F11: return HostKey::F11;
+    case SDLK_RETURN: return HostKey::Enter;
+    case SDLK_KP_ENTER: return HostKey::KeypadEnter;
+    case SDLK_p: return HostKey::P;
+    case SDLK_m: return HostKey::M;
+    default: return HostKey::Other;
+    }
+}
+
 void HandleKey(const SDL_KeyboardEvent& key) {
-    const SDL_Keycode code = key.keysym.sym;
     SoundLevel level = CurrentSoundLevel();
-    // Volume steps repeat while the key is held; the rest do not.
-    if (code == SDLK_MINUS || code == SDLK_KP_MINUS) {
-        ChangeSoundLevel(SofterSound(level));
-    } else if (code == SDLK_EQUALS || code == SDLK_PLUS || code == SDLK_KP_PLUS) {
-        ChangeSoundLevel(LouderSound(level));
-    } else if (key.repeat != 0) {
-        return;
-    } else if (code == SDLK_ESCAPE) {
-        Take(PromptInput::Escape);
-    } else if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) {
-        ToggleFullscreen();
-    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
-        Take(PromptInput::Enter);
-    } else if (code == SDLK_p) {
-        Take(PromptInput::PauseKey);
-    } else if (code == SDLK_m) {
+    switch (HostKeyAction(KeyOf(key.keysym.sym), key.repeat != 0, (key.keysym.mod & KMOD_ALT) != 0)) {
+    case KeyAction::None:
+    case KeyAction::Held: break;
+    case KeyAction::Softer: ChangeSoundLevel(SofterSound(level)); break;
+    case KeyAction::Louder: ChangeSoundLevel(LouderSound(level)); break;
+    case KeyAction::Mute:
         level.muted = !level.muted;
         ChangeSoundLevel(level);
+        break;
+    case KeyAction::FullScreen: ToggleFullscreen(); break;
+    case KeyAction::Escape: Take(PromptInput::Escape); break;
+    case KeyAction::Enter: Take(PromptInput::Enter); break;
+    case KeyAction::Pause: Take(PromptInput::PauseKey); break;
     }
 }
 
@@ -182,7 +182,6 @@ void HandleControllerButton(uint8_t button) {
 }
 
 void HandleEvent(const SDL_Event& event) {
-    if (TakenByWatching(event)) return;
     switch (event.type) {
     case SDL_QUIT: Close(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
@@ -201,7 +200,7 @@ void HandleEvent(const SDL_Event& event) {
     }
 }
 
-// One of the action's keys (settings/driving_keys.h) is held.
+// One of the action's keys (rules/driving_keys.h) is held.
 bool KeyboardDown(DrivingAction action) {
     const Uint8* state = SDL_GetKeyboardState(nullptr);
     for (const uint16_t usage : StartingSettings().keys.usages[action]) {
@@ -274,7 +273,7 @@ void HostPollInput() {
     KeepSettings();
 }
 
-// Each key's first answer in a pass holds for the pass (recording/desktop_run.h).
+// Each key's first answer in a pass holds for the pass (desktop_run.h).
 bool HostKeyDown(int32_t virtualKey) {
     GamePasses& passes = RunPasses();
     if (virtualKey == kLandscapeLeftKey) {

@@ -6,7 +6,7 @@
 //   Right arrow, D, d-pad right, stick right    steer right (kLandscapeRightKey)
 //   Up, Space, W, controller A, right trigger   accelerate  (kAccelerateKey)
 //                                               (the keys as the settings set
-//                                               them: settings/driving_keys.h)
+//                                               them: rules/driving_keys.h)
 //   click, touch, controller Start              on the title a tap; in a race it
 //                                               asks first, and again is the tap
 //   Enter, the keypad's Enter                   on the title a tap; the answer
@@ -15,10 +15,11 @@
 //                                               in a race it asks, or goes on
 //   the window's close button                   the quit message, at once
 //   F11, Alt+Enter                              full screen on and off
-//   P, controller Back                          pause and go on (time/pause.h)
+//   P, controller Back                          pause and go on
+//                                               (host/common/game_pause.h)
 //   the window losing the focus, minimised      pause, until it has it back
 //   M; - and = (and the keypad's)               mute; softer and louder
-//                                               (audio/sound_level.h, video/overlay.h)
+//                                               (host/common/host_keys.h, overlay.h)
 //   watching a recording (--watch): Escape stops, P and Back pause, the
 //   right arrow or a controller's right shoulder held runs it four times as
-//   fast; clicks, touches and Start do nothing
+//   fast; clicks, touches, Start and Enter do nothing

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/desktop/audio.h"
+#include "host/common/sound_output.h"
 #include "host/desktop/desktop_run.h"
 #include "host/desktop/keep_settings.h"
 #include "host/desktop/result_screen.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "host/common/game_pause.h"
 #include "host/common/overlay_font.h"
-#include "host/desktop/audio.h"
-#include "host/desktop/pause.h"
+#include "host/common/sound_output.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout) {
         return;
     }
     char levelText[16];
-    if (AskingToEnd()) {
+    if (PauseState() == PromptState::Asking) {
         for (const char* line : kEndPrompt) lines[count++] = line;
     } else if (GamePaused()) {
         lines[count++] = "PAUSED";

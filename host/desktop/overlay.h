@@ -1,8 +1,8 @@
 #pragma once
 // The host's own messages over the picture: "PAUSED" while the game is
 // paused, the question and its answers while it asks before the race ends
-// (pause.h), the sound level for a moment after it changes, and the
-// result card after a race. Drawn into the window over the magnified frame,
+// (host/common/game_pause.h), the sound level for a moment after it
+// changes, and the result card after a race. Drawn into the window over the magnified frame,
 // never into the game's display.
 #include <SDL.h>
 

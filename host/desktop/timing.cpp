@@ -12,7 +12,7 @@
 
 #include "host/common/pass_pacer.h"
 #include "host/common/pausable_clock.h"
-#include "host/desktop/audio.h"
+#include "host/common/sound_output.h"
 #include "host/desktop/desktop_run.h"
 #include "host/desktop/rules/pass_record.h"
 #include "port/host.h"
@@ -33,7 +33,7 @@ uint64_t SteadyMicroseconds() {
 
 }  // namespace
 
-// The count as the pass's sleep ended (recording/desktop_run.h).
+// The count as the pass's sleep ended (desktop_run.h).
 uint32_t HostTickCount() { return RunPasses().Ticks(); }
 
 // As the sleep ends, the sound of the game's time it stood for is rendered;

@@ -2,7 +2,7 @@
 // The game's time on the desktop (host.h: HostTickCount, HostSleep). The tick
 // count is SDL's milliseconds less the time the game was held still (the
 // pause, host/common/pausable_clock.h), so the game never sees a pause, read
-// once per pass as its sleep ends (recording/desktop_run.h); the sleep
+// once per pass as its sleep ends (desktop_run.h); the sleep
 // keeps the pace of host/common/pass_pacer.h.
 #include <cstdint>
 

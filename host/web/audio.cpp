@@ -2,9 +2,9 @@
 // game's thread as its sleep ends and passed to the page as 16-bit
 // interleaved stereo. The page keeps them until its worklet runs (the first
 // gesture lets it start) and the worklet plays them from a queue about a
-// fifth of a second deep (sound_worklet.js); the sound level is the page's
-// gain.
-#include "host/web/audio.h"
+// fifth of a second deep (sound_worklet.js). The sound level is the page's
+// gain after the worklet, so that it applies at once.
+#include "host/common/sound_output.h"
 
 #include <emscripten.h>
 

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "host/common/controller_thresholds.h"
+
 namespace {
 
 // The standard mapping's buttons and axes.
@@ -16,10 +18,10 @@ constexpr int kPadLeft = 14;
 constexpr int kPadRight = 15;
 constexpr int kLeftStickX = 0;
 
-// How far the stick or the trigger must move to count, the desktop's
-// 12000 and 8000 of 32767, so that a stick at rest never steers.
-constexpr double kStickThreshold = 12000.0 / 32767.0;
-constexpr double kTriggerThreshold = 8000.0 / 32767.0;
+// How far the stick or the trigger must move to count, as on the desktop,
+// on the Gamepad API's scale of 0 to 1.
+constexpr double kStickFraction = static_cast<double>(kStickThreshold) / kAxisFull;
+constexpr double kTriggerFraction = static_cast<double>(kTriggerThreshold) / kAxisFull;
 
 constexpr int kMaxGamepads = 8;
 bool startWasDown[kMaxGamepads] = {};
@@ -48,11 +50,11 @@ GamepadLook LookAtGamepads() {
         startWasDown[index] = start;
         backWasDown[index] = back;
         if (!present) continue;
-        look.steerLeft = look.steerLeft || Pressed(pad, kPadLeft) || Axis(pad, kLeftStickX) < -kStickThreshold;
-        look.steerRight = look.steerRight || Pressed(pad, kPadRight) || Axis(pad, kLeftStickX) > kStickThreshold;
+        look.steerLeft = look.steerLeft || Pressed(pad, kPadLeft) || Axis(pad, kLeftStickX) < -kStickFraction;
+        look.steerRight = look.steerRight || Pressed(pad, kPadRight) || Axis(pad, kLeftStickX) > kStickFraction;
         look.rightShoulder = look.rightShoulder || Pressed(pad, kRightShoulder);
         look.accelerate = look.accelerate || Pressed(pad, kButtonA) ||
-                          (kRightTrigger < pad.numButtons && pad.analogButton[kRightTrigger] > kTriggerThreshold);
+                          (kRightTrigger < pad.numButtons && pad.analogButton[kRightTrigger] > kTriggerFraction);
     }
     return look;
 }

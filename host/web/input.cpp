@@ -8,14 +8,16 @@
 
 #include "host/common/driving_keys.h"
 #include "host/common/frame_layout.h"
+#include "host/common/game_pause.h"
+#include "host/common/host_keys.h"
 #include "host/common/key_names.h"
+#include "host/common/sound_output.h"
 #include "host/recording/recorded_run.h"
-#include "host/web/audio.h"
 #include "host/web/display.h"
 #include "host/web/gamepads.h"
 #include "host/web/overlay.h"
-#include "host/web/pause.h"
 #include "host/web/stored_level.h"
+#include "host/web/timing.h"
 #include "port/host.h"
 #include "port/key_assignment.h"
 #include "port/message_queue.h"
@@ -42,10 +44,7 @@ constexpr int32_t kMaxPendingTaps = 16;
 Tap pendingTaps[kMaxPendingTaps];
 int32_t pendingTapCount = 0;
 
-// A click that gives the page its focus back ends a pause; it is not a tap
-// too (one would ask to end the race). Clicks that close after a pause are
-// let go.
-constexpr double kTapsHeldAfterPause = 300.0;  // milliseconds
+// Taps are let go for a moment after a pause (host/common/host_keys.h).
 double tapsHeldUntil = 0.0;
 
 EM_JS(void, PageToggleFullscreen, (), { Module.page.toggleFullscreen(); });
@@ -64,27 +63,29 @@ DrivingAction KeyAction(const char* code) {
     return kDrivingActions;
 }
 
-// Watching a recording, the game's taps come from it: the player's taps,
-// Enter and Start do nothing, and Escape stops at once.
-bool TakenByWatching(PromptInput input) {
-    if (!RunPasses().Watching()) return false;
-    switch (input) {
-    case PromptInput::Escape:
-        EndPause();
-        if (RunPasses().Quit()) QueueQuit();
-        return true;
-    case PromptInput::Tap:
-    case PromptInput::Enter: return true;
-    default: return false;
-    }
+// Watching, Escape stops the recording at once, ending any pause.
+void StopWatching() {
+    EndPause();
+    ShowPrompt(PauseState());
+    if (RunPasses().Quit()) QueueQuit();
 }
 
-// The input by the rules of the pause and the question (pause.h); a tap
-// the game is to have goes to the display point (x, y) at its next look at
-// its queue. No input quits: Escape on the title does nothing in the page.
+// The input by the rules of the pause and the question (host/common/
+// game_pause.h), and of watching a recording (host/common/host_keys.h); a
+// tap the game is to have goes to the display point (x, y) at its next look
+// at its queue. The overlay shows the state the input leaves. No input
+// quits: Escape on the title does nothing in the page.
 void Take(PromptInput input, int32_t x, int32_t y) {
-    if (TakenByWatching(input)) return;
-    if (TakeInput(input) != PromptAction::Tap || pendingTapCount == kMaxPendingTaps) return;
+    if (RunPasses().Watching()) {
+        switch (WhileWatching(input)) {
+        case WatchedInput::AsLive: break;
+        case WatchedInput::Nothing: return;
+        case WatchedInput::Stops: StopWatching(); return;
+        }
+    }
+    const PromptAction action = TakeInput(input);
+    ShowPrompt(PauseState());
+    if (action != PromptAction::Tap || pendingTapCount == kMaxPendingTaps) return;
     pendingTaps[pendingTapCount++] = Tap{x, y};
 }
 
@@ -107,28 +108,49 @@ void ChangeSoundLevel(SoundLevel level) {
     ShowSoundLevel(level);
 }
 
-// The desktop's keys beside the controls; true for a key handled.
+// The host's keys by their KeyboardEvent.code: their places on the
+// keyboard.
+struct WebKey {
+    const char* code;
+    HostKey key;
+};
+constexpr WebKey kWebKeys[] = {
+    {"Minus", HostKey::Minus},
+    {"Equal", HostKey::Equals},
+    {"NumpadSubtract", HostKey::KeypadMinus},
+    {"NumpadAdd", HostKey::KeypadPlus},
+    {"Escape", HostKey::Escape},
+    {"F11", HostKey::F11},
+    {"Enter", HostKey::Enter},
+    {"NumpadEnter", HostKey::KeypadEnter},
+    {"KeyP", HostKey::P},
+    {"KeyM", HostKey::M},
+};
+
+HostKey KeyOf(const char* code) {
+    for (const WebKey& key : kWebKeys) {
+        if (Is(code, key.code)) return key.key;
+    }
+    return HostKey::Other;
+}
+
+// The desktop's keys beside the controls; true for a key handled, held
+// down or not.
 bool HandleKeyDown(const EmscriptenKeyboardEvent& key) {
-    const char* code = key.code;
     SoundLevel level = CurrentSoundLevel();
-    // Volume steps repeat while the key is held; the rest do not.
-    if (Is(code, "Minus") || Is(code, "NumpadSubtract")) {
-        ChangeSoundLevel(SofterSound(level));
-    } else if (Is(code, "Equal") || Is(code, "NumpadAdd")) {
-        ChangeSoundLevel(LouderSound(level));
-    } else if (Is(code, "Escape")) {
-        if (!key.repeat) Take(PromptInput::Escape);
-    } else if (Is(code, "F11") || ((Is(code, "Enter") || Is(code, "NumpadEnter")) && key.altKey)) {
-        if (!key.repeat) PageToggleFullscreen();
-    } else if (Is(code, "Enter") || Is(code, "NumpadEnter")) {
-        if (!key.repeat) Take(PromptInput::Enter);
-    } else if (Is(code, "KeyP")) {
-        if (!key.repeat) Take(PromptInput::PauseKey);
-    } else if (Is(code, "KeyM")) {
+    switch (HostKeyAction(KeyOf(key.code), key.repeat, key.altKey)) {
+    case KeyAction::None: return false;
+    case KeyAction::Held: break;
+    case KeyAction::Softer: ChangeSoundLevel(SofterSound(level)); break;
+    case KeyAction::Louder: ChangeSoundLevel(LouderSound(level)); break;
+    case KeyAction::Mute:
         level.muted = !level.muted;
-        if (!key.repeat) ChangeSoundLevel(level);
-    } else {
-        return false;
+        ChangeSoundLevel(level);
+        break;
+    case KeyAction::FullScreen: PageToggleFullscreen(); break;
+    case KeyAction::Escape: Take(PromptInput::Escape); break;
+    case KeyAction::Enter: Take(PromptInput::Enter); break;
+    case KeyAction::Pause: Take(PromptInput::PauseKey); break;
     }
     return true;
 }
@@ -191,6 +213,9 @@ EM_BOOL OnTouchStart(int, const EmscriptenTouchEvent* event, void*) {
 }  // namespace
 
 void ListenForInput() {
+    // The pause holds the passes and the sound; Escape on the title does
+    // nothing, as it leaves full screen in the browser.
+    StartGamePause(GamePauseHost{false, SoundOutputOpen, HoldPasses, HoldSoundOutput});
     SetSoundLevel(StoredSoundLevel());
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, OnKey);

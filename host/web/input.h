@@ -17,7 +17,8 @@
 //                                            never ends the game here
 //   F11, Alt+Enter                           full screen on and off
 //   P, on-screen pause, controller Back      pause and go on, or go on from
-//                                            the question (pause.h)
+//                                            the question
+//                                            (host/common/game_pause.h)
 //   the page losing the focus                pause, until it has it back
 //   M; - and = (and the keypad's)            mute; softer and louder, kept
 //                                            (stored_level.h, overlay.h)

@@ -58,7 +58,7 @@ int main() {
         PageGameEnded(kStartUpFailureExit, "");
         return kStartUpFailureExit;
     }
-    RunPasses(RunPass);
+    StartPassTimers(RunPass);
     // main returns to the browser; the runtime stays for the passes.
     emscripten_exit_with_live_runtime();
 }

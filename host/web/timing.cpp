@@ -10,8 +10,8 @@
 
 #include "host/common/pass_pacer.h"
 #include "host/common/pausable_clock.h"
+#include "host/common/sound_output.h"
 #include "host/recording/recorded_run.h"
-#include "host/web/audio.h"
 #include "port/host.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr double kMicrosecondsPerMillisecond = 1000.0;
 
 PausableClock gameTime{};
 bool pageHidden = false;
-bool paused = false;  // the pause (pause.h)
+bool paused = false;  // the pause (host/common/game_pause.h)
 
 PassPacer pacer{};
 bool (*runPass)() = nullptr;  // null before the game starts and once it has ended
@@ -88,7 +88,7 @@ void FollowPageVisibility() {
     emscripten_set_visibilitychange_callback(nullptr, false, OnVisibilityChange);
 }
 
-void RunPasses(bool (*pass)()) {
+void StartPassTimers(bool (*pass)()) {
     runPass = pass;
     FollowHold();
 }

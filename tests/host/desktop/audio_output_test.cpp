@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/desktop/audio.h"
+#include "host/common/sound_output.h"
 #include "port/host.h"
 #include "tests/support/temp_folder.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/common/game_pause.h"
 #include "host/desktop/display.h"
-#include "host/desktop/pause.h"
 #include "port/host.h"
 #include "port/key_assignment.h"
 #include "port/wince.h"

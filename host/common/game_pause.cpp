@@ -1,35 +1,36 @@
-#include "host/web/pause.h"
-
-#include "host/web/audio.h"
-#include "host/web/overlay.h"
-#include "host/web/timing.h"
+#include "host/common/game_pause.h"
 
 namespace {
 
-// Escape on the title does nothing.
+GamePauseHost host{};
 EndPrompt prompt{PromptState::Running, false};
 bool held = false;
 
 void Hold(bool hold) {
     if (hold == held) return;
     held = hold;
-    HoldSoundOutput(hold);
-    HoldPasses(hold);
+    host.holdTime(hold);
+    host.holdSound(hold);
 }
 
 }  // namespace
 
+void StartGamePause(const GamePauseHost& newHost) {
+    host = newHost;
+    prompt.escapeQuitsTitle = host.escapeQuitsTitle;
+}
+
 bool GamePaused() { return held; }
 
+PromptState PauseState() { return prompt.state; }
+
 PromptAction TakeInput(PromptInput input) {
-    const PromptAction action = StepEndPrompt(prompt, input, SoundOutputOpen());
+    const PromptAction action = StepEndPrompt(prompt, input, host.racing());
     Hold(PromptHolds(prompt));
-    ShowPrompt(prompt.state);
     return action;
 }
 
 void EndPause() {
     prompt.state = PromptState::Running;
     Hold(false);
-    ShowPrompt(prompt.state);
 }

@@ -1,10 +1,14 @@
 #pragma once
-// The desktop's sound output beyond host.h: what the rest of the host needs
-// of it.
+// The sound output of a host with a window beyond host.h (HostOpenAudio and
+// the rest), what the rest of the host needs of it: the desktop's over SDL
+// (host/desktop/audio.cpp) and the page's AudioWorklet (host/web/audio.cpp)
+// each make it. The sound follows the game's passes as in the replay tool.
+#include <cstdint>
+
 #include "host/common/sound_level.h"
 
 // Renders the sound of a pass's sleep, `milliseconds` of the game's time,
-// and queues it for the device unless it is not to be heard; called as the
+// and hands it to the device unless it is not to be heard; called as the
 // sleep ends, on the game's thread.
 void PlayPassSound(uint32_t milliseconds, bool heard);
 
@@ -15,5 +19,5 @@ bool SoundOutputOpen();
 void HoldSoundOutput(bool held);
 
 SoundLevel CurrentSoundLevel();
-// The level applies to the frames queued from now on.
+// The level applies to the sound from now on.
 void SetSoundLevel(SoundLevel level);
