@@ -13,6 +13,7 @@
 #include "host/desktop/overlay.h"
 #include "host/desktop/result_screen.h"
 #include "host/desktop/run_settings.h"
+#include "host/desktop/timing.h"
 #include "port/host.h"
 #include "port/key_assignment.h"
 #include "port/message_queue.h"
@@ -50,11 +51,22 @@ void CloseController(SDL_JoystickID id) {
     }
 }
 
+// The quit messages queued by the input, so that a long wait knows one came.
+int32_t quitsQueued = 0;
+
+// The quit message, queued when the run lets the game have it now (a tap
+// it is to see first makes it wait for the next pass).
+void QuitWhenTheRunAllows() {
+    if (!RunPasses().Quit()) return;
+    QueueQuit();
+    ++quitsQueued;
+}
+
 // The window's close button quits at once, ending any pause so that the
 // game can go.
 void Close() {
     EndPause();
-    if (RunPasses().Quit()) QueueQuit();
+    QuitWhenTheRunAllows();
 }
 
 // The input by the rules of the pause and the question (host/common/
@@ -80,9 +92,7 @@ void Take(PromptInput input, int32_t x, int32_t y) {
         if (SoundOutputOpen()) NoteRaceEndedByPlayer();
         QueueTap(x, y);
         break;
-    case PromptAction::Quit:
-        if (RunPasses().Quit()) QueueQuit();
-        break;
+    case PromptAction::Quit: QuitWhenTheRunAllows(); break;
     }
 }
 
@@ -248,13 +258,10 @@ bool FasterHeld() {
     return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_RIGHT] != 0 || AnyController(ControllerRightShoulder);
 }
 
-}  // namespace
-
-// What changed is kept after the events are handled, so that a change and
-// a signal that come together are both seen.
-void HostPollInput() {
-    LookAtQueue();
-    FollowRace();  // after the race frame of the pass before
+// What the player and the window said since the last look, answered; the
+// pause holds the game here. What changed is kept after the events are
+// handled, so that a change and a signal that come together are both seen.
+void AnswerInput() {
     if (GameWindow() != nullptr) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -271,6 +278,20 @@ void HostPollInput() {
         }
     }
     KeepSettings();
+}
+
+}  // namespace
+
+void HostPollInput() {
+    LookAtQueue();
+    FollowRace();  // after the race frame of the pass before
+    AnswerInput();
+}
+
+bool AnswerInputDuringWait() {
+    const int32_t quitsBefore = quitsQueued;
+    AnswerInput();
+    return quitsQueued != quitsBefore;
 }
 
 // Each key's first answer in a pass holds for the pass (desktop_run.h).

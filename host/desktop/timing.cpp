@@ -20,6 +20,8 @@
 namespace {
 
 constexpr uint64_t kStatsWindow = 10'000'000;  // microseconds
+// During a longer wait than this the input is answered this often.
+constexpr uint64_t kAnsweredWait = 100'000;  // microseconds
 
 PassPacer pacer{};
 PassRecord passes{};
@@ -31,6 +33,20 @@ uint64_t SteadyMicroseconds() {
             .count());
 }
 
+// Waits for the pass's planned start. A live pass waits at most a pass's
+// time; a watched one may wait up to a second, answering the player, the
+// window and the signals every tenth of a second, and a quit ends it.
+void WaitFor(uint64_t start) {
+    for (;;) {
+        const uint64_t now = SteadyMicroseconds();
+        if (now >= start) return;
+        if (start - now <= kAnsweredWait) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(kAnsweredWait));
+        if (AnswerInputDuringWait()) return;
+    }
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(start)));
+}
+
 }  // namespace
 
 // The count as the pass's sleep ended (desktop_run.h).
@@ -40,7 +56,7 @@ uint32_t HostTickCount() { return RunPasses().Ticks(); }
 // watching four times as fast, it is not heard.
 void HostSleep(uint32_t milliseconds) {
     const uint64_t start = NextPassStart(pacer, SteadyMicroseconds(), PassSleepMicroseconds(milliseconds));
-    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::microseconds(start)));
+    WaitFor(start);
     // The schedule runs from the planned start, so that waking a little late
     // never adds up; the record keeps the real one.
     PassStarted(pacer, start);

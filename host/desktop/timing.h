@@ -9,6 +9,11 @@
 // Holds the game's time still from now on (true) or lets it run on (false).
 void HoldGameTime(bool held);
 
+// Implemented by the input (input.cpp): answers what the player, the window
+// and the ending signals said during a long wait (a watched pass's); true
+// once the quit message is queued, which ends the wait.
+bool AnswerInputDuringWait();
+
 // With KELVARIN_PASS_STATS set in the environment: the pace of the last ten
 // seconds of passes on standard error.
 void ReportPassStats();

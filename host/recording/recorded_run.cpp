@@ -1,5 +1,6 @@
 #include "host/recording/recorded_run.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -17,6 +18,10 @@ namespace {
 
 constexpr uint64_t kMicrosecondsPerMillisecond = 1000;
 constexpr uint64_t kFaster = 4;
+// A pass waits at most a second in real time, whatever a watched
+// recording's DT says (the game still sees the DT in its tick count, so the
+// frames are the same): a recording cannot hold the program.
+constexpr uint32_t kLongestWait = 1000;  // milliseconds
 // Where a tap that waited for its pass, or a watched one, lands: the middle
 // of the display (the game does not look).
 constexpr int32_t kTapX = kDisplayWidth / 2;
@@ -99,6 +104,7 @@ void WatchFaster(bool faster) { watchedFaster = faster; }
 bool WatchingFaster() { return passes.Watching() && watchedFaster; }
 
 uint64_t PassSleepMicroseconds(uint32_t asked) {
-    const uint64_t microseconds = passes.SleepFor(asked) * kMicrosecondsPerMillisecond;
+    const uint64_t milliseconds = std::min(passes.SleepFor(asked), kLongestWait);
+    const uint64_t microseconds = milliseconds * kMicrosecondsPerMillisecond;
     return WatchingFaster() ? microseconds / kFaster : microseconds;
 }

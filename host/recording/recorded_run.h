@@ -43,5 +43,6 @@ void WatchFaster(bool faster);
 bool WatchingFaster();
 
 // How many microseconds this pass's sleep lasts: what the game asks, or
-// what the watched recording says, a quarter of it while held faster.
+// what the watched recording says, a quarter of it while held faster; never
+// more than a second.
 uint64_t PassSleepMicroseconds(uint32_t asked);

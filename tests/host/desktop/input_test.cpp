@@ -13,6 +13,8 @@
 
 #include "host/common/game_pause.h"
 #include "host/desktop/display.h"
+#include "host/recording/recorded_run.h"
+#include "host/recording/recording_format.h"
 #include "port/host.h"
 #include "port/key_assignment.h"
 #include "port/wince.h"
@@ -108,6 +110,33 @@ protected:
 };
 
 HWND DesktopInput::window = nullptr;
+
+// A watched recording's pass whose DT is the longest a script can give
+// waits at most a second, and answers Escape during the wait: the wait takes
+// the key from SDL's queue and the quit message is there as it ends.
+TEST_F(DesktopInput, AWatchedPassOfAnyLengthAnswersEscapeWhileItWaits) {
+    RecordingHeader header;
+    header.format = kRecordingFormat;
+    header.program = "kelvarin test";
+    header.host = "desktop";
+    header.date = UtcDateText(0);
+    header.resources = ResourceSetCrc(EmbeddedResources());
+    ScriptPass longest;
+    longest.dt = UINT32_MAX;
+    const std::string recording =
+        RecordingHeaderText(header) + ScriptLineText(longest) + "\n" + RecordingEndText(1, NextPassesCrc(0, longest));
+    std::string error;
+    ASSERT_TRUE(StartWatchedRun(recording, "long.txt", error)) << error;
+    MSG msg;
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));  // the pass begins
+    Push(KeyDown(SDLK_ESCAPE, KMOD_NONE, 0));
+    HostSleep(33);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 0) << "Escape waits in SDL's queue";
+    EXPECT_EQ(HostTickCount(), UINT32_MAX);  // the game sees the recorded time all the same
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(GetMessageW(&msg, nullptr, 0, 0), 0) << "not the quit message";
+    StartLiveRun("kelvarin test", "desktop", 0);
+}
 
 // Clicks land on the display pixel shown under the pointer, in the display's
 // portrait coordinates; clicks on the border go to the nearest edge.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/recording/game_passes.h"
+#include "host/recording/recorded_run.h"
 #include "host/recording/script_reader.h"
 #include "port/resources.h"
 #include "tests/support/test_script_run.h"
@@ -128,6 +129,21 @@ TEST(Recording, WatchingGivesTheGameTheScriptsPasses) {
     EXPECT_TRUE(passes.KeyDown(ScriptKey::Accelerate, false));
     EXPECT_TRUE(passes.Look().quit);  // the script is over
     EXPECT_TRUE(passes.Quit());
+}
+
+// However long a watched pass's DT, the host waits at most a second for it;
+// the game still sees the whole DT.
+TEST(Recording, AWatchedPassWaitsAtMostASecond) {
+    GamePasses recorded;
+    recorded.StartLive(Header(), 0);
+    Observe(recorded, "| s4294967295 | t s4294967328 | t");
+    std::string error;
+    ASSERT_TRUE(StartWatchedRun(recorded.Recording(), "race.txt", error)) << error;
+    RunPasses().Look();
+    EXPECT_EQ(PassSleepMicroseconds(33), 1'000'000u);
+    EXPECT_EQ(RunPasses().Slept(0), UINT32_MAX);
+    RunPasses().Look();
+    EXPECT_EQ(PassSleepMicroseconds(33), 33'000u);
 }
 
 // The replay tool plays the recording of a live run to the same passes and
