@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ bool KeptFailure(const std::string& name) {
 
 // The seeds written to be refused: a problem on every line.
 const std::set<std::string> kRefusedSeeds = {"settings/by-hand.ini", "records/by-hand.ini"};
+
+// A failure names the target, not its bytes.
+void PrintTo(const CorpusTarget& target, std::ostream* out) { *out << target.name; }
 
 class CorpusTest : public ::testing::TestWithParam<CorpusTarget> {};
 
