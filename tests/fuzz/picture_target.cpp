@@ -25,17 +25,19 @@ bool WithinTheToolsLimit(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-void FuzzPicture(const uint8_t* data, size_t size) {
-    if (!WithinTheToolsLimit(data, size)) return;
+bool FuzzPicture(const uint8_t* data, size_t size) {
+    if (!WithinTheToolsLimit(data, size)) return false;
     const ResourceEntry entry = {"PIC", kPictureId, data, static_cast<uint32_t>(size)};
     const ResourceTable saved = ActiveResourceTable();
     UseResourceTable(ResourceTable{&entry, 1});
     Image image;
-    if (LoadPicture(image, kPictureId)) {
+    const bool loaded = LoadPicture(image, kPictureId);
+    if (loaded) {
         ReleaseImage(image);
     } else if (image.width != 0 || image.height != 0 || image.pixels != nullptr) {
         // A refused picture must leave the Image as it was.
         __builtin_trap();
     }
     UseResourceTable(saved);
+    return loaded;
 }

@@ -29,8 +29,8 @@ uint64_t HeaderPixels(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-void FuzzPng(const uint8_t* data, size_t size) {
-    if (HeaderPixels(data, size) > kMaxPixels) return;
+bool FuzzPng(const uint8_t* data, size_t size) {
+    if (HeaderPixels(data, size) > kMaxPixels) return false;
     const int fd = memfd_create("fuzz-png", 0);
     if (fd < 0) __builtin_trap();
     size_t written = 0;
@@ -41,10 +41,12 @@ void FuzzPng(const uint8_t* data, size_t size) {
     }
     PngPixels pixels;
     std::string error;
-    if (ReadPng("/proc/self/fd/" + std::to_string(fd), pixels, error)) {
+    const bool read = ReadPng("/proc/self/fd/" + std::to_string(fd), pixels, error);
+    if (read) {
         if (pixels.rgba.size() != static_cast<size_t>(pixels.width) * pixels.height * 4) __builtin_trap();
     } else if (error.empty()) {
         __builtin_trap();
     }
     close(fd);
+    return read;
 }

@@ -13,7 +13,7 @@ uint32_t Other(uint32_t value) { return value == 0 ? 1u : value - 1u; }
 
 }  // namespace
 
-void FuzzRecords(const uint8_t* data, size_t size) {
+bool FuzzRecords(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string problems;
     const RaceRecords read = ParseRecords(text, problems);
@@ -27,4 +27,5 @@ void FuzzRecords(const uint8_t* data, size_t size) {
     std::string problemsAfter;
     if (!SameRecords(ParseRecords(UpdatedRecordsText(text, changed), problemsAfter), changed)) __builtin_trap();
     if (problemsAfter != problems) __builtin_trap();
+    return problems.empty();
 }

@@ -45,7 +45,7 @@ void CheckRecordingWrittenBack(const RecordingHeader& header, const std::vector<
 
 }  // namespace
 
-void FuzzReplayScript(const uint8_t* data, size_t size) {
+bool FuzzReplayScript(const uint8_t* data, size_t size) {
     ByteBuffer buffer(data, size);
     std::istream in(&buffer);
     std::vector<ScriptPass> script;
@@ -57,4 +57,5 @@ void FuzzReplayScript(const uint8_t* data, size_t size) {
     if (!parsed && (error.rfind("fuzz.replay:", 0) != 0 || error.find('\n') != std::string::npos)) __builtin_trap();
     if (parsed && script.size() > size) __builtin_trap();
     if (parsed && header.format != 0) CheckRecordingWrittenBack(header, script);
+    return parsed;
 }

@@ -5,7 +5,7 @@
 #include "host/desktop/rules/settings.h"
 #include "tests/fuzz/targets.h"
 
-void FuzzSettings(const uint8_t* data, size_t size) {
+bool FuzzSettings(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string problems;
     const Settings read = ParseSettings(text, problems);
@@ -34,4 +34,5 @@ void FuzzSettings(const uint8_t* data, size_t size) {
     std::string problemsAfter;
     if (!SameSettings(ParseSettings(UpdatedSettingsText(text, changed), problemsAfter), changed)) __builtin_trap();
     if (problemsAfter != expectedProblems) __builtin_trap();
+    return problems.empty();
 }
