@@ -9,7 +9,8 @@
 //
 // The seeds are the fragments in tests/fuzz/seeds/link/ and a link made of
 // each script seed (tests/fuzz/seeds/script/). A fragment that fails is
-// written to tests/corpus/link/ and the program ends with 1.
+// kept in tests/fuzz/seeds/link/ (a seed from then on) and the program ends
+// with 1.
 import fs from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
@@ -99,7 +100,7 @@ async function main() {
     const seconds = Number(process.argv[2] ?? 0);
     const replays = loadReplays();
     const seeds = await seedFragments(replays);
-    const failed = path.join(root, 'tests/corpus/link');
+    const failed = path.join(root, 'tests/fuzz/seeds/link');
     let runs = 0;
     let faults = 0;
     const report = async (fragment) => {
@@ -108,7 +109,7 @@ async function main() {
         if (fault === null) return;
         ++faults;
         fs.mkdirSync(failed, { recursive: true });
-        const file = path.join(failed, `fault-${runs}.txt`);
+        const file = path.join(failed, `fault-${Date.now()}-${runs}.txt`);
         fs.writeFileSync(file, fragment + '\n');
         console.log(`link: ${fault} (kept as ${path.relative(root, file)})`);
     };

@@ -1,9 +1,15 @@
 // The picture tool's PNG reader over arbitrary bytes. The reader takes a
-// path, so the bytes go to an in-memory file first.
+// path, so the bytes go to an in-memory file first. Every whole chunk's CRC
+// is made right before: a changed chunk would otherwise almost always be
+// refused by its CRC, and the fuzzer would never get past the checks into
+// the chunks' contents (a wrong CRC is libpng's own business).
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
+
+#include "host/common/crc32.h"
 
 #include "tests/fuzz/targets.h"
 #include "tools/common/picture_size.h"
@@ -27,15 +33,39 @@ uint64_t HeaderPixels(const uint8_t* data, size_t size) {
     return width > kMaxPictureSide || height > kMaxPictureSide ? 0 : width * height;
 }
 
+uint32_t BigEndian(const uint8_t* bytes) {
+    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+           static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// The bytes, each whole chunk after the signature with the CRC of its type
+// and data; a chunk that runs past the end and whatever follows stay as
+// they are.
+std::vector<uint8_t> WithChunkCrcs(const uint8_t* data, size_t size) {
+    constexpr size_t kSignature = 8;
+    constexpr size_t kChunkFrame = 12;  // length, type, CRC
+    std::vector<uint8_t> bytes(data, data + size);
+    size_t at = kSignature;
+    while (at + kChunkFrame <= size) {
+        const size_t length = BigEndian(&bytes[at]);
+        if (length > size - at - kChunkFrame) break;
+        const uint32_t crc = NextCrc32(0, &bytes[at + 4], length + 4);
+        for (size_t i = 0; i < 4; ++i) bytes[at + 8 + length + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+        at += kChunkFrame + length;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool FuzzPng(const uint8_t* data, size_t size) {
     if (HeaderPixels(data, size) > kMaxPixels) return false;
     const int fd = memfd_create("fuzz-png", 0);
     if (fd < 0) __builtin_trap();
+    const std::vector<uint8_t> bytes = WithChunkCrcs(data, size);
     size_t written = 0;
     while (written < size) {
-        const ssize_t n = write(fd, data + written, size - written);
+        const ssize_t n = write(fd, bytes.data() + written, size - written);
         if (n <= 0) __builtin_trap();
         written += static_cast<size_t>(n);
     }
