@@ -192,6 +192,12 @@ void WriteOutputBytes(OutputFile& file, const void* bytes, size_t size) {
     if (std::fwrite(bytes, 1, size, file.stream) != size) file.error = errno != 0 ? errno : EIO;
 }
 
+int64_t SeekOutputFile(OutputFile& file, int64_t offset, int whence) {
+    const off_t place = ::fseeko(file.stream, static_cast<off_t>(offset), whence) == 0 ? ::ftello(file.stream) : -1;
+    if (place < 0) file.error = errno;
+    return static_cast<int64_t>(place);
+}
+
 bool CommitOutputFile(OutputFile& file, std::string& error) {
     CloseStream(file);
     if (file.error == 0 && !file.temporary.empty()) {

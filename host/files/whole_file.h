@@ -49,6 +49,10 @@ struct OutputFile {
 bool OpenOutputFile(const std::string& path, OutputFile& file, std::string& error);
 // Appends bytes; a failure is kept in file.error and later writes do nothing.
 void WriteOutputBytes(OutputFile& file, const void* bytes, size_t size);
+// Moves where the next bytes go, as fseek does (`whence` SEEK_SET, SEEK_CUR
+// or SEEK_END): the new place, or -1 with the reason kept in file.error (a
+// pipe cannot seek).
+int64_t SeekOutputFile(OutputFile& file, int64_t offset, int whence);
 // Flushes and closes, then puts the file in place. False with "PATH: cannot
 // be written: REASON" when any write, the flush, the close or the rename
 // failed; the temporary file is then removed.
