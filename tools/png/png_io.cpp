@@ -16,8 +16,8 @@
 #include <new>
 #include <utility>
 
-#include "tools/common/input_file.h"
 #include "host/files/whole_file.h"
+#include "tools/common/input_file.h"
 #include "tools/common/picture_size.h"
 
 namespace {
