@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <vector>
 
 #include "host/files/kept_file.h"
+#include "host/files/whole_file.h"
 #include "host/recording/recorded_run.h"
 
 namespace {
@@ -29,13 +31,13 @@ void Keep(const std::string& path, const std::string& text) {
 }
 
 bool ReadWatched(const std::string& path, std::string& error) {
-    std::string text;
-    std::string problem;
-    if (!ReadKeptFile(path, kLargestRecording, "recording", text, problem)) {
-        error = path + ": " + (problem.empty() ? "no such file" : problem);
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (ReadWholeFile(path, kLargestRecording, "recording", bytes, reason) != FileRead::Read) {
+        error = path + ": " + reason;
         return false;
     }
-    return StartWatchedRun(text, path, error);
+    return StartWatchedRun(std::string(bytes.begin(), bytes.end()), path, error);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // Small text files the game keeps for the player between runs (the
-// desktop's settings, the race records): where they live, how they are read
-// without ever waiting on what is not a plain file, and how they are
-// written whole or not at all, through a symbolic link to its target, with
-// the file's mode kept.
+// desktop's settings, the race records, the races kept): where they live,
+// read without ever waiting on what is not a plain file, and written whole
+// or not at all, through a symbolic link to its target, with the file's
+// mode kept, by the rules of whole_file.h.
 #include <cstddef>
 #include <string>
 
@@ -14,21 +14,16 @@
 std::string XdgFilePath(const char* xdgHome, const char* home, const char* homeFolder, const char* name);
 
 // The file's text. False when there is none (`problem` empty) or it cannot
-// be read (`problem` says why). A file over `largest` bytes is "too large
-// for a <kind>".
+// be read (`problem` says why, without the file's name: "not a file (a
+// pipe)"). A file over `largest` bytes is "too large for a <kind>".
 bool ReadKeptFile(const std::string& path, size_t largest, const char* kind, std::string& text, std::string& problem);
-
-// Where the file's text is written: `path`, or when that is a symbolic
-// link, what it points to (followed link by link; a dangling link's target
-// is created).
-std::string WrittenKeptFilePath(const std::string& path);
 
 // A file that could not be read is kept as <file>.bad (beside the link's
 // target) before a new one is written. A folder is left where it is. False
 // with `problem` when it cannot be moved.
 bool SetAsideKeptFile(const std::string& path, std::string& problem);
 
-// Writes the text whole or not at all: into a new file beside the file
-// (WrittenKeptFilePath), then renamed over it, its folder made first, its
-// mode kept. False with `problem` on failure.
+// Writes the text whole or not at all, the folders it is in made first (a
+// bare name is written in the current folder). False with `problem`, "PATH:
+// cannot be written: REASON", on failure.
 bool WriteKeptFile(const std::string& path, const std::string& text, std::string& problem);

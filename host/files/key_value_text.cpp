@@ -54,6 +54,24 @@ void ReadKeyValueText(const std::string& text, const KeyValueReader& read, std::
     }
 }
 
+std::string NewKeyValueText(const std::string& heading, const std::vector<std::string>& keys,
+                            const KeyValueSayer& value) {
+    std::string text = heading + "\n";
+    for (const std::string& key : keys) text += key + " = " + value(key) + "\n";
+    return text;
+}
+
+std::string UpdatedKeyValues(const std::string& text, const std::string& heading, const std::vector<std::string>& keys,
+                             const KeyValueSayer& was, const KeyValueSayer& now, const KeyValueReader& read) {
+    if (text.empty()) return NewKeyValueText(heading, keys, now);
+    std::vector<ChangedKey> changed;
+    for (const std::string& key : keys) {
+        const std::string value = now(key);
+        if (was(key) != value) changed.push_back({key, key + " = " + value});
+    }
+    return UpdatedKeyValueText(text, changed, read);
+}
+
 std::string UpdatedKeyValueText(const std::string& text, const std::vector<ChangedKey>& changed,
                                 const KeyValueReader& read) {
     // The keys still to be put in, until the line their value comes from

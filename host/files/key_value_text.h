@@ -23,6 +23,20 @@ struct ChangedKey {
     std::string line;
 };
 
+// The value a key has, as its line says it.
+using KeyValueSayer = std::function<std::string(const std::string& key)>;
+
+// A whole new text: the comment line `heading`, then "key = value" for each
+// of `keys` in order.
+std::string NewKeyValueText(const std::string& heading, const std::vector<std::string>& keys,
+                            const KeyValueSayer& value);
+
+// `text` with the values of `now` put in: the lines of the keys whose values
+// differ from those of `was` (what `text` says) are rewritten or added, as
+// UpdatedKeyValueText does with `read`. An empty text gives NewKeyValueText.
+std::string UpdatedKeyValues(const std::string& text, const std::string& heading, const std::vector<std::string>& keys,
+                             const KeyValueSayer& was, const KeyValueSayer& now, const KeyValueReader& read);
+
 // `text` with each changed key's line put in: the last line of that key that
 // `read` takes without a problem (the one whose value counts) is rewritten,
 // a key without such a line is added at the end in the given order, and

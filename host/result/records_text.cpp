@@ -9,8 +9,9 @@
 
 namespace {
 
-// The keys in the order a new text lists them.
-const char* const kKeys[] = {"most_laps", "best_lap_ms", "best_position", "best_final_position"};
+// The keys in the order a new text lists them, after its heading.
+const std::vector<std::string> kKeys = {"most_laps", "best_lap_ms", "best_position", "best_final_position"};
+const char* const kHeading = "# Kelvarin's records, written by the game after a race beats one.";
 
 // The largest value each key takes: places count the rivals and the player.
 uint32_t Largest(const std::string& key) {
@@ -43,8 +44,16 @@ uint32_t Value(const std::string& key, const RaceRecords& records) {
     return static_cast<uint32_t>(records.bestFinalPosition);
 }
 
+// The value as its line says it: "none" for a record not set yet.
+KeyValueSayer ValuesOf(const RaceRecords& records) {
+    return [&records](const std::string& key) {
+        const uint32_t value = Value(key, records);
+        return value == 0 ? std::string("none") : std::to_string(value);
+    };
+}
+
 bool Known(const std::string& key) {
-    for (const char* known : kKeys) {
+    for (const std::string& known : kKeys) {
         if (key == known) return true;
     }
     return false;
@@ -64,11 +73,6 @@ std::string ReadLine(const std::string& key, const std::string& value, RaceRecor
     return "";
 }
 
-std::string KeyLine(const std::string& key, const RaceRecords& records) {
-    const uint32_t value = Value(key, records);
-    return key + " = " + (value == 0 ? "none" : std::to_string(value));
-}
-
 }  // namespace
 
 RaceRecords ParseRecords(const std::string& text, std::string& problems) {
@@ -79,23 +83,15 @@ RaceRecords ParseRecords(const std::string& text, std::string& problems) {
     return records;
 }
 
-std::string FormatRecords(const RaceRecords& records) {
-    std::string text = "# Kelvarin's records, written by the game after a race beats one.\n";
-    for (const char* key : kKeys) text += KeyLine(key, records) + "\n";
-    return text;
-}
+std::string FormatRecords(const RaceRecords& records) { return NewKeyValueText(kHeading, kKeys, ValuesOf(records)); }
 
 std::string UpdatedRecordsText(const std::string& text, const RaceRecords& records) {
-    if (text.empty()) return FormatRecords(records);
     std::string ignored;
     const RaceRecords was = ParseRecords(text, ignored);
-    std::vector<ChangedKey> changed;
-    for (const char* key : kKeys) {
-        if (Value(key, was) != Value(key, records)) changed.push_back({key, KeyLine(key, records)});
-    }
     // A line counts for its key when it reads without a problem on its own.
-    return UpdatedKeyValueText(text, changed, [](const std::string& key, const std::string& value) {
-        RaceRecords scratch = kNoRecords;
-        return ReadLine(key, value, scratch);
-    });
+    return UpdatedKeyValues(text, kHeading, kKeys, ValuesOf(was), ValuesOf(records),
+                            [](const std::string& key, const std::string& value) {
+                                RaceRecords scratch = kNoRecords;
+                                return ReadLine(key, value, scratch);
+                            });
 }

@@ -13,7 +13,7 @@
 
 #include "tests/fuzz/targets.h"
 #include "tools/common/picture_size.h"
-#include "tools/common/png_io.h"
+#include "tools/png/png_io.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "tests/support/game_fixture.h"
 #include "tests/support/temp_folder.h"
-#include "tools/common/png_io.h"
 #include "tools/pic/contact_sheet.h"
+#include "tools/png/png_io.h"
 
 namespace {
 

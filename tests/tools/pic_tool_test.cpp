@@ -14,8 +14,8 @@
 #include "tests/support/native_pixel.h"
 #include "tests/support/pic_fixture.h"
 #include "tests/support/temp_folder.h"
-#include "tools/common/png_io.h"
 #include "tools/pic/pic_commands.h"
+#include "tools/png/png_io.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/process_run.h"
 #include "tests/support/temp_folder.h"
-#include "tools/common/png_io.h"
+#include "tools/png/png_io.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "tools/common/output_stream.h"
 
-#include <sys/types.h>
-
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
 OutputFileBuffer::OutputFileBuffer(OutputFile& file) : file_(file) { setp(buffer_, buffer_ + sizeof buffer_); }
@@ -29,13 +27,8 @@ OutputFileBuffer::pos_type OutputFileBuffer::seekoff(off_type offset, std::ios_b
     if ((which & std::ios_base::out) == 0 || !Drain()) return failed;
     const int whence = from == std::ios_base::beg ? SEEK_SET : from == std::ios_base::cur ? SEEK_CUR : SEEK_END;
     // A file that cannot seek (a pipe) fails the same way as a write.
-    const off_t position =
-        ::fseeko(file_.stream, static_cast<off_t>(offset), whence) == 0 ? ::ftello(file_.stream) : -1;
-    if (position < 0) {
-        file_.error = errno;
-        return failed;
-    }
-    return pos_type(off_type(position));
+    const int64_t position = SeekOutputFile(file_, static_cast<int64_t>(offset), whence);
+    return position < 0 ? failed : pos_type(off_type(position));
 }
 
 OutputFileBuffer::pos_type OutputFileBuffer::seekpos(pos_type position, std::ios_base::openmode which) {

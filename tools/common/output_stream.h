@@ -4,7 +4,7 @@
 // reason in the file's `error`; CommitOutputFile reports it.
 #include <streambuf>
 
-#include "tools/common/output_file.h"
+#include "host/files/whole_file.h"
 
 class OutputFileBuffer final : public std::streambuf {
 public:

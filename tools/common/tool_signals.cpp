@@ -2,7 +2,7 @@
 
 #include <signal.h>
 
-#include "tools/common/output_file.h"
+#include "host/files/whole_file.h"
 
 namespace {
 

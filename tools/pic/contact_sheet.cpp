@@ -14,7 +14,7 @@
 #include "gfx/image.h"
 #include "gfx/pic_decoder.h"
 #include "port/resources.h"
-#include "tools/common/png_io.h"
+#include "tools/png/png_io.h"
 
 namespace {
 

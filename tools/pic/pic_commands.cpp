@@ -16,14 +16,14 @@
 #include "gfx/pic_decoder.h"
 #include "gfx/pic_header.h"
 #include "host/common/shown_token.h"
+#include "host/files/whole_file.h"
 #include "port/resources.h"
 #include "tools/common/file_names.h"
 #include "tools/common/input_file.h"
-#include "tools/common/output_file.h"
 #include "tools/common/picture_size.h"
-#include "tools/common/png_io.h"
 #include "tools/common/tool_text.h"
 #include "tools/pic/contact_sheet.h"
+#include "tools/png/png_io.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ int Decode(const std::vector<std::string>& args) {
     const std::string& in = words.paths[0];
     if (!CheckDifferentFiles({in, words.paths[1], words.value}, error)) return Fail(kWrongUse, error);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(in, bytes, error) || !CheckPicSize(in, bytes, error)) return Fail(kFailed, error);
+    if (!ReadInputFile(in, bytes, error) || !CheckPicSize(in, bytes, error)) return Fail(kFailed, error);
     Image image;
     if (!DecodeWithTheGame(bytes, image)) return Fail(kFailed, in + ": " + WhyNotDecoded(bytes));
     const bool written = WriteDecoded(image, in, words.paths[1], words.value, error);

@@ -8,7 +8,7 @@
 // output that cannot be written, 2 for wrong use (an output that is also an
 // input or another output among it); every failure prints one line to
 // standard error, the program's name first. Outputs are written whole or not
-// at all (tools/common/output_file.h).
+// at all (host/files/whole_file.h).
 
 // Runs one command line (argv[0] is the program).
 int RunPicTool(int argc, const char* const* argv);

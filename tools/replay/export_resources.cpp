@@ -1,19 +1,17 @@
 // The resource export: the embedded table's bytes, one file per resource,
-// each written whole or not at all (tools/common/output_file.h).
+// each written whole or not at all (host/files/whole_file.h).
 #include "tools/replay/export_resources.h"
 
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
+#include "host/files/file_paths.h"
+#include "host/files/whole_file.h"
 #include "port/resources.h"
-#include "tools/common/output_file.h"
 
 bool ExportResources(const std::string& directory, std::string& error) {
-    std::error_code failure;
-    std::filesystem::create_directories(directory, failure);
-    if (failure) {
-        error = directory + ": the folder cannot be made: " + failure.message();
+    std::string reason;
+    if (!MakeFolders(directory, reason)) {
+        error = directory + ": the folder cannot be made: " + reason;
         return false;
     }
     const ResourceTable table = EmbeddedResources();

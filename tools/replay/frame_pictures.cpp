@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/game_globals.h"
-#include "tools/common/png_io.h"
+#include "tools/png/png_io.h"
 
 FramePictures::FramePictures(const std::string& directory, int32_t every) : directory_(directory), every_(every) {}
 

@@ -3,14 +3,13 @@
 // returned; bad use exits with 2 and writes nothing; an output that could
 // not be written in full exits with 3. Every message is one line on
 // standard error, the program's name first.
-#include <filesystem>
 #include <iostream>
 #include <ostream>
 #include <string>
-#include <system_error>
 
+#include "host/files/file_paths.h"
+#include "host/files/whole_file.h"
 #include "host/result/race_result.h"
-#include "tools/common/output_file.h"
 #include "tools/common/output_stream.h"
 #include "tools/common/tool_signals.h"
 #include "tools/common/tool_text.h"
@@ -70,10 +69,9 @@ int main(int argc, char** argv) {
     }
 
     if (!command.options.framesDir.empty()) {
-        std::error_code failure;
-        std::filesystem::create_directories(command.options.framesDir, failure);
-        if (failure) {
-            return Fail(kBadUse, command.options.framesDir + ": the folder cannot be made: " + failure.message());
+        std::string reason;
+        if (!MakeFolders(command.options.framesDir, reason)) {
+            return Fail(kBadUse, command.options.framesDir + ": the folder cannot be made: " + reason);
         }
     }
     RunOutput audio;

@@ -66,8 +66,10 @@ std::string ReadInto(const std::string& key, const std::string& value, Settings&
     return problem;
 }
 
-// The keys in the order a new file lists them.
-const char* const kKeys[] = {"fullscreen", "scale", "volume", "mute", "steer_left", "steer_right", "accelerate"};
+// The keys in the order a new file lists them, after its heading.
+const std::vector<std::string> kKeys = {"fullscreen", "scale",       "volume",    "mute",
+                                        "steer_left", "steer_right", "accelerate"};
+const char* const kHeading = "# Kelvarin's settings, written by the game when they change.";
 
 std::string Value(const std::string& key, const Settings& settings) {
     if (key == "fullscreen") return settings.fullscreen ? "1" : "0";
@@ -82,7 +84,9 @@ std::string Value(const std::string& key, const Settings& settings) {
     return "";
 }
 
-std::string KeyLine(const std::string& key, const Settings& settings) { return key + " = " + Value(key, settings); }
+KeyValueSayer ValuesOf(const Settings& settings) {
+    return [&settings](const std::string& key) { return Value(key, settings); };
+}
 
 }  // namespace
 
@@ -101,25 +105,17 @@ Settings ParseSettings(const std::string& text, std::string& problems) {
     return settings;
 }
 
-std::string FormatSettings(const Settings& settings) {
-    std::string text = "# Kelvarin's settings, written by the game when they change.\n";
-    for (const char* key : kKeys) text += KeyLine(key, settings) + "\n";
-    return text;
-}
+std::string FormatSettings(const Settings& settings) { return NewKeyValueText(kHeading, kKeys, ValuesOf(settings)); }
 
 std::string UpdatedSettingsText(const std::string& text, const Settings& settings) {
-    if (text.empty()) return FormatSettings(settings);
     std::string ignored;
     const Settings was = ParseSettings(text, ignored);
-    std::vector<ChangedKey> changed;
-    for (const char* key : kKeys) {
-        if (Value(key, was) != Value(key, settings)) changed.push_back({key, KeyLine(key, settings)});
-    }
     // A line counts for its key when it reads without a problem on its own.
-    return UpdatedKeyValueText(text, changed, [](const std::string& key, const std::string& value) {
-        Settings scratch = kDefaultSettings;
-        return ReadLine(key, value, scratch);
-    });
+    return UpdatedKeyValues(text, kHeading, kKeys, ValuesOf(was), ValuesOf(settings),
+                            [](const std::string& key, const std::string& value) {
+                                Settings scratch = kDefaultSettings;
+                                return ReadLine(key, value, scratch);
+                            });
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {

@@ -48,7 +48,7 @@ expected="$(printf '# mine\nscale = 2\nmute = 1\n; a note\nfuture = 7\nvolume = 
 rm -f "$settings"
 mkfifo "$settings"
 mute_and_quit
-[ "$(grep -c 'not a plain file' "$OUT/game.log")" = 1 ] || fail "the FIFO was not reported once: $(cat "$OUT/game.log")"
+[ "$(grep -c 'not a file (a pipe)' "$OUT/game.log")" = 1 ] || fail "the FIFO was not reported once: $(cat "$OUT/game.log")"
 [ -p "$settings.bad" ] || fail "the FIFO was not kept as settings.ini.bad"
 grep -qx 'mute = 1' "$settings" || fail "the new settings were not written"
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,9 @@ TEST_F(KeptFileTest, MissingIsNoProblemUnreadableIs) {
     // A folder where the file should be: not read, and not written either.
     ASSERT_EQ(system(("mkdir -p '" + path + "'").c_str()), 0);
     EXPECT_FALSE(Read(path, text, problem));
-    EXPECT_EQ(problem, "not a plain file");
+    EXPECT_EQ(problem, "not a file (a folder)");
     EXPECT_FALSE(WriteKeptFile(path, "scale = 2\n", problem));
-    EXPECT_NE(problem, "");
+    EXPECT_EQ(problem, path + ": cannot be written: Is a directory");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"kept.ini\n"}) << "a temporary file was left";
 }
 
@@ -73,7 +74,7 @@ TEST_F(KeptFileTest, AFifoIsReportedNotWaitedOn) {
     std::string text;
     std::string problem;
     EXPECT_FALSE(Read(path, text, problem));
-    EXPECT_EQ(problem, "not a plain file");
+    EXPECT_EQ(problem, "not a file (a pipe)");
 }
 
 TEST_F(KeptFileTest, ThroughALinkKeepingTheMode) {
@@ -83,7 +84,6 @@ TEST_F(KeptFileTest, ThroughALinkKeepingTheMode) {
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     ASSERT_EQ(system(("mkdir -p '" + folder + "/deep/kelvarin'").c_str()), 0);
     ASSERT_EQ(symlink("../../dotfiles/kelvarin.ini", path.c_str()), 0);
-    EXPECT_EQ(WrittenKeptFilePath(path), folder + "/deep/kelvarin/../../dotfiles/kelvarin.ini");
     ASSERT_TRUE(WriteKeptFile(path, "scale = 3\n", problem)) << problem;
     struct stat info {};
     ASSERT_EQ(lstat(path.c_str(), &info), 0);
@@ -115,6 +115,41 @@ TEST_F(KeptFileTest, AnUnreadableFileIsKeptAside) {
     ASSERT_EQ(system(("mkdir -p '" + path + "'").c_str()), 0);
     EXPECT_TRUE(SetAsideKeptFile(path, problem));
     EXPECT_EQ(stat(path.c_str(), &info), 0);
+}
+
+// A bare name (--record race.txt) is a file in the current folder; a file
+// that cannot be written is named alone, with the real cause.
+TEST_F(KeptFileTest, ABareNameIsWrittenInTheCurrentFolder) {
+    struct Case {
+        const char* name;
+        const char* before;  // shell command run in the folder first
+        const char* path;
+        std::string problem;  // "" when written
+    };
+    const Case cases[] = {
+        {"a new file", "true", "race.txt", ""},
+        {"a file replaced", "echo old > race.txt", "race.txt", ""},
+        {"a folder in its place", "mkdir race.txt", "race.txt", "race.txt: cannot be written: Is a directory"},
+        {"a file where its folder should be", "echo x > plain", "plain/sub/race.txt",
+         "plain/sub/race.txt: cannot be written: Not a directory"},
+    };
+    const std::string was = std::filesystem::current_path().string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder here;
+        ASSERT_EQ(system(("cd '" + here.Path() + "' && " + c.before).c_str()), 0);
+        ASSERT_EQ(chdir(here.Path().c_str()), 0);
+        std::string problem;
+        const bool written = WriteKeptFile(c.path, "# kelvarin-recording 1\n", problem);
+        ASSERT_EQ(chdir(was.c_str()), 0);
+        EXPECT_EQ(written, c.problem.empty());
+        EXPECT_EQ(problem, c.problem);
+        std::string text;
+        EXPECT_EQ(Read(here.Path(c.path), text, problem), c.problem.empty());
+        if (c.problem.empty()) {
+            EXPECT_EQ(text, "# kelvarin-recording 1\n");
+        }
+    }
 }
 
 TEST_F(KeptFileTest, TooLargeIsNotRead) {

@@ -140,7 +140,8 @@ TEST(RecordsFile, LoadedAndSavedByTheKeptFilesRules) {
         {"a file: its lines updated", Before::Text, "", {2, 60000, 0, 0}, mineUpdated, false},
         {"too large: set aside", Before::TooLarge, "too large for a records file", kNoRecords, FormatRecords(kHeld),
          true},
-        {"a FIFO: not waited on, set aside", Before::Fifo, "not a plain file", kNoRecords, FormatRecords(kHeld), true},
+        {"a FIFO: not waited on, set aside", Before::Fifo, "not a file (a pipe)", kNoRecords, FormatRecords(kHeld),
+         true},
         {"a link: its target updated, the link kept", Before::LinkToText, "", {2, 60000, 0, 0}, mineUpdated, false},
         {"a dangling link: its target made", Before::DanglingLink, "", kNoRecords, FormatRecords(kHeld), false},
     };

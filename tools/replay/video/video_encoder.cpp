@@ -48,11 +48,8 @@ int64_t Seek(void* opaque, int64_t offset, int whence) {
     OutputFile& file = *static_cast<OutputFile*>(opaque);
     if ((whence & AVSEEK_SIZE) != 0) return AVERROR(ENOSYS);
     if (file.error != 0) return AVERROR(file.error);
-    if (::fseeko(file.stream, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE) != 0) {
-        file.error = errno;
-        return AVERROR(file.error);
-    }
-    return static_cast<int64_t>(::ftello(file.stream));
+    const int64_t place = SeekOutputFile(file, offset, whence & ~AVSEEK_FORCE);
+    return place < 0 ? AVERROR(file.error) : place;
 }
 
 // The rate the encoder takes nearest above `rate` (Opus has no 22050 Hz),

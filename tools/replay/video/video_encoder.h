@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/common/output_file.h"
+#include "host/files/whole_file.h"
 #include "tools/replay/video/video_request.h"
 
 struct AVAudioFifo;

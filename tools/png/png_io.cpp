@@ -4,7 +4,7 @@
 // through OutputFile, whole or not at all; files are read whole first, so
 // that the reason a file cannot be read is the system's, and decoded from
 // memory.
-#include "tools/common/png_io.h"
+#include "tools/png/png_io.h"
 
 #include "host/common/frame_layout.h"
 
@@ -16,8 +16,8 @@
 #include <new>
 #include <utility>
 
+#include "host/files/whole_file.h"
 #include "tools/common/input_file.h"
-#include "tools/common/output_file.h"
 #include "tools/common/picture_size.h"
 
 namespace {
@@ -69,7 +69,7 @@ bool Write(const std::string& path, uint32_t width, uint32_t height, uint32_t fo
 
 bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, error)) return false;
+    if (!ReadInputFile(path, bytes, error)) return false;
     if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0) {
         error = path + ": not a PNG picture";
         return false;
