@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "host/files/file_paths.h"
 #include "host/files/kept_file.h"
 #include "host/files/whole_file.h"
 #include "host/recording/recorded_run.h"
@@ -44,6 +45,14 @@ bool ReadWatched(const std::string& path, std::string& error) {
 
 bool StartDesktopRun(const DesktopRunOptions& options, std::string& error) {
     run = options;
+    // No file the run writes may be one it reads or another it writes (the
+    // same check as the tools'): watching writes only its trace, a live run
+    // its recordings and its trace.
+    const std::vector<std::string> files =
+        run.watchPath.empty() ? std::vector<std::string>{run.recordPath, run.tracePath, StateFilePath("last-race.txt"),
+                                                         StateFilePath("best-race.txt")}
+                              : std::vector<std::string>{run.watchPath, run.tracePath};
+    if (!CheckDifferentFiles(files, error)) return false;
     if (!run.watchPath.empty()) {
         if (!ReadWatched(run.watchPath, error)) return false;
     } else {

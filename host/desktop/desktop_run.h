@@ -18,7 +18,8 @@ struct DesktopRunOptions {
 };
 
 // Before WinMain: reads the recording to watch and opens the trace. False
-// with the one-line message when either cannot be.
+// with the one-line message when either cannot be, or when two of the files
+// the run reads and writes are one file.
 bool StartDesktopRun(const DesktopRunOptions& options, std::string& error);
 
 // After WinMain: the trace's end line, and the recording kept. Problems are

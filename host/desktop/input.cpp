@@ -258,6 +258,19 @@ bool FasterHeld() {
     return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_RIGHT] != 0 || AnyController(ControllerRightShoulder);
 }
 
+// The settings once they are due; an ending signal ends the game as the
+// close button does, and the program ends by the signal once the game has
+// (main.cpp), so that the trace ends on the recording's last pass.
+void KeepOrEnd() {
+    static bool ending = false;
+    if (!EndingSignalCame()) {
+        KeepDueSettings();
+    } else if (!ending) {
+        ending = true;
+        Close();
+    }
+}
+
 // What the player and the window said since the last look, answered; the
 // pause holds the game here. What changed is kept after the events are
 // handled, so that a change and a signal that come together are both seen.
@@ -274,10 +287,10 @@ void AnswerInput() {
             } else {
                 PresentWindow();
             }
-            KeepSettings();
+            KeepOrEnd();
         }
     }
-    KeepSettings();
+    KeepOrEnd();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ volatile sig_atomic_t endingSignal = 0;  // 0 while none has come
 void NoteSignal(int signal) { endingSignal = signal; }
 
 // Ends the program by the signal, as if it had not been caught.
-[[noreturn]] void EndBySignal(int signal) {
+[[noreturn]] void EndBy(int signal) {
     struct sigaction plain {};
     plain.sa_handler = SIG_DFL;
     sigaction(signal, &plain, nullptr);
@@ -35,11 +35,17 @@ void CatchEndingSignals() {
     for (const int signal : kEndingSignals) sigaction(signal, &noting, nullptr);
 }
 
-void KeepSettings() {
-    if (endingSignal != 0) {
-        SaveRunSettings();
-        KeepRecording();
-        EndBySignal(endingSignal);
-    }
-    SaveSettingsWhenDue(SDL_GetTicks64());
+bool EndingSignalCame() { return endingSignal != 0; }
+
+void EndBySignal() {
+    SaveRunSettings();
+    KeepRecording();
+    EndBy(endingSignal);
 }
+
+void KeepSettings() {
+    if (endingSignal != 0) EndBySignal();
+    KeepDueSettings();
+}
+
+void KeepDueSettings() { SaveSettingsWhenDue(SDL_GetTicks64()); }

@@ -6,13 +6,27 @@
 //
 // SIGTERM, SIGINT and SIGHUP (a logout, a closed terminal, kill) end the
 // game as they would have, but only after what it keeps for the player is
-// written: the handler just notes the signal, and KeepSettings, which the
-// host calls at least every tenth of a second, saves and then ends the
-// program by that same signal. SDL's own handlers, which would turn two of
+// written: the handler just notes the signal. While the game runs, its
+// input ends it as the close button does (input.cpp), so that the trace
+// ends on the same pass as the recording, with the game's own ending;
+// then the program ends by that same signal (EndBySignal). Elsewhere (the
+// result card) KeepSettings, which the host calls at least every tenth of
+// a second, ends it at once. SDL's own handlers, which would turn two of
 // them into a close request, are left out.
 
 // Before SDL starts: the ending signals are noted from now on.
 void CatchEndingSignals();
 
-// Called at least every tenth of a second.
+// Whether an ending signal has come.
+bool EndingSignalCame();
+
+// Called at least every tenth of a second outside the game's own run:
+// the settings once they are due; on an ending signal, EndBySignal.
 void KeepSettings();
+
+// The settings written and the recording kept, then the program ended by
+// the signal that came, as if it had not been caught.
+[[noreturn]] void EndBySignal();
+
+// The settings once they are due, the ending signals left to the caller.
+void KeepDueSettings();

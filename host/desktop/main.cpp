@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         StartFollowingRace();
         exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
         FinishDesktopRun(exitCode);
+        if (EndingSignalCame()) EndBySignal();
         again = exitCode == 0 && RaceEndedByPlayer() && AskToRaceAgain();
     } while (again);
     return exitCode;

@@ -5,6 +5,7 @@
 // only ones that call the system about files; another system needs only
 // another file_paths.cpp and whole_file.cpp.
 #include <string>
+#include <vector>
 
 // The folder part of a path, with its slash; "" for a bare name, whose
 // folder is the current one.
@@ -27,6 +28,11 @@ bool ResolvePath(const std::string& path, std::string& target);
 // files that exist, the same name once links and the folder are resolved for
 // files that do not; "-" stands for standard output.
 bool SameFile(const std::string& first, const std::string& second);
+
+// False with "A and B are the same file" when two of the non-empty names
+// stand for one file: what a program reads and writes, so that no file it
+// writes overwrites one it reads or another it writes.
+bool CheckDifferentFiles(const std::vector<std::string>& names, std::string& error);
 
 // Makes `folder` and the folders above it that are missing. False with the
 // system's reason when one cannot be made or is not a folder.

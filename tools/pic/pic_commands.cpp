@@ -18,7 +18,7 @@
 #include "host/common/shown_token.h"
 #include "host/files/whole_file.h"
 #include "port/resources.h"
-#include "tools/common/file_names.h"
+#include "host/files/file_paths.h"
 #include "tools/common/input_file.h"
 #include "tools/common/picture_size.h"
 #include "tools/common/tool_text.h"

@@ -10,7 +10,7 @@
 #include "host/recording/script_reader.h"
 #include "port/fault_stage.h"
 #include "port/resources.h"
-#include "tools/common/file_names.h"
+#include "host/files/file_paths.h"
 #include "tools/common/input_file.h"
 
 namespace {

@@ -60,9 +60,10 @@ cmp -s "$OUT/live.jsonl" "$OUT/replay.jsonl" ||
 echo "recorded $passes passes; the replay's trace equals the live run's, $frames race frames"
 
 # A race stopped by SIGHUP, SIGTERM or SIGINT is kept before the signal
-# ends the game, and replays; a run that never left the title keeps it.
+# ends the game, and replays to the live run's trace, which ends on the same
+# pass; a run that never left the title keeps it.
 for signal in HUP TERM INT; do
-    start_race "$GAME" SDL_AUDIODRIVER=dummy
+    start_race "$GAME" SDL_AUDIODRIVER=dummy -- --trace "$OUT/stopped-live.jsonl"
     hold 1 Up
     kill -s "$signal" "$GAME_PID"
     wait_exit 10
@@ -71,6 +72,8 @@ for signal in HUP TERM INT; do
         fail "SIG$signal: the race kept cannot be replayed"
     frames="$(grep -c '"mode":"race"' "$OUT/stopped.jsonl")"
     [ "$frames" -gt 10 ] || fail "SIG$signal: the race kept has $frames race frames"
+    cmp -s "$OUT/stopped-live.jsonl" "$OUT/stopped.jsonl" ||
+        fail "SIG$signal: the live trace is not the replay's: $(diff "$OUT/stopped-live.jsonl" "$OUT/stopped.jsonl" | head -c 600)"
 done
 cp "$OUT/state/kelvarin/last-race.txt" "$OUT/stopped.txt"
 start_title "$GAME" SDL_AUDIODRIVER=dummy
@@ -103,6 +106,27 @@ if [ "$status" != 2 ] ||
 fi
 echo "bad recordings refused with status 2 and one line"
 
+# No file is both read and written, nor written twice: two names of one
+# file (relative, through a link, the kept races) are refused with one line
+# and status 2, and the file is left as it was.
+cp "$recording" "$OUT/same.txt"
+ln -sf same.txt "$OUT/same-link.txt"
+mkdir -p "$OUT/state/kelvarin"
+for pair in "--watch same.txt --trace ./same.txt" "--watch same-link.txt --trace same.txt" \
+    "--record same.txt --trace same-link.txt" "--trace $OUT/state/kelvarin/last-race.txt" \
+    "--record state/kelvarin/best-race.txt"; do
+    status=0
+    # shellcheck disable=SC2086  # the pair is the options, word by word
+    (cd "$OUT" && env -u DISPLAY XDG_STATE_HOME="$OUT/state" "$GAME" $pair > /dev/null 2> "$OUT/same.err") ||
+        status=$?
+    [ "$status" = 2 ] || fail "$pair ended with $status: $(cat "$OUT/same.err")"
+    if [ "$(wc -l < "$OUT/same.err")" != 1 ] || ! grep -q ' are the same file$' "$OUT/same.err"; then
+        fail "$pair says: $(cat "$OUT/same.err")"
+    fi
+done
+cmp -s "$recording" "$OUT/same.txt" || fail "a refused run changed the recording"
+echo "two names of one file refused with status 2 and one line"
+
 # Watched, the run is the same again, the right arrow held for most of it.
 start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$recording" --trace "$OUT/watch.jsonl"
 wait_window
@@ -119,17 +143,22 @@ cmp -s "$OUT/watch.jsonl" "$OUT/replay.jsonl" ||
 [ "$took" -lt 12 ] || fail "with the right arrow held, watching took $took s"
 echo "watched to the same trace, $took s with the right arrow held"
 
-# Three of the race's passes held for 3 s each, as a script: while one is
-# held the window shows the frame before it, as the replay draws it.
-awk '/^[0-9]/ { n++; if (n == 100 || n == 300 || n == 500) $1 = 3000 } /^[0-9]/ { print }' "$recording" \
-    > "$OUT/held.txt"
+# Three runs of three of the race's passes held as a script, each pass for
+# 5 s, which the window waits a second (a watched pass never holds it
+# longer): while one is held the window shows the frame before it, as the
+# replay draws it.
+awk '/^[0-9]/ { n++; if (n % 200 >= 100 && n % 200 <= 102 && n < 600) $1 = 5000 } /^[0-9]/ { print }' \
+    "$recording" > "$OUT/held.txt"
 "$REPLAY" "$OUT/held.txt" --frames-dir "$OUT/held-frames" > /dev/null || fail "kelvarin-replay could not play held.txt"
 first="$(grep -m 1 -n ' tap$' "$OUT/held.txt" | cut -d: -f1)"
 start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$OUT/held.txt"
 wait_window
 for line in 100 300 500; do
-    frame="$(printf 'frame-%06d.png' $((line - first)))"
-    wait_for_picture "watched-$line" "$OUT/held-frames/$frame"
+    frames=()
+    for held in "$line" $((line + 1)) $((line + 2)); do
+        frames+=("$OUT/held-frames/$(printf 'frame-%06d.png' $((held - first)))")
+    done
+    wait_for_any_picture "watched-$line" "${frames[@]}"
 done
 xdotool key Escape
 wait_exit 10

@@ -190,6 +190,22 @@ wait_for_picture() {
     fail "the window does not show $(basename "$2") ($different pixels differ; see $OUT/$1.png)"
 }
 
+# wait_for_any_picture NAME PICTURE...: as wait_for_picture, until the
+# window shows one of the pictures.
+wait_for_any_picture() {
+    local name="$1" picture different=unknown
+    shift
+    for _ in $(seq 50); do
+        capture "$name"
+        for picture in "$@"; do
+            different="$(shows_picture "$name" "$picture")"
+            if [ "$different" = 0 ]; then return 0; fi
+        done
+        sleep 0.2
+    done
+    fail "the window shows none of $(basename -a "$@" | tr '\n' ' ')($different pixels differ; see $OUT/$name.png)"
+}
+
 # wait_for_race: after the tap that starts it, captures the window as
 # "race" until it no longer shows the title picture (expected_title), for up
 # to ten seconds.

@@ -70,6 +70,19 @@ TEST(FilePaths, SameFileByInodeOrByResolvedName) {
     }
 }
 
+TEST(FilePaths, NoTwoNamesForOneFile) {
+    const TempFolder folder;
+    const fs::path dir = folder.Path();
+    std::ofstream(dir / "a") << "a\n";
+    std::ofstream(dir / "b") << "b\n";
+    fs::create_symlink("a", dir / "soft");
+    const std::string d = dir.string() + "/";
+    std::string error;
+    EXPECT_TRUE(CheckDifferentFiles({d + "a", "", d + "b", ""}, error)) << "empty names are left out";
+    EXPECT_FALSE(CheckDifferentFiles({d + "a", d + "b", d + "soft"}, error));
+    EXPECT_EQ(error, d + "a and " + d + "soft are the same file");
+}
+
 TEST(FilePaths, FoldersMadeUnlessAFileIsInTheWay) {
     const TempFolder folder;
     const std::string d = folder.Path() + "/";
