@@ -94,3 +94,23 @@ std::string UpdatedKeyValueText(const std::string& text, const std::vector<Chang
     for (const ChangedKey& change : changing) updated += change.line + "\n";
     return updated;
 }
+
+std::string SetAsideKeyValueText(const std::string& text, const KeyValueReader& read) {
+    std::string tidy = text;
+    std::vector<std::string> said;  // the keys of the lines below
+    const std::vector<Entry> entries = Entries(text);
+    // From the end: the last line of a key counts, and the places before
+    // stay put.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const std::string line = text.substr(entry->first, entry->length);
+        std::string key;
+        std::string why = ReadEntry(line, read, key);
+        if (why.empty() && std::find(said.begin(), said.end(), key) != said.end()) why = "said again below";
+        if (why.empty()) {
+            said.push_back(key);
+            continue;
+        }
+        tidy.replace(entry->first, entry->length, "# set aside (" + why + "): " + line);
+    }
+    return tidy;
+}

@@ -37,6 +37,12 @@ std::string NewKeyValueText(const std::string& heading, const std::vector<std::s
 std::string UpdatedKeyValues(const std::string& text, const std::string& heading, const std::vector<std::string>& keys,
                              const KeyValueSayer& was, const KeyValueSayer& now, const KeyValueReader& read);
 
+// `text` as a file only the game writes is kept tidy: each line `read` has a
+// problem with, and each line of a key that a later line says again, set
+// aside as a comment ("# set aside (why): the line"), so that a problem is
+// reported once and no key is said twice. Line numbers stay as they were.
+std::string SetAsideKeyValueText(const std::string& text, const KeyValueReader& read);
+
 // `text` with each changed key's line put in: the last line of that key that
 // `read` takes without a problem (the one whose value counts) is rewritten,
 // a key without such a line is added at the end in the given order, and

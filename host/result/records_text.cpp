@@ -88,10 +88,14 @@ std::string FormatRecords(const RaceRecords& records) { return NewKeyValueText(k
 std::string UpdatedRecordsText(const std::string& text, const RaceRecords& records) {
     std::string ignored;
     const RaceRecords was = ParseRecords(text, ignored);
+    if (!text.empty() && SameRecords(was, records)) return text;
     // A line counts for its key when it reads without a problem on its own.
-    return UpdatedKeyValues(text, kHeading, kKeys, ValuesOf(was), ValuesOf(records),
-                            [](const std::string& key, const std::string& value) {
-                                RaceRecords scratch = kNoRecords;
-                                return ReadLine(key, value, scratch);
-                            });
+    const KeyValueReader readAlone = [](const std::string& key, const std::string& value) {
+        RaceRecords scratch = kNoRecords;
+        return ReadLine(key, value, scratch);
+    };
+    // Only the game writes this file: what it could not use is set aside
+    // as it saves, so that it is reported once.
+    return UpdatedKeyValues(SetAsideKeyValueText(text, readAlone), kHeading, kKeys, ValuesOf(was), ValuesOf(records),
+                            readAlone);
 }

@@ -16,6 +16,9 @@ RaceRecords ParseRecords(const std::string& text, std::string& problems);
 std::string FormatRecords(const RaceRecords& records);
 
 // `text` with the records put in: only the lines of the records that
-// changed are rewritten (or added at the end), and comments, lines the game
-// does not know and their order stay. An empty text gives FormatRecords.
+// changed are rewritten (or added at the end), comments and their order
+// stay, and every line that cannot be understood (or says a record again
+// that a later line says) is set aside as a comment, so that it is reported
+// once and no record is written twice. Records that did not change leave
+// the text as it is. An empty text gives FormatRecords.
 std::string UpdatedRecordsText(const std::string& text, const RaceRecords& records);

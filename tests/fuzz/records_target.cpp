@@ -20,12 +20,12 @@ bool FuzzRecords(const uint8_t* data, size_t size) {
     // Nothing changed: the text is left as it was (an empty one becomes a
     // whole new text).
     if (!text.empty() && UpdatedRecordsText(text, read) != text) __builtin_trap();
-    // Every record changed: the new text reads as the new records, with the
-    // same problems on the same lines.
+    // Every record changed: the new text reads as the new records, with no
+    // problem left (each problem line is set aside as a comment).
     const RaceRecords changed{Other(read.mostLaps), Other(read.bestLapMs), Other(read.bestPosition),
                               Other(read.bestFinalPosition)};
     std::string problemsAfter;
     if (!SameRecords(ParseRecords(UpdatedRecordsText(text, changed), problemsAfter), changed)) __builtin_trap();
-    if (problemsAfter != problems) __builtin_trap();
+    if (!problemsAfter.empty()) __builtin_trap();
     return problems.empty();
 }

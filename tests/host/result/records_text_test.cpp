@@ -72,13 +72,18 @@ TEST(RecordsText, UpdatedInPlace) {
          {3, 0, 0, 0},
          "# mine\n most_laps=3\nfuture = 1\n"},
         {"only the changed lines, the rest in its place",
-         "# mine\nmost_laps = 3\r\nbest_lap_ms = 60000\nfuture = 1\nbest_position = 2\nbest_final_position = 4\n",
-         kHeld,
-         "# mine\nmost_laps = 3\r\nbest_lap_ms = 58123\nfuture = 1\nbest_position = 2\nbest_final_position = 4\n"},
-        {"the line that counts is the last good one",
-         "most_laps = 1\nmost_laps = 2\nmost_laps = x\n",
+         "# mine\nmost_laps = 3\r\nbest_lap_ms = 60000\n; theirs\nbest_position = 2\nbest_final_position = 4\n", kHeld,
+         "# mine\nmost_laps = 3\r\nbest_lap_ms = 58123\n; theirs\nbest_position = 2\nbest_final_position = 4\n"},
+        {"what cannot be used is set aside, and the line that counts is the last good one",
+         "most_laps = 1\nfuture = 1\nmost_laps = 2\nmost_laps = x\nno equals\n",
          {3, 0, 0, 0},
-         "most_laps = 1\nmost_laps = 3\nmost_laps = x\n"},
+         "# set aside (said again below): most_laps = 1\n# set aside (unknown record 'future'): future = 1\n"
+         "most_laps = 3\n# set aside (most_laps must be none or a whole number from 1 to 2147483647): most_laps = x\n"
+         "# set aside (not a \"key = value\" line): no equals\n"},
+        {"nothing changed, nothing set aside",
+         "most_laps = 3\nmost_laps = 3\nfuture = 1\n",
+         {3, 0, 0, 0},
+         "most_laps = 3\nmost_laps = 3\nfuture = 1\n"},
         {"missing ones added, after no last newline", "# only\nmost_laps = 3", kHeld,
          "# only\nmost_laps = 3\nbest_lap_ms = 58123\nbest_position = 2\nbest_final_position = 4\n"},
     };
@@ -87,6 +92,9 @@ TEST(RecordsText, UpdatedInPlace) {
         EXPECT_EQ(updated, c.expected) << c.name;
         std::string problems;
         EXPECT_TRUE(SameRecords(ParseRecords(updated, problems), c.records)) << c.name;
+        if (updated != c.text) {
+            EXPECT_EQ(problems, "") << c.name << ": a problem kept after a save";
+        }
     }
 }
 
