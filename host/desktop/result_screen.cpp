@@ -11,6 +11,7 @@
 #include "host/desktop/display.h"
 #include "host/desktop/keep_settings.h"
 #include "host/desktop/overlay.h"
+#include "host/files/file_paths.h"
 #include "host/result/race_records.h"
 #include "host/result/race_result.h"
 #include "host/result/records_file.h"
@@ -29,9 +30,11 @@ constexpr const char* kAnswers[] = {"", "ENTER: RACE AGAIN", "ESC: QUIT"};
 
 // The records the race beat, kept in the records file, and the race kept
 // as best-race.txt when it is the records' race; problems on standard
-// error.
+// error. The file is read as it is now and written under a hold on its
+// folder, so that another game's records meanwhile count and stay.
 RecordsBeaten KeepTheRecords(const RaceResult& result) {
     const std::string path = RecordsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    FolderLock lock = LockFolder(FolderOf(path));
     std::string problem;
     std::string problems;
     RecordsFile file = LoadRecords(path, problem, problems);
@@ -45,6 +48,7 @@ RecordsBeaten KeepTheRecords(const RaceResult& result) {
     if (!path.empty() && !SaveRecords(file, records, problem)) {
         std::fprintf(stderr, "kelvarin: the records are not saved: %s\n", problem.c_str());
     }
+    UnlockFolder(lock);
     return beaten;
 }
 

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "host/desktop/rules/settings_file.h"
+#include "host/files/file_paths.h"
 #include "host/files/kept_file.h"
 
 namespace {
 
 std::string path;
-std::string fileText;     // as read, to be updated when the settings change
-bool unreadable = false;  // there is a file, and it could not be read
-Settings inFile = kDefaultSettings;
+bool unreadable = false;             // there is a file, and it could not be read
+Settings inFile = kDefaultSettings;  // as this game last read or wrote them
 Settings remembered = kDefaultSettings;
 Settings starting = kDefaultSettings;
 
@@ -42,6 +42,7 @@ bool NothingToSave() {
 void StartRunSettings(const CommandLine& line) {
     path = SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     std::string problem;
+    std::string fileText;
     if (!path.empty() && ReadSettingsFile(path, fileText, problem)) {
         std::string problems;
         inFile = ParseSettings(fileText, problems);
@@ -50,7 +51,6 @@ void StartRunSettings(const CommandLine& line) {
         }
     } else if (!problem.empty()) {
         unreadable = true;
-        fileText.clear();
         std::fprintf(stderr, "kelvarin: %s: %s; the settings are the defaults\n", path.c_str(), problem.c_str());
     }
     remembered = inFile;
@@ -71,20 +71,26 @@ void RememberSoundLevel(SoundLevel level) { remembered.level = level; }
 void SaveRunSettings() {
     pending = false;
     if (NothingToSave()) return;
+    // The file as it is now, under a hold on its folder: another game may
+    // have changed other settings since, and those stay.
+    FolderLock lock = LockFolder(FolderOf(path));
     std::string problem;
+    std::string text;
+    if (!unreadable && !ReadSettingsFile(path, text, problem) && !problem.empty()) unreadable = true;
     if (unreadable && !SetAsideKeptFile(path, problem)) {
+        UnlockFolder(lock);
         NotSaved(problem);
         return;
     }
+    if (unreadable) text.clear();
     unreadable = false;
-    const std::string text = UpdatedSettingsText(fileText, remembered);
-    if (WriteKeptFile(path, text, problem)) {
-        fileText = text;
+    if (WriteKeptFile(path, UpdatedSettingsText(text, inFile, remembered), problem)) {
         inFile = remembered;
         saveFailed = false;
     } else {
         NotSaved(problem);
     }
+    UnlockFolder(lock);
 }
 
 void SaveSettingsWhenDue(uint64_t now) {

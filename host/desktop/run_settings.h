@@ -20,8 +20,10 @@ void RememberFullscreen(bool fullscreen);
 void RememberScale(int32_t scale);
 void RememberSoundLevel(SoundLevel level);
 
-// Writes the remembered settings when they differ from the file's, changing
-// only their own lines of it (UpdatedSettingsText); a file that could not be
+// Writes the settings this game changed when they differ from what it last
+// read or wrote: the file is read again as it is now, under a hold on its
+// folder, and only those settings' lines are changed (UpdatedSettingsText),
+// so that another game's changes meanwhile stay; a file that could not be
 // read is kept as settings.ini.bad first. A failure is reported on standard
 // error.
 void SaveRunSettings();

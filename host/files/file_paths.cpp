@@ -1,6 +1,8 @@
 // Names through lstat, readlink, stat, realpath and mkdir.
 #include "host/files/file_paths.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,4 +127,23 @@ bool CheckDifferentFiles(const std::vector<std::string>& names, std::string& err
         }
     }
     return true;
+}
+
+FolderLock LockFolder(const std::string& folder) {
+    FolderLock lock;
+    lock.fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock.fd < 0) return lock;
+    while (flock(lock.fd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        close(lock.fd);
+        lock.fd = -1;
+        break;
+    }
+    return lock;
+}
+
+void UnlockFolder(FolderLock& lock) {
+    if (lock.fd < 0) return;
+    close(lock.fd);  // gives the hold back
+    lock.fd = -1;
 }

@@ -34,6 +34,17 @@ bool SameFile(const std::string& first, const std::string& second);
 // writes overwrites one it reads or another it writes.
 bool CheckDifferentFiles(const std::vector<std::string>& names, std::string& error);
 
+// A hold on a folder, so that two programs (two games at once) do not read
+// and change the files in it at the same time: LockFolder waits for another
+// program's hold and takes it, UnlockFolder gives it back. A folder that
+// cannot be held (one not made yet) gives an empty hold, and the caller
+// goes on without one.
+struct FolderLock {
+    int fd = -1;
+};
+FolderLock LockFolder(const std::string& folder);
+void UnlockFolder(FolderLock& lock);
+
 // Makes `folder` and the folders above it that are missing. False with the
 // system's reason when one cannot be made or is not a folder.
 bool MakeFolders(const std::string& folder, std::string& reason);

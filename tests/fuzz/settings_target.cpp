@@ -11,7 +11,7 @@ bool FuzzSettings(const uint8_t* data, size_t size) {
     const Settings read = ParseSettings(text, problems);
     // Nothing changed: the text is left as it was (an empty one becomes a
     // whole new file).
-    if (!text.empty() && UpdatedSettingsText(text, read) != text) __builtin_trap();
+    if (!text.empty() && UpdatedSettingsText(text, read, read) != text) __builtin_trap();
     // Every setting changed, the driving keys moved round the actions: the
     // new text reads as the new settings, with the same problems on the same
     // lines, but for a key two actions shared (the last problem), as the
@@ -32,7 +32,8 @@ bool FuzzSettings(const uint8_t* data, size_t size) {
         expectedProblems.erase(expectedProblems.rfind('\n', expectedProblems.size() - shared.size()) + 1);
     }
     std::string problemsAfter;
-    if (!SameSettings(ParseSettings(UpdatedSettingsText(text, changed), problemsAfter), changed)) __builtin_trap();
+    if (!SameSettings(ParseSettings(UpdatedSettingsText(text, read, changed), problemsAfter), changed))
+        __builtin_trap();
     if (problemsAfter != expectedProblems) __builtin_trap();
     return problems.empty();
 }

@@ -107,11 +107,9 @@ Settings ParseSettings(const std::string& text, std::string& problems) {
 
 std::string FormatSettings(const Settings& settings) { return NewKeyValueText(kHeading, kKeys, ValuesOf(settings)); }
 
-std::string UpdatedSettingsText(const std::string& text, const Settings& settings) {
-    std::string ignored;
-    const Settings was = ParseSettings(text, ignored);
+std::string UpdatedSettingsText(const std::string& text, const Settings& was, const Settings& now) {
     // A line counts for its key when it reads without a problem on its own.
-    return UpdatedKeyValues(text, kHeading, kKeys, ValuesOf(was), ValuesOf(settings),
+    return UpdatedKeyValues(text, kHeading, kKeys, ValuesOf(was), ValuesOf(now),
                             [](const std::string& key, const std::string& value) {
                                 Settings scratch = kDefaultSettings;
                                 return ReadLine(key, value, scratch);

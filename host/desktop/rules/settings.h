@@ -26,11 +26,13 @@ Settings ParseSettings(const std::string& text, std::string& problems);
 // A whole new file's text: a comment, then every setting.
 std::string FormatSettings(const Settings& settings);
 
-// The file's `text` with the settings put in: the line each changed setting
-// comes from is rewritten ("key = value"), a changed setting without one is
-// added at the end, and everything else (comments, lines the game does not
-// know or cannot use, their order, the line ends) stays as it is. An empty
-// text gives FormatSettings.
-std::string UpdatedSettingsText(const std::string& text, const Settings& settings);
+// The file's `text` (as it is now) with the settings this program changed
+// put in: those that differ between `was` (what it last read or wrote) and
+// `now`. The line each changed setting comes from is rewritten ("key =
+// value"), a changed setting without one is added at the end, and
+// everything else (the settings another program changed meanwhile,
+// comments, lines the game does not know or cannot use, their order, the
+// line ends) stays as it is. An empty text gives FormatSettings.
+std::string UpdatedSettingsText(const std::string& text, const Settings& was, const Settings& now);
 
 bool SameSettings(const Settings& a, const Settings& b);

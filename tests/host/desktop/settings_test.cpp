@@ -170,11 +170,31 @@ TEST(Settings, UpdatedInPlace) {
          std::string("\x01\xff\x00zz\n", 6) + "scale = 11\nscale = 3\n"},
     };
     for (const Case& c : cases) {
-        const std::string updated = UpdatedSettingsText(c.text, c.settings);
+        std::string read;
+        const std::string updated = UpdatedSettingsText(c.text, ParseSettings(c.text, read), c.settings);
         EXPECT_EQ(updated, c.expected) << c.name;
         std::string problems;
         EXPECT_TRUE(SameSettings(ParseSettings(updated, problems), c.settings)) << c.name;
     }
+}
+
+// Two games at once: each puts in only what it changed, on the file as the
+// other left it, so that both changes stay.
+TEST(Settings, OnlyTheChangesOfThisGameOnTheFileAsItIs) {
+    const Settings started{false, 2, {80, false}, kDefaultDrivingKeys};
+    Settings softer = started;
+    softer.level.volume = 70;
+    Settings muted = started;
+    muted.level.muted = true;
+    const std::string first = UpdatedSettingsText(FormatSettings(started), started, softer);
+    const std::string both = UpdatedSettingsText(first, started, muted);
+    std::string problems;
+    const Settings kept = ParseSettings(both, problems);
+    EXPECT_EQ(kept.level.volume, 70);
+    EXPECT_TRUE(kept.level.muted);
+    EXPECT_EQ(problems, "");
+    // What the other game changed stays when this one changes nothing more.
+    EXPECT_EQ(UpdatedSettingsText(both, muted, muted), both);
 }
 
 TEST(SettingsFile, Place) {
