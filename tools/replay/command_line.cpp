@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "host/common/shown_token.h"
+#include "host/files/file_paths.h"
 #include "host/recording/script_reader.h"
 #include "port/fault_stage.h"
 #include "port/resources.h"
-#include "host/files/file_paths.h"
 #include "tools/common/input_file.h"
 
 namespace {
