@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <ostream>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 #include "host/common/crc32.h"
@@ -44,11 +45,12 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
 
+// Passes a second, and the time of one pass (seconds, printed with an SI
+// prefix: "20u" is 20 us).
 void CountPasses(benchmark::State& state, size_t passes) {
     const double total = static_cast<double>(state.iterations()) * static_cast<double>(passes);
     state.counters["passes/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
-    state.counters["us/pass"] =
-        benchmark::Counter(total / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s/pass"] = benchmark::Counter(total, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_GamePasses(benchmark::State& state) {

@@ -16,9 +16,10 @@ Runnable FindRunnable() {
     Runnable runnable{{{"plain", NextCrc32Plain}}, 1};
 #if defined(KELVARIN_HAS_CLMUL_CRC32)
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("pclmul")) runnable.paths[runnable.count++] = {"clmul", NextCrc32Clmul};
-    if (__builtin_cpu_supports("pclmul") && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq")) {
-        runnable.paths[runnable.count++] = {"vpclmul", NextCrc32WideClmul};
+    if (!__builtin_cpu_supports("pclmul")) return runnable;
+    runnable.paths[runnable.count++] = {"pclmul", NextCrc32Clmul};
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq")) {
+        runnable.paths[runnable.count++] = {"avx512", NextCrc32WideClmul};
     }
 #endif
     return runnable;

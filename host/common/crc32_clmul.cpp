@@ -10,8 +10,8 @@
 // goes to the plain tables.
 //
 // PCLMULQDQ multiplies one pair of 64-bit halves at a time, in 16-byte
-// registers; VPCLMULQDQ (with AVX2) two pairs, in 32-byte registers, for
-// twice the bytes an instruction.
+// registers; VPCLMULQDQ on AVX-512 registers four pairs, in 64-byte
+// registers, for four times the bytes an instruction.
 #include "host/common/crc32_clmul.h"
 
 #if defined(KELVARIN_HAS_CLMUL_CRC32)
@@ -21,21 +21,18 @@
 
 namespace {
 
-// Four lanes of 16 bytes, or eight of 32: enough multiplies under way to
-// keep the multiplier busy.
+// Four lanes of 16 bytes, or of 64: enough multiplies under way to keep
+// the multiplier busy (more lanes measure no faster).
 constexpr size_t kLanes = 4;
 constexpr size_t kStepBytes = kLanes * 16;
-constexpr size_t kWideLanes = 8;
-constexpr size_t kWideStepBytes = kWideLanes * 32;
+constexpr size_t kWideStepBytes = kLanes * 64;
 
 // The constants x^n mod P, bit-reflected and shifted left by one (33 bits),
 // for the n each fold needs (P the CRC-32 polynomial 0x104C11DB7).
-constexpr uint64_t kX2080 = 0x11542778Au;  // eight 256-bit lanes on: 2048 + 32
+constexpr uint64_t kX2080 = 0x11542778Au;  // four 512-bit lanes on: 2048 + 32
 constexpr uint64_t kX2016 = 0x1322D1430u;  // 2048 - 32
-constexpr uint64_t kX544 = 0x154442BD4u;   // four 128-bit lanes on: 512 + 32
+constexpr uint64_t kX544 = 0x154442BD4u;   // four 128-bit lanes, or one 512-bit, on: 512 + 32
 constexpr uint64_t kX480 = 0x1C6E41596u;   // 512 - 32
-constexpr uint64_t kX288 = 0x0F1DA05AAu;   // one 256-bit lane on: 256 + 32
-constexpr uint64_t kX224 = 0x15A546366u;   // 256 - 32
 constexpr uint64_t kX160 = 0x1751997D0u;   // one 128-bit lane on: 128 + 32
 constexpr uint64_t kX96 = 0x0CCAA009Eu;    // 128 - 32
 constexpr uint64_t kX64 = 0x163CD6124u;    // 64 bits on
@@ -97,62 +94,70 @@ __attribute__((target("pclmul"))) uint32_t FoldedCrc(uint32_t crc, const uint8_t
     return FinishFolding(value, at, size);
 }
 
-#define KELVARIN_WIDE_TARGET __attribute__((target("pclmul,avx2,vpclmulqdq")))
+#define KELVARIN_WIDE_TARGET __attribute__((target("pclmul,avx512f,vpclmulqdq")))
 
-KELVARIN_WIDE_TARGET inline __m256i WidePair(uint64_t low, uint64_t high) {
-    return _mm256_set_epi64x(static_cast<int64_t>(high), static_cast<int64_t>(low), static_cast<int64_t>(high),
-                             static_cast<int64_t>(low));
+KELVARIN_WIDE_TARGET inline __m512i WidePair(uint64_t low, uint64_t high) {
+    return _mm512_set_epi64(static_cast<int64_t>(high), static_cast<int64_t>(low), static_cast<int64_t>(high),
+                            static_cast<int64_t>(low), static_cast<int64_t>(high), static_cast<int64_t>(low),
+                            static_cast<int64_t>(high), static_cast<int64_t>(low));
 }
 
-// Fold on both 128-bit halves at once.
-KELVARIN_WIDE_TARGET inline __m256i WideFold(__m256i value, __m256i constants, __m256i next) {
-    const __m256i low = _mm256_clmulepi64_epi128(value, constants, 0x00);
-    const __m256i high = _mm256_clmulepi64_epi128(value, constants, 0x11);
-    return _mm256_xor_si256(_mm256_xor_si256(low, high), next);
+// Fold on the four 128-bit parts at once; 0x96 is the truth table of a
+// three-way XOR.
+KELVARIN_WIDE_TARGET inline __m512i WideFold(__m512i value, __m512i constants, __m512i next) {
+    const __m512i low = _mm512_clmulepi64_epi128(value, constants, 0x00);
+    const __m512i high = _mm512_clmulepi64_epi128(value, constants, 0x11);
+    return _mm512_ternarylogic_epi64(low, high, next, 0x96);
 }
 
-KELVARIN_WIDE_TARGET inline __m256i WideLoad(const uint8_t* at) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-}
-
-// FoldedCrc with 32-byte lanes, for at least kWideStepBytes.
+// FoldedCrc with 64-byte lanes, for at least kWideStepBytes.
 KELVARIN_WIDE_TARGET uint32_t WideFoldedCrc(uint32_t crc, const uint8_t* at, size_t size) {
-    __m256i lanes[kWideLanes];
-    for (size_t lane = 0; lane < kWideLanes; ++lane) lanes[lane] = WideLoad(at + 32 * lane);
-    lanes[0] = _mm256_xor_si256(lanes[0], _mm256_set_epi32(0, 0, 0, 0, 0, 0, 0, static_cast<int32_t>(crc)));
+    __m512i lanes[kLanes];
+    for (size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = _mm512_loadu_si512(at + 64 * lane);
+    lanes[0] = _mm512_xor_si512(lanes[0], _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int32_t>(crc))));
     at += kWideStepBytes;
     size -= kWideStepBytes;
-    const __m256i step = WidePair(kX2080, kX2016);
+    const __m512i step = WidePair(kX2080, kX2016);
     for (; size >= kWideStepBytes; size -= kWideStepBytes, at += kWideStepBytes) {
-        for (size_t lane = 0; lane < kWideLanes; ++lane) {
-            lanes[lane] = WideFold(lanes[lane], step, WideLoad(at + 32 * lane));
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            lanes[lane] = WideFold(lanes[lane], step, _mm512_loadu_si512(at + 64 * lane));
         }
     }
-    const __m256i one = WidePair(kX288, kX224);
-    __m256i value = lanes[0];
-    for (size_t lane = 1; lane < kWideLanes; ++lane) value = WideFold(value, one, lanes[lane]);
-    // The first 16 bytes of the last 32 carried onto the second.
-    const __m128i half = Fold(_mm256_castsi256_si128(value), Pair(kX160, kX96), _mm256_extracti128_si256(value, 1));
-    return FinishFolding(half, at, size);
+    const __m512i oneLane = WidePair(kX544, kX480);
+    __m512i value = lanes[0];
+    for (size_t lane = 1; lane < kLanes; ++lane) value = WideFold(value, oneLane, lanes[lane]);
+    // The last 64 bytes' four parts, each carried onto the next. (Stored
+    // rather than extracted: GCC 12's extract reads a register it leaves
+    // undefined, which -Werror stops.)
+    __m128i parts[4];
+    _mm512_storeu_si512(parts, value);
+    const __m128i one = Pair(kX160, kX96);
+    __m128i part = parts[0];
+    for (size_t next = 1; next < 4; ++next) part = Fold(part, one, parts[next]);
+    return FinishFolding(part, at, size);
 }
 
 #undef KELVARIN_WIDE_TARGET
+
+// The bytes up to the last whole 16 folded by `folded`, the rest by the
+// plain tables.
+uint32_t FoldedThenPlain(uint32_t crc, const uint8_t* at, size_t size,
+                         uint32_t (*folded)(uint32_t crc, const uint8_t* at, size_t size)) {
+    const size_t whole = size & ~size_t{15};
+    return NextCrc32Plain(~folded(~crc, at, whole), at + whole, size - whole);
+}
 
 }  // namespace
 
 uint32_t NextCrc32Clmul(uint32_t crc, const void* bytes, size_t size) {
     const uint8_t* at = static_cast<const uint8_t*>(bytes);
     if (size < kStepBytes) return NextCrc32Plain(crc, at, size);
-    const size_t folded = size & ~size_t{15};
-    const uint32_t afterFolded = ~FoldedCrc(~crc, at, folded);
-    return NextCrc32Plain(afterFolded, at + folded, size - folded);
+    return FoldedThenPlain(crc, at, size, FoldedCrc);
 }
 
 uint32_t NextCrc32WideClmul(uint32_t crc, const void* bytes, size_t size) {
     const uint8_t* at = static_cast<const uint8_t*>(bytes);
     if (size < kWideStepBytes) return NextCrc32Clmul(crc, at, size);
-    const size_t folded = size & ~size_t{15};
-    const uint32_t afterFolded = ~WideFoldedCrc(~crc, at, folded);
-    return NextCrc32Plain(afterFolded, at + folded, size - folded);
+    return FoldedThenPlain(crc, at, size, WideFoldedCrc);
 }
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 // The folding CRC-32, for x86 processors with PCLMULQDQ (Crc32Path
-// "clmul") and with VPCLMULQDQ and AVX2 as well ("vpclmul").
+// "pclmul") and with VPCLMULQDQ on AVX-512 registers ("avx512").
 #include <cstddef>
 #include <cstdint>
 
