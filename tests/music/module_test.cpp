@@ -204,6 +204,7 @@ TEST(Module, HiHatsTickBelowTheTopOfTheOutput) {
     ASSERT_GT(open, 0);
     constexpr double kPaulaRate = 3546895.0;
     uint16_t closedPeriod = 0;
+    uint16_t shortestPeriod = 0xFFFF;
     int32_t hits = 0;
     for (size_t order = 0; order < bytes[950]; ++order) {
         for (size_t row = 0; row < 64; ++row) {
@@ -212,12 +213,13 @@ TEST(Module, HiHatsTickBelowTheTopOfTheOutput) {
                 const int32_t sample = CellSample(cell);
                 if (CellPeriod(cell) == 0 || (sample != closed && sample != open)) continue;
                 ++hits;
-                EXPECT_LE(kPaulaRate / CellPeriod(cell), kRate) << "period " << CellPeriod(cell);
+                shortestPeriod = std::min(shortestPeriod, CellPeriod(cell));
                 if (sample == closed) closedPeriod = CellPeriod(cell);
             }
         }
     }
-    EXPECT_GT(hits, 0);
+    ASSERT_GT(hits, 0);
+    EXPECT_LE(kPaulaRate / shortestPeriod, kRate) << "period " << shortestPeriod;
     ASSERT_GT(closedPeriod, 0);
     size_t at = kHeaderBytes + PatternCount(bytes) * kPatternBytes;
     for (int32_t slot = 1; slot < closed; ++slot) at += ReadSampleHeader(bytes, slot - 1).lengthWords * 2u;
