@@ -330,6 +330,42 @@ TEST_F(PictureTest, SmallChevronsHaveNoPixelJoinedOnlyAtACorner) {
     }
 }
 
+// The billboards carry their brand down to 35 pixels wide, where whole-pixel
+// capitals still fit: some row crosses six white letters or more. Below that
+// they show no lettering and no white bar in its place: every white pixel is
+// the rim, beside the board's dark outline.
+TEST_F(PictureTest, BillboardsCarryTheBrandWhileCapitalsFitAndNoBarBelow) {
+    for (int32_t index = 0; index < kSceneryStripPictures[kBillboard].count; ++index) {
+        const int32_t id = SceneryPictureId(kBillboard, index);
+        SCOPED_TRACE(id);
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        const uint16_t outline = picture.At(1, 0);
+        auto edge = [&](int32_t x, int32_t y) {
+            return x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height() || picture.At(x, y) == outline ||
+                   picture.At(x, y) == KeyColour;
+        };
+        auto white = [&](int32_t x, int32_t y) {
+            const uint16_t pixel = picture.At(x, y);
+            return pixel != KeyColour && ((pixel >> 11) & 31) >= 28 && ((pixel >> 5) & 63) >= 56 && (pixel & 31) >= 28;
+        };
+        int32_t mostLetters = 0;
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            int32_t runs = 0;
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                if (white(x, y) && (x == 0 || !white(x - 1, y))) ++runs;
+                if (white(x, y) && picture.Width() < 35) {
+                    EXPECT_TRUE(edge(x - 1, y) || edge(x + 1, y) || edge(x, y - 1) || edge(x, y + 1)) << x << "," << y;
+                }
+            }
+            mostLetters = std::max(mostLetters, runs - 2);
+        }
+        if (picture.Width() >= 35) {
+            EXPECT_GE(mostLetters, 6);
+        }
+    }
+}
+
 TEST_F(PictureTest, PlayerCarFramesDifferBySteeringAndByWheelAnimation) {
     // Slot order: set 0 hard left .. hard right, then set 1.
     const int32_t slots[10] = {110, 108, 105, 112, 114, 111, 109, 106, 113, 107};
