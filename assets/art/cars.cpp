@@ -110,6 +110,29 @@ void PixelRow(cairo_t* cr, double x0, double x1, double y) {
     cairo_restore(cr);
 }
 
+// The front wheel seen turned, centred on the origin: the tyre lit along its
+// top and shaded below, and in its wall the rim, a lit rim edge round a
+// shaded dish and a bright hub, set toward the side the wheel faces.
+void SideWheel(cairo_t* cr, double side, int32_t treadPhase, const CarDetails& details) {
+    Tyre(cr, -3.4, -6.0, 6.8, 12.0, treadPhase, details.tread);
+    RoundedRectangle(cr, -2.7, -5.3, 5.4, 10.6, 2.2);
+    FillGradientWithOutline(cr, Mix(palette::Tyre(), palette::White(), 0.3), Scale(palette::Tyre(), 0.5), -5.3, 5.3,
+                            0.0);
+    // The sun on the tyre's shoulder, over its top.
+    cairo_move_to(cr, side * 2.3, 2.5);
+    cairo_curve_to(cr, side * 2.5, -3.0, side * 1.0, -4.9, -side * 1.4, -4.9);
+    SetColour(cr, Mix(palette::Tyre(), palette::White(), 0.45));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    Ellipse(cr, side * 0.3, 0.2, 2.2, 4.1);
+    FillGradientWithOutline(cr, details.chrome, Scale(details.chrome, 0.55), -4.0, 4.4, 0.8);
+    Ellipse(cr, side * 0.4, 0.5, 1.3, 2.7);
+    FillGradientWithOutline(cr, Scale(details.chrome, 0.4), Scale(details.chrome, 0.75), -2.3, 3.3, 0.0);
+    Ellipse(cr, side * 0.4, 0.4, 0.6, 1.0);
+    SetColour(cr, details.chrome);
+    cairo_fill(cr);
+}
+
 // Rolls what is drawn next about a point at the height of the lamps: a car
 // in a turn leans its body toward the outside of the turn on its springs.
 void Roll(cairo_t* cr, double pivotX, double angle) {
@@ -149,9 +172,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         cairo_save(cr);
         cairo_translate(cr, outer - side * 2.5, 30.0);
         cairo_scale(cr, 1.0 + 0.8 * std::fabs(wheelSteer), 1.0);
-        Tyre(cr, -3.4, -6.0, 6.8, 12.0, treadPhase, details.tread);
-        Ellipse(cr, side * 0.9, 0.5, 1.5, 3.4);
-        FillWithOutline(cr, Scale(details.chrome, 0.7), 0.8);
+        SideWheel(cr, side, treadPhase, details);
         cairo_restore(cr);
         // The rear tyre's outer wall.
         RoundedRectangle(cr, side > 0.0 ? edge - 2.0 : edge - 3.0, 25.5, 5.0, 14.0, 2.0);
