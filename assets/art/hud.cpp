@@ -165,8 +165,8 @@ void DashboardScene(cairo_t* cr) {
     // The gauge, whole inside the binnacle: a half-round dark dial on its
     // chrome base, with ticks, a red zone and an orange needle on its hub.
     const double cx = 292.0;
-    const double cy = 16.5;
-    const double radius = 13.5;
+    const double cy = 16.0;
+    const double radius = 13.0;
     cairo_arc(cr, cx, cy, radius + 1.5, M_PI, 2.0 * M_PI);
     cairo_line_to(cr, cx + radius + 1.5, 18.0);
     cairo_line_to(cr, cx - radius - 1.5, 18.0);
@@ -192,7 +192,7 @@ void DashboardScene(cairo_t* cr) {
     SetColour(cr, FromBytes(255, 140, 20));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    Ellipse(cr, cx, cy, 2.0, 2.0);
+    Ellipse(cr, cx, cy, 1.6, 1.6);
     SetColour(cr, palette::Chrome());
     cairo_fill(cr);
     // Stitching along the padded edge, in the car's red.
