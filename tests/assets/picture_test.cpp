@@ -84,6 +84,15 @@ std::vector<int32_t> RivalPictures() {
     return ids;
 }
 
+// A scenery kind's pictures from its index-th largest to its smallest.
+std::vector<int32_t> StripPictures(SceneryKind kind, int32_t from) {
+    std::vector<int32_t> ids;
+    for (int32_t index = from; index < kSceneryStripPictures[kind].count; ++index) {
+        ids.push_back(SceneryPictureId(kind, index));
+    }
+    return ids;
+}
+
 // The rivals are tinted by ANDing a mask into every pixel, so the body must
 // be near white for each tint to show: the body, a good part of every rival
 // picture, is light in all three channels.
@@ -310,8 +319,7 @@ TEST_F(PictureTest, LeftChevronsMirrorTheRightOnesAndRivalViewsMirrorEachOther) 
 // strokes two pixels thick at least: no pixel meets its own colour only at a
 // corner, which reads as a checkerboard rather than as chevrons.
 TEST_F(PictureTest, SmallChevronsHaveNoPixelJoinedOnlyAtACorner) {
-    for (int32_t index = 4; index < kSceneryStripPictures[kChevronRight].count; ++index) {
-        const int32_t id = SceneryPictureId(kChevronRight, index);
+    for (int32_t id : StripPictures(kChevronRight, 4)) {
         SCOPED_TRACE(id);
         DecodedPicture picture(id);
         ASSERT_TRUE(picture.Loaded());
@@ -335,8 +343,7 @@ TEST_F(PictureTest, SmallChevronsHaveNoPixelJoinedOnlyAtACorner) {
 // they show no lettering and no white bar in its place: every white pixel is
 // the rim, beside the board's dark outline.
 TEST_F(PictureTest, BillboardsCarryTheBrandWhileCapitalsFitAndNoBarBelow) {
-    for (int32_t index = 0; index < kSceneryStripPictures[kBillboard].count; ++index) {
-        const int32_t id = SceneryPictureId(kBillboard, index);
+    for (int32_t id : StripPictures(kBillboard, 0)) {
         SCOPED_TRACE(id);
         DecodedPicture picture(id);
         ASSERT_TRUE(picture.Loaded());
