@@ -16,17 +16,18 @@ constexpr uint16_t Rgb565(uint16_t red, uint16_t green, uint16_t blue) {
 namespace rival_colours {
 
 inline constexpr uint16_t kHighlight = Rgb565(31, 63, 31);  // the sun on edges, the plate
-inline constexpr uint16_t kPaint = Rgb565(25, 47, 23);
-inline constexpr uint16_t kShade = Rgb565(8, 15, 6);   // the flank, the lower body
-inline constexpr uint16_t kDark = Rgb565(2, 4, 2);     // tyres, underbody
-inline constexpr uint16_t kGlass = Rgb565(0, 4, 4);    // darker than the tyres under every tint
-inline constexpr uint16_t kOutline = Rgb565(1, 2, 1);  // the outline, the light bar, the shadow
+inline constexpr uint16_t kPaint = Rgb565(28, 58, 27);
+inline constexpr uint16_t kShade = Rgb565(12, 24, 10);  // the flank, the lower body
+inline constexpr uint16_t kDark = Rgb565(2, 4, 2);      // tyres, underbody
+inline constexpr uint16_t kGlass = Rgb565(0, 4, 4);     // darker than the tyres under every tint
+inline constexpr uint16_t kOutline = Rgb565(1, 2, 1);   // the outline, the light bar, the shadow
 
-// The tail lamps: a red lamp and its hot yellow core, no blue in either.
-// Their red is full, their green the bits most tints keep, so under every
-// tint they stay warm lights in the black bar, brighter than the shade.
-inline constexpr uint16_t kLamp = Rgb565(31, 12, 4);
-inline constexpr uint16_t kLampCore = Rgb565(31, 61, 0);
+// The tail lamps: a red lamp and its hot pale core. Their red is full,
+// their green holds the bits that the tints keep, and their blue is low, so
+// under every tint they stay warm lights in the black bar: the lamp above
+// the shade and below the paint, the core above the paint.
+inline constexpr uint16_t kLamp = Rgb565(31, 28, 4);
+inline constexpr uint16_t kLampCore = Rgb565(31, 63, 16);
 
 inline constexpr uint16_t kBody[] = {kHighlight, kPaint, kShade};
 inline constexpr uint16_t kAll[] = {kHighlight, kPaint, kShade, kDark, kGlass, kOutline, kLamp, kLampCore};

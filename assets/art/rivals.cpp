@@ -144,7 +144,7 @@ void DrawRival(cairo_t* cr, int32_t width, int32_t height, int32_t view) {
     } else {
         using namespace rival_colours;
         const CarLook look = {FromRgb565(kPaint),
-                              Mix(FromRgb565(kPaint), FromRgb565(kShade), 0.45),
+                              Mix(FromRgb565(kPaint), FromRgb565(kShade), 0.3),
                               FromRgb565(kPaint),
                               false,
                               true,
