@@ -3,7 +3,7 @@
 namespace {
 
 GamePauseHost host{};
-EndPrompt prompt{PromptState::Running, false};
+EndPrompt prompt{PromptState::Running, false, 0};
 bool held = false;
 
 void Hold(bool hold) {
@@ -24,8 +24,8 @@ bool GamePaused() { return held; }
 
 PromptState PauseState() { return prompt.state; }
 
-PromptAction TakeInput(PromptInput input) {
-    const PromptAction action = StepEndPrompt(prompt, input, host.racing());
+PromptAction TakeInput(PromptInput input, uint64_t now) {
+    const PromptAction action = StepEndPrompt(prompt, input, host.racing(), now);
     Hold(PromptHolds(prompt));
     return action;
 }

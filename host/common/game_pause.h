@@ -26,8 +26,9 @@ PromptState PauseState();
 
 // The player's or the window's input by the shared rules: the game is held
 // or let go as they say, and the action is returned for the caller to
-// carry out (Tap and Quit come with every hold already ended).
-PromptAction TakeInput(PromptInput input);
+// carry out (Tap and Quit come with every hold already ended). `now` is
+// when the input came, in milliseconds of any steady clock.
+PromptAction TakeInput(PromptInput input, uint64_t now);
 
 // Ends every hold at once: the window's close button quits without asking,
 // and watching, Escape stops the recording even while it is paused.

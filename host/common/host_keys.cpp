@@ -39,6 +39,7 @@ WatchedInput WhileWatching(PromptInput input) {
     switch (input) {
     case PromptInput::Escape: return WatchedInput::Stops;
     case PromptInput::Tap:
+    case PromptInput::Start:
     case PromptInput::Enter: return WatchedInput::Nothing;
     default: return WatchedInput::AsLive;
     }

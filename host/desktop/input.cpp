@@ -51,6 +51,10 @@ void CloseController(SDL_JoystickID id) {
     }
 }
 
+// When the event being answered came, on SDL's clock: the question judges
+// a click by it (host/common/end_prompt.h), however late it is answered.
+uint32_t eventTime = 0;
+
 // The quit messages queued by the input, so that a long wait knows one came.
 int32_t quitsQueued = 0;
 
@@ -82,7 +86,7 @@ void Take(PromptInput input, int32_t x, int32_t y) {
         case WatchedInput::Stops: Close(); return;
         }
     }
-    switch (TakeInput(input)) {
+    switch (TakeInput(input, eventTime)) {
     case PromptAction::None: break;
     case PromptAction::Hold:
     case PromptAction::Release: PresentWindow(); break;
@@ -185,13 +189,14 @@ void HandleWindowEvent(const SDL_WindowEvent& window) {
 
 void HandleControllerButton(uint8_t button) {
     if (button == SDL_CONTROLLER_BUTTON_START) {
-        Take(PromptInput::Tap);
+        Take(PromptInput::Start);
     } else if (button == SDL_CONTROLLER_BUTTON_BACK) {
         Take(PromptInput::PauseKey);
     }
 }
 
 void HandleEvent(const SDL_Event& event) {
+    eventTime = event.common.timestamp;
     switch (event.type) {
     case SDL_QUIT: Close(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;

@@ -9,6 +9,9 @@
 //                                               them: rules/driving_keys.h)
 //   click, touch, controller Start              on the title a tap; in a race it
 //                                               asks first, and again is the tap
+//                                               (a click or touch once the
+//                                               question is half a second in
+//                                               sight, so a double click asks)
 //   Enter, the keypad's Enter                   on the title a tap; the answer
 //                                               that ends the race when asked
 //   Escape                                      on the title the quit message;

@@ -83,7 +83,7 @@ void Take(PromptInput input, int32_t x, int32_t y) {
         case WatchedInput::Stops: StopWatching(); return;
         }
     }
-    const PromptAction action = TakeInput(input);
+    const PromptAction action = TakeInput(input, static_cast<uint64_t>(emscripten_get_now()));
     ShowPrompt(PauseState());
     if (action != PromptAction::Tap || pendingTapCount == kMaxPendingTaps) return;
     pendingTaps[pendingTapCount++] = Tap{x, y};
@@ -175,7 +175,7 @@ void LookAtGamepadsNow(void*) {
     gamepadHeld[kSteerRight] = look.steerRight;
     gamepadHeld[kAccelerate] = look.accelerate;
     gamepadShoulderHeld = look.rightShoulder;
-    if (look.startPressed) Take(PromptInput::Tap);
+    if (look.startPressed) Take(PromptInput::Start);
     if (look.backPressed) Take(PromptInput::PauseKey);
 }
 

@@ -31,22 +31,33 @@ protected:
 
 TEST_F(GamePause, ARaceIsHeldOnceUntilTheAnswerThatEndsIt) {
     racing = true;
-    EXPECT_EQ(TakeInput(PromptInput::PauseKey), PromptAction::Hold);
+    EXPECT_EQ(TakeInput(PromptInput::PauseKey, 0), PromptAction::Hold);
     EXPECT_TRUE(GamePaused());
     EXPECT_EQ(holds, "TS");
     // Asking while paused keeps it held, with no new call.
-    EXPECT_EQ(TakeInput(PromptInput::Escape), PromptAction::Hold);
+    EXPECT_EQ(TakeInput(PromptInput::Escape, 0), PromptAction::Hold);
     EXPECT_EQ(PauseState(), PromptState::Asking);
     EXPECT_EQ(holds, "TS");
     // The game has its tap with every hold ended.
-    EXPECT_EQ(TakeInput(PromptInput::Enter), PromptAction::Tap);
+    EXPECT_EQ(TakeInput(PromptInput::Enter, 0), PromptAction::Tap);
     EXPECT_FALSE(GamePaused());
+    EXPECT_EQ(holds, "TSts");
+}
+
+TEST_F(GamePause, ADoubleClickAsksAndLeavesTheRaceHeld) {
+    racing = true;
+    EXPECT_EQ(TakeInput(PromptInput::Tap, 5000), PromptAction::Hold);
+    EXPECT_EQ(TakeInput(PromptInput::Tap, 5120), PromptAction::None);
+    EXPECT_TRUE(GamePaused());
+    EXPECT_EQ(PauseState(), PromptState::Asking);
+    EXPECT_EQ(holds, "TS");
+    EXPECT_EQ(TakeInput(PromptInput::Tap, 5500), PromptAction::Tap);
     EXPECT_EQ(holds, "TSts");
 }
 
 TEST_F(GamePause, EndPauseLetsGoAtOnceAndOnlyWhatIsHeld) {
     racing = true;
-    TakeInput(PromptInput::FocusLost);
+    TakeInput(PromptInput::FocusLost, 0);
     EndPause();
     EXPECT_EQ(PauseState(), PromptState::Running);
     EXPECT_FALSE(GamePaused());
@@ -55,11 +66,11 @@ TEST_F(GamePause, EndPauseLetsGoAtOnceAndOnlyWhatIsHeld) {
 }
 
 TEST_F(GamePause, TheTitleHoldsNothingAndEscapeThereQuitsOnlyWhereTheHostSays) {
-    EXPECT_EQ(TakeInput(PromptInput::PauseKey), PromptAction::None);
-    EXPECT_EQ(TakeInput(PromptInput::Tap), PromptAction::Tap);
-    EXPECT_EQ(TakeInput(PromptInput::Escape), PromptAction::Quit);
+    EXPECT_EQ(TakeInput(PromptInput::PauseKey, 0), PromptAction::None);
+    EXPECT_EQ(TakeInput(PromptInput::Tap, 0), PromptAction::Tap);
+    EXPECT_EQ(TakeInput(PromptInput::Escape, 0), PromptAction::Quit);
     Start(false);
-    EXPECT_EQ(TakeInput(PromptInput::Escape), PromptAction::None);
+    EXPECT_EQ(TakeInput(PromptInput::Escape, 0), PromptAction::None);
     EXPECT_FALSE(GamePaused());
     EXPECT_EQ(holds, "");
 }

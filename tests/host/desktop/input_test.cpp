@@ -424,7 +424,8 @@ TEST_F(DesktopPause, AClickOrEscapeAsksAndOnlyTheAnswerThatEndsTheRaceIsATap) {
     };
     for (const Case& c : cases) {
         Push(c.ask);
-        const Look look = LookWhile({{kPauseLength, c.answer}});
+        // A click answers once the question has been in sight half a second.
+        const Look look = LookWhile({{kQuestionBeforeTap + 100, c.answer}});
         EXPECT_GE(look.returned, look.lastPush) << c.what << ": the game was not held to ask";
         EXPECT_GE(look.ticks, 0) << c.what << ": the tick count went back";
         EXPECT_GE(look.real - look.ticks, kLeftOutAtLeast) << c.what << ": the time asking was counted";
@@ -435,6 +436,27 @@ TEST_F(DesktopPause, AClickOrEscapeAsksAndOnlyTheAnswerThatEndsTheRaceIsATap) {
         EXPECT_EQ(tap.y, c.expected.y) << c.what;
         EXPECT_FALSE(NextTap().queued) << c.what << ": more than one tap";
     }
+}
+
+// Two clicks 120 ms apart (by their SDL times, however late they are
+// answered) ask and leave the race paused and asking: the look goes on
+// until Enter, and the one tap is Enter's, in the display's middle.
+TEST_F(DesktopPause, ADoubleClickAsksAndLeavesTheRacePaused) {
+    SDL_Event first = MouseDown(SDL_BUTTON_LEFT, 300, 30, 0);
+    first.button.timestamp = SDL_GetTicks();
+    SDL_Event second = first;
+    second.button.timestamp = first.button.timestamp + 120;
+    // Added as they are: SDL_PushEvent would give them the time of pushing.
+    ASSERT_EQ(SDL_PeepEvents(&first, 1, SDL_ADDEVENT, 0, 0), 1);
+    ASSERT_EQ(SDL_PeepEvents(&second, 1, SDL_ADDEVENT, 0, 0), 1);
+    const Look look = LookWhile({{200, KeyDown(SDLK_RETURN, KMOD_NONE, 0)}});
+    EXPECT_GE(look.returned, look.lastPush) << "the second click ended the race";
+    EXPECT_FALSE(GamePaused());
+    const Tap tap = NextTap();
+    EXPECT_TRUE(tap.queued);
+    EXPECT_EQ(tap.x, 120);
+    EXPECT_EQ(tap.y, 160);
+    EXPECT_FALSE(NextTap().queued) << "more than one tap";
 }
 
 TEST_F(DesktopPause, LosingTheFocusHoldsTheGameUntilItComesBackAndItsTimeStill) {

@@ -377,11 +377,13 @@ quit_from_card() {
     xdotool key Escape
 }
 
-# end_race: a click asks whether to end the race, a second one ends it, and
-# Escape on the result card quits.
+# end_race: a click asks whether to end the race, a second one ends it (once
+# the question has been in sight half a second), and Escape on the result
+# card quits.
 end_race() {
     click
     wait_asking end-asked "the click that ends the race"
+    sleep 0.6
     click
     quit_from_card
 }

@@ -143,6 +143,9 @@ async function readWholeHud(page) {
 
 // What the overlay over the picture says, once it says it.
 const kAsking = /END THE RACE\?/;
+// A click answers the question once it has been in sight this long, and a
+// moment more (milliseconds).
+const kQuestionBeforeTap = 600;
 async function waitForOverlay(page, pattern) {
     await page.waitForFunction((source, flags) => new RegExp(source, flags).test(window.kelvarinPage.overlayText), kWait,
                                pattern.source, pattern.flags);
@@ -267,6 +270,8 @@ test('a mouse tap starts the race, the accelerator key raises the speed, the mus
     await waitForOverlay(page, kAsking);
     assert.equal(await page.evaluate(() => window.kelvarinPage.sound.held), true);
     assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null);
+    // A click answers once the question has been in sight half a second.
+    await sleep(kQuestionBeforeTap);
     await page.mouse.click(centre.x, centre.y);
     const result = await endNoticeResult(page);
     t.diagnostic(result.join(' | '));
@@ -307,6 +312,7 @@ test('a touch tap starts the race and the on-screen control accelerates', async 
     assert.equal(await page.evaluate(() => window.kelvarinPage.overlayText), '');
     await page.touchscreen.tap(centre.x, centre.y);
     await waitForOverlay(page, kAsking);
+    await sleep(kQuestionBeforeTap);
     await page.touchscreen.tap(centre.x, centre.y);
     await endNoticeResult(page);
     assert.deepEqual(page.errors, []);
@@ -318,6 +324,7 @@ test('a touch tap starts the race and the on-screen control accelerates', async 
 async function endRaceForPassDts(page) {
     await clickPicture(page);
     await waitForOverlay(page, kAsking);
+    await sleep(kQuestionBeforeTap);
     await clickPicture(page);
     await endNoticeResult(page);
     return passDts(await page.evaluate(() => window.kelvarinPage.recording));
