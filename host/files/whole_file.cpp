@@ -223,13 +223,6 @@ void AbandonOutputFile(OutputFile& file) {
     RemoveTemporary(file);
 }
 
-bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string& error) {
-    OutputFile file;
-    if (!OpenOutputFile(path, file, error)) return false;
-    WriteOutputBytes(file, bytes, size);
-    return CommitOutputFile(file, error);
-}
-
 void RemoveTemporaryFiles() {
     for (const std::string& temporary : temporaries) ::unlink(temporary.c_str());
 }
