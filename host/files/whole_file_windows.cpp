@@ -16,6 +16,7 @@
 #include <new>
 
 #include "host/files/file_paths.h"
+#include "host/files/output_steps.h"
 #include "host/files/whole_file.h"
 #include "host/files/windows_names.h"
 
@@ -25,10 +26,6 @@ std::mutex temporariesHeld;
 std::vector<std::string> temporaries;  // held by temporariesHeld
 
 std::string Unreadable(int error) { return std::string("cannot be read: ") + std::strerror(error); }
-
-std::string Failure(const std::string& path, int error) {
-    return path + ": cannot be written: " + std::strerror(error);
-}
 
 // What the open handle stands for: a plain file (`other` nullptr; its
 // attributes and size in `information`) or, in `other`, what it is instead
@@ -69,16 +66,6 @@ std::string ReadOpenFile(HANDLE handle, uint64_t size, size_t largest, const cha
 void Forget(const std::string& temporary) {
     const std::lock_guard<std::mutex> held(temporariesHeld);
     temporaries.erase(std::remove(temporaries.begin(), temporaries.end(), temporary), temporaries.end());
-}
-
-// Removes the temporary file, keeping errno.
-void RemoveTemporary(OutputFile& file) {
-    if (file.temporary.empty()) return;
-    const int error = errno;
-    ::DeleteFileW(WideName(file.temporary).c_str());
-    Forget(file.temporary);
-    file.temporary.clear();
-    errno = error;
 }
 
 // A new temporary file beside `target`, ".kelvarin-" and six letters made
@@ -160,20 +147,6 @@ bool OpenNamedFile(const std::string& path, OutputFile& file) {
 
 HANDLE HandleOf(std::FILE* stream) { return reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream))); }
 
-// Flushes the stream and, for a temporary file, its bytes to the disk; then
-// closes it. The first failure is kept in file.error.
-void CloseStream(OutputFile& file) {
-    errno = 0;
-    if (file.error == 0 && (std::fflush(file.stream) != 0 || std::ferror(file.stream) != 0)) {
-        file.error = errno != 0 ? errno : EIO;
-    }
-    if (file.error == 0 && !file.temporary.empty() && !::FlushFileBuffers(HandleOf(file.stream))) {
-        file.error = ErrnoOf(::GetLastError());
-    }
-    if (file.stream != stdout && std::fclose(file.stream) != 0 && file.error == 0) file.error = errno;
-    file.stream = nullptr;
-}
-
 }  // namespace
 
 FileRead ReadWholeFile(const std::string& path, size_t largest, const char* kind, std::vector<uint8_t>& bytes,
@@ -210,17 +183,12 @@ bool OpenOutputFile(const std::string& path, OutputFile& file, std::string& erro
     } else {
         file.path = path;
         if (!OpenNamedFile(path, file)) {
-            error = Failure(path, errno);
+            error = WriteFailure(path, errno);
             return false;
         }
     }
     file.seekable = ::GetFileType(HandleOf(file.stream)) == FILE_TYPE_DISK;
     return true;
-}
-
-void WriteOutputBytes(OutputFile& file, const void* bytes, size_t size) {
-    if (file.error != 0 || size == 0) return;
-    if (std::fwrite(bytes, 1, size, file.stream) != size) file.error = errno != 0 ? errno : EIO;
 }
 
 int64_t SeekOutputFile(OutputFile& file, int64_t offset, int whence) {
@@ -233,31 +201,36 @@ int64_t SeekOutputFile(OutputFile& file, int64_t offset, int whence) {
     return place;
 }
 
-bool CommitOutputFile(OutputFile& file, std::string& error) {
-    CloseStream(file);
-    if (file.error == 0 && !file.temporary.empty()) {
-        if (!::MoveFileExW(WideName(file.temporary).c_str(), WideName(file.target).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            file.error = ErrnoOf(::GetLastError());
-        } else {
-            Forget(file.temporary);
-            file.temporary.clear();
-        }
+void CloseOutputStream(OutputFile& file) {
+    errno = 0;
+    if (file.error == 0 && (std::fflush(file.stream) != 0 || std::ferror(file.stream) != 0)) {
+        file.error = errno != 0 ? errno : EIO;
     }
-    if (file.error != 0) {
-        RemoveTemporary(file);
-        error = Failure(file.path, file.error);
-        return false;
+    if (file.error == 0 && !file.temporary.empty() && !::FlushFileBuffers(HandleOf(file.stream))) {
+        file.error = ErrnoOf(::GetLastError());
     }
+    if (file.stream != stdout && std::fclose(file.stream) != 0 && file.error == 0) file.error = errno;
+    file.stream = nullptr;
+}
+
+bool PutTemporaryInPlace(OutputFile& file) {
+    if (!::MoveFileExW(WideName(file.temporary).c_str(), WideName(file.target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return FailWithLastError();
+    }
+    Forget(file.temporary);
+    file.temporary.clear();
     return true;
 }
 
-void AbandonOutputFile(OutputFile& file) {
-    if (file.stream != nullptr && file.stream != stdout) std::fclose(file.stream);
-    file.stream = nullptr;
-    RemoveTemporary(file);
+void RemoveTemporary(OutputFile& file) {
+    if (file.temporary.empty()) return;
+    const int error = errno;
+    ::DeleteFileW(WideName(file.temporary).c_str());
+    Forget(file.temporary);
+    file.temporary.clear();
+    errno = error;
 }
-
 void RemoveTemporaryFiles() {
     const std::lock_guard<std::mutex> held(temporariesHeld);
     for (const std::string& temporary : temporaries) ::DeleteFileW(WideName(temporary).c_str());
