@@ -118,17 +118,6 @@ bool MakeFolders(const std::string& folder, std::string& reason) {
     }
 }
 
-bool CheckDifferentFiles(const std::vector<std::string>& names, std::string& error) {
-    for (size_t i = 0; i < names.size(); ++i) {
-        for (size_t j = i + 1; j < names.size(); ++j) {
-            if (names[i].empty() || names[j].empty() || !SameFile(names[i], names[j])) continue;
-            error = names[i] + " and " + names[j] + " are the same file";
-            return false;
-        }
-    }
-    return true;
-}
-
 FolderLock LockFolder(const std::string& folder) {
     FolderLock lock;
     lock.fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -13,6 +13,7 @@
 #include <new>
 
 #include "host/files/file_paths.h"
+#include "host/files/output_steps.h"
 
 namespace {
 
@@ -72,21 +73,6 @@ void Forget(const std::string& temporary) {
     temporaries.erase(std::remove(temporaries.begin(), temporaries.end(), temporary), temporaries.end());
 }
 
-// Removes the temporary file, keeping errno.
-void RemoveTemporary(OutputFile& file) {
-    if (file.temporary.empty()) return;
-    const int error = errno;
-    const SignalsBlocked blocked;
-    ::unlink(file.temporary.c_str());
-    Forget(file.temporary);
-    file.temporary.clear();
-    errno = error;
-}
-
-std::string Failure(const std::string& path, int error) {
-    return path + ": cannot be written: " + std::strerror(error);
-}
-
 // The temporary file beside `target`, made with mkstemp (so never an
 // existing file), with the target's permissions when it exists and those a
 // new file would get otherwise.
@@ -133,18 +119,6 @@ bool OpenNamedFile(const std::string& path, OutputFile& file) {
     return OpenTemporary(file.target, exists, exists ? status.st_mode : 0, file);
 }
 
-// Flushes the stream and, for a temporary file, its bytes to the disk; then
-// closes it. The first failure is kept in file.error.
-void CloseStream(OutputFile& file) {
-    errno = 0;
-    if (file.error == 0 && (std::fflush(file.stream) != 0 || std::ferror(file.stream) != 0)) {
-        file.error = errno != 0 ? errno : EIO;
-    }
-    if (file.error == 0 && !file.temporary.empty() && ::fsync(::fileno(file.stream)) != 0) file.error = errno;
-    if (file.stream != stdout && std::fclose(file.stream) != 0 && file.error == 0) file.error = errno;
-    file.stream = nullptr;
-}
-
 }  // namespace
 
 FileRead ReadWholeFile(const std::string& path, size_t largest, const char* kind, std::vector<uint8_t>& bytes,
@@ -179,17 +153,12 @@ bool OpenOutputFile(const std::string& path, OutputFile& file, std::string& erro
     } else {
         file.path = path;
         if (!OpenNamedFile(path, file)) {
-            error = Failure(path, errno);
+            error = WriteFailure(path, errno);
             return false;
         }
     }
     file.seekable = ::lseek(::fileno(file.stream), 0, SEEK_CUR) >= 0;
     return true;
-}
-
-void WriteOutputBytes(OutputFile& file, const void* bytes, size_t size) {
-    if (file.error != 0 || size == 0) return;
-    if (std::fwrite(bytes, 1, size, file.stream) != size) file.error = errno != 0 ? errno : EIO;
 }
 
 int64_t SeekOutputFile(OutputFile& file, int64_t offset, int whence) {
@@ -198,36 +167,32 @@ int64_t SeekOutputFile(OutputFile& file, int64_t offset, int whence) {
     return static_cast<int64_t>(place);
 }
 
-bool CommitOutputFile(OutputFile& file, std::string& error) {
-    CloseStream(file);
-    if (file.error == 0 && !file.temporary.empty()) {
-        const SignalsBlocked blocked;
-        if (std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
-            file.error = errno;
-        } else {
-            Forget(file.temporary);
-            file.temporary.clear();
-        }
+void CloseOutputStream(OutputFile& file) {
+    errno = 0;
+    if (file.error == 0 && (std::fflush(file.stream) != 0 || std::ferror(file.stream) != 0)) {
+        file.error = errno != 0 ? errno : EIO;
     }
-    if (file.error != 0) {
-        RemoveTemporary(file);
-        error = Failure(file.path, file.error);
-        return false;
-    }
+    if (file.error == 0 && !file.temporary.empty() && ::fsync(::fileno(file.stream)) != 0) file.error = errno;
+    if (file.stream != stdout && std::fclose(file.stream) != 0 && file.error == 0) file.error = errno;
+    file.stream = nullptr;
+}
+
+bool PutTemporaryInPlace(OutputFile& file) {
+    const SignalsBlocked blocked;
+    if (std::rename(file.temporary.c_str(), file.target.c_str()) != 0) return false;
+    Forget(file.temporary);
+    file.temporary.clear();
     return true;
 }
 
-void AbandonOutputFile(OutputFile& file) {
-    if (file.stream != nullptr && file.stream != stdout) std::fclose(file.stream);
-    file.stream = nullptr;
-    RemoveTemporary(file);
-}
-
-bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string& error) {
-    OutputFile file;
-    if (!OpenOutputFile(path, file, error)) return false;
-    WriteOutputBytes(file, bytes, size);
-    return CommitOutputFile(file, error);
+void RemoveTemporary(OutputFile& file) {
+    if (file.temporary.empty()) return;
+    const int error = errno;
+    const SignalsBlocked blocked;
+    ::unlink(file.temporary.c_str());
+    Forget(file.temporary);
+    file.temporary.clear();
+    errno = error;
 }
 
 void RemoveTemporaryFiles() {

@@ -9,7 +9,9 @@
 #              what the hosts share: no host (host/headless/,
 #              host/desktop/, host/web/), no SDL or emscripten;
 #   host/desktop/rules/
-#              the desktop's rules: no SDL, nothing else of host/desktop/.
+#              the desktop's rules: no SDL, nothing else of host/desktop/;
+#   <windows.h> only in host/files/ (its Windows side), whose names would
+#              clash with port/wince.h's.
 # The build enforces the same: each folder's library sees only the headers
 # of the folders it links.
 set -uo pipefail
@@ -42,5 +44,9 @@ done
 shared="host/common host/files host/recording host/trace host/result"
 forbid "$shared" 'host/(headless|desktop|web)/' "a piece the hosts share includes a host"
 forbid "$shared" 'SDL|emscripten' "a piece the hosts share includes a host library"
+# Windows' own header declares names that port/wince.h stands in for: only
+# the Windows side of the file layer includes it, and nothing of the game.
+forbid "port $game host/common host/recording host/trace host/result host/headless tools" 'windows\.h' \
+    "Windows' header outside host/files/"
 forbid host/desktop/rules 'SDL|host/desktop/[^/]+$' "the desktop's rules include SDL or the desktop host"
 exit $status
