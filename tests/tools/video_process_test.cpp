@@ -217,6 +217,28 @@ TEST_F(VideoProcessTest, LosslessVideoHoldsTheScreenAndTheSound) {
     EXPECT_TRUE(ReadText(dir / "v.mkv") == before) << "the same run, the same bytes";
 }
 
+// A recording holds the time before its race: here 30 s in its first pass
+// (the run before and its result card, raced again) and 40 passes of the
+// title. The video starts with the title's last second (30 passes), and is
+// the video of a script of those passes alone, byte for byte: the same
+// pictures and the same sound, in step.
+TEST_F(VideoProcessTest, VideoStartsASecondBeforeTheRace) {
+    std::string title;
+    for (int32_t i = 0; i < 30; ++i) title += "33 -\n";
+    std::string race = "33 - tap\n";
+    for (int32_t i = 0; i < 60; ++i) race += i % 4 == 0 ? "33 LA\n" : "33 A\n";
+    std::ofstream(dir / "long.txt") << "30000 -\n" + title + title.substr(0, 10 * 5) + race;
+    std::ofstream(dir / "short.txt") << title + race;
+    ASSERT_EQ(Run("long.txt --video long.mkv"), 0) << err;
+    ASSERT_EQ(Run("short.txt --video short.mkv"), 0) << err;
+    EXPECT_TRUE(ReadText(dir / "long.mkv") == ReadText(dir / "short.mkv"));
+    // 30 title passes and 61 of the race, 3003 ms: 91 video frames.
+    EXPECT_EQ(Ffmpeg("ffprobe -v error -count_frames -select_streams v -show_entries stream=nb_read_frames "
+                     "-of csv=p=0 long.mkv"),
+              "91\n");
+    EXPECT_EQ(Ffmpeg("ffprobe -v error -show_entries format=duration -of csv=p=0 long.mkv"), "3.033000\n");
+}
+
 // Close to the lossless pictures (colour sampled at half the resolution,
 // then compressed), in the colours the stream says.
 TEST_F(VideoProcessTest, Mp4AndWebmHoldTheirStreams) {
