@@ -1,8 +1,9 @@
 // kelvarin-replay --video, as a process, its files read back by FFmpeg's own
 // programs: the lossless video holds every picture the screen showed, at 30
 // frames a second on the script's clock, and the sound the WAV holds; a clip
-// holds its race frames and their sound; MP4 and WebM hold their streams; a
-// video that cannot be written is lost alone.
+// holds its race frames and their sound; a video starts a second before the
+// race; MP4 and WebM hold their streams; a video that cannot be written is
+// lost alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
