@@ -27,6 +27,7 @@
 
 #include "host/common/sound_output.h"
 #include "host/common/sound_span.h"
+#include "host/desktop/keep_settings.h"
 #include "host/desktop/sdl_start.h"
 #include "port/host.h"
 
@@ -157,10 +158,19 @@ bool HostOpenAudio(int32_t rate, HostAudioSource newSource) {
     return true;
 }
 
+// Closing the device waits for SDL's thread of it, which may be waiting on
+// the sound server: with PulseAudio that has been seen to take from half a
+// second to two. When an ending signal has come the program ends by it as
+// soon as the game has ended (keep_settings.h), so the device is only
+// silenced and the system closes it with the process.
 void HostCloseAudio() {
     if (!outputOpen) return;
-    if (device != 0) SDL_CloseAudioDevice(device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (EndingSignalCame()) {
+        if (device != 0) SDL_PauseAudioDevice(device, 1);
+    } else {
+        if (device != 0) SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     device = 0;
     firstMusic.clear();
     noDevice = false;

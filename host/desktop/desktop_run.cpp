@@ -29,6 +29,14 @@ void Keep(const std::string& path, const std::string& text) {
     }
 }
 
+// What --watch names: `last` and `best` are the races kept (a file of
+// that name in the current folder is ./last), anything else a file.
+std::string WatchedPath(const std::string& name) {
+    if (name == "last") return StateFilePath("last-race.txt");
+    if (name == "best") return StateFilePath("best-race.txt");
+    return name;
+}
+
 bool ReadWatched(const std::string& path, std::string& error) {
     std::vector<uint8_t> bytes;
     std::string reason;
@@ -43,6 +51,7 @@ bool ReadWatched(const std::string& path, std::string& error) {
 
 bool StartDesktopRun(const DesktopRunOptions& options, std::string& error) {
     run = options;
+    if (!run.watchPath.empty()) run.watchPath = WatchedPath(run.watchPath);
     // No file the run writes may be one it reads or another it writes (the
     // same check as the tools'): watching writes only its trace, a live run
     // its recordings and its trace.

@@ -3,8 +3,9 @@
 // live, every race is recorded, kept as $XDG_STATE_HOME/kelvarin/last-race.txt
 // and, with --record FILE, where the player says; with --trace FILE the run's
 // trace is written as the replay tool writes it; with --watch FILE the game
-// plays a recording instead, in real time, four times as fast while the
-// right arrow (or a controller's right shoulder) is held.
+// plays a recording instead (--watch last, --watch best: the races kept), in
+// real time from the last second before its race, four times as fast while
+// the right arrow (or a controller's right shoulder) is held.
 #include <cstdint>
 #include <string>
 
@@ -14,7 +15,7 @@ struct DesktopRunOptions {
     std::string version;     // the program's
     std::string recordPath;  // --record; empty: none
     std::string tracePath;   // --trace; empty: none
-    std::string watchPath;   // --watch; empty: a live run
+    std::string watchPath;   // --watch: a file, `last` or `best`; empty: a live run
 };
 
 // Before WinMain: reads the recording to watch and opens the trace. False

@@ -16,6 +16,7 @@
 #include "host/desktop/sdl_start.h"
 #include "host/desktop/timing.h"
 #include "host/desktop/x11.h"
+#include "host/recording/recorded_run.h"
 #include "port/host.h"
 
 namespace {
@@ -182,8 +183,9 @@ void HostDestroyWindow() {
     SetDisplayShown(false);
 }
 
+// A watched pass that runs at once (recorded_run.h) is not presented.
 void HostEndFrame() {
-    if (texture == nullptr) return;
+    if (texture == nullptr || !PassShown()) return;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;

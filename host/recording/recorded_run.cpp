@@ -8,6 +8,7 @@
 #include "core/game_globals.h"
 #include "host/common/display_memory.h"
 #include "host/common/frame_layout.h"
+#include "host/recording/race_lead_in.h"
 #include "host/recording/script_reader.h"
 #include "host/trace/trace_writer.h"
 #include "port/message_queue.h"
@@ -31,6 +32,7 @@ GamePasses passes;
 std::unique_ptr<TraceWriter> trace;
 int32_t raceFrames = 0;
 bool watchedFaster = false;
+int32_t firstShownPass = 0;  // watching: the passes before it run at once
 
 // The platform calls the game makes, into the trace.
 class TraceProbe final : public PlatformProbe {
@@ -57,6 +59,7 @@ void StartLiveRun(const std::string& program, const char* host, int64_t utcSecon
     header.date = UtcDateText(utcSeconds);
     header.resources = ResourceSetCrc(EmbeddedResources());
     passes.StartLive(header, 0);
+    firstShownPass = 0;
 }
 
 std::string RecordingToKeep() { return !passes.Watching() && passes.Tapped() ? passes.Recording() : ""; }
@@ -70,6 +73,7 @@ bool StartWatchedRun(const std::string& text, const std::string& name, std::stri
         return false;
     }
     passes.StartScript(script);
+    firstShownPass = FirstShownPass(script);
     return true;
 }
 
@@ -103,7 +107,10 @@ void WatchFaster(bool faster) { watchedFaster = faster; }
 
 bool WatchingFaster() { return passes.Watching() && watchedFaster; }
 
+bool PassShown() { return passes.Pass() >= firstShownPass; }
+
 uint64_t PassSleepMicroseconds(uint32_t asked) {
+    if (!PassShown()) return 0;
     const uint64_t milliseconds = std::min(passes.SleepFor(asked), kLongestWait);
     const uint64_t microseconds = milliseconds * kMicrosecondsPerMillisecond;
     return WatchingFaster() ? microseconds / kFaster : microseconds;

@@ -42,7 +42,12 @@ void WatchFaster(bool faster);
 // Whether this pass runs four times as fast.
 bool WatchingFaster();
 
+// Whether this pass is shown: watching, the passes before the last second
+// before the race (host/recording/race_lead_in.h) run at once and their
+// frames are not presented; every other pass is shown.
+bool PassShown();
+
 // How many microseconds this pass's sleep lasts: what the game asks, or
 // what the watched recording says, a quarter of it while held faster; never
-// more than a second.
+// more than a second; nothing for a pass that is not shown.
 uint64_t PassSleepMicroseconds(uint32_t asked);

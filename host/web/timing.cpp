@@ -60,10 +60,15 @@ void RunPlannedPass(void*) {
     PassStarted(pacer, plannedStart);
     passStart = emscripten_get_now();
     passSlept = 0.0;
-    if (!runPass()) {
-        runPass = nullptr;
-        return;
-    }
+    // The passes of a watched recording that run at once, unshown
+    // (recorded_run.h), run in this timer's turn: the page's timers would
+    // space them out.
+    do {
+        if (!runPass()) {
+            runPass = nullptr;
+            return;
+        }
+    } while (!PassShown() && !Held());
     PagePassDone(emscripten_get_now() - passStart - passSlept);
     ScheduleNextPass();
 }

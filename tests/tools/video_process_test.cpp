@@ -1,8 +1,9 @@
 // kelvarin-replay --video, as a process, its files read back by FFmpeg's own
 // programs: the lossless video holds every picture the screen showed, at 30
 // frames a second on the script's clock, and the sound the WAV holds; a clip
-// holds its race frames and their sound; MP4 and WebM hold their streams; a
-// video that cannot be written is lost alone.
+// holds its race frames and their sound; a video starts a second before the
+// race; MP4 and WebM hold their streams; a video that cannot be written is
+// lost alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +216,28 @@ TEST_F(VideoProcessTest, LosslessVideoHoldsTheScreenAndTheSound) {
     const std::string before = ReadText(dir / "v.mkv");
     ASSERT_EQ(Run("s.txt --video v.mkv --video-scale 3 --from-frame 40"), 0) << err;
     EXPECT_TRUE(ReadText(dir / "v.mkv") == before) << "the same run, the same bytes";
+}
+
+// A recording holds the time before its race: here 30 s in its first pass
+// (the run before and its result card, raced again) and 40 passes of the
+// title. The video starts with the title's last second (30 passes), and is
+// the video of a script of those passes alone, byte for byte: the same
+// pictures and the same sound, in step.
+TEST_F(VideoProcessTest, VideoStartsASecondBeforeTheRace) {
+    std::string title;
+    for (int32_t i = 0; i < 30; ++i) title += "33 -\n";
+    std::string race = "33 - tap\n";
+    for (int32_t i = 0; i < 60; ++i) race += i % 4 == 0 ? "33 LA\n" : "33 A\n";
+    std::ofstream(dir / "long.txt") << "30000 -\n" + title + title.substr(0, 10 * 5) + race;
+    std::ofstream(dir / "short.txt") << title + race;
+    ASSERT_EQ(Run("long.txt --video long.mkv"), 0) << err;
+    ASSERT_EQ(Run("short.txt --video short.mkv"), 0) << err;
+    EXPECT_TRUE(ReadText(dir / "long.mkv") == ReadText(dir / "short.mkv"));
+    // 30 title passes and 61 of the race, 3003 ms: 91 video frames.
+    EXPECT_EQ(Ffmpeg("ffprobe -v error -count_frames -select_streams v -show_entries stream=nb_read_frames "
+                     "-of csv=p=0 long.mkv"),
+              "91\n");
+    EXPECT_EQ(Ffmpeg("ffprobe -v error -show_entries format=duration -of csv=p=0 long.mkv"), "3.033000\n");
 }
 
 // Close to the lossless pictures (colour sampled at half the resolution,

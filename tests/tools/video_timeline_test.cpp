@@ -23,7 +23,7 @@ TEST(VideoTimeline, EachPassIsShownForItsTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VideoTimeline timeline(0, 0);
+        VideoTimeline timeline(1, 0, 0);
         std::vector<int64_t> shown;
         for (const uint32_t dt : c.dts) shown.push_back(timeline.Show(dt));
         EXPECT_EQ(shown, c.shown);
@@ -35,7 +35,7 @@ TEST(VideoTimeline, EachPassIsShownForItsTime) {
 // The game's own pace, 33 ms a pass, is a little faster than 30 frames a
 // second: one video frame a pass, and every hundredth pass none.
 TEST(VideoTimeline, PassesOfThirtyThreeMillisecondsDropOneInAHundred) {
-    VideoTimeline timeline(0, 0);
+    VideoTimeline timeline(1, 0, 0);
     std::vector<int32_t> dropped;
     for (int32_t pass = 1; pass <= 300; ++pass) {
         const int64_t shown = timeline.Show(33);
@@ -46,24 +46,30 @@ TEST(VideoTimeline, PassesOfThirtyThreeMillisecondsDropOneInAHundred) {
     EXPECT_EQ(timeline.Frames(), 297);  // 9.9 s
 }
 
-TEST(VideoTimeline, ClipHoldsItsRaceFrames) {
+// A clip of the race's frames; without a first race frame, from the first
+// pass shown of the title (here pass 10) on.
+TEST(VideoTimeline, ClipHoldsItsPasses) {
+    struct Shown {
+        int32_t pass;
+        int32_t raceFrame;  // 0: a title pass
+    };
     struct Case {
         int32_t from;
         int32_t to;
-        std::vector<int32_t> in;   // race frames in the clip (0: a title pass)
-        std::vector<int32_t> out;  // race frames not in it
+        std::vector<Shown> in;
+        std::vector<Shown> out;
     };
     const Case cases[] = {
-        {0, 0, {0, 1, 100000}, {}},
-        {5, 0, {5, 6, 100000}, {0, 1, 4}},
-        {0, 3, {0, 1, 3}, {4, 100}},
-        {2, 2, {2}, {0, 1, 3}},
+        {0, 0, {{10, 0}, {12, 1}, {100011, 100000}}, {{1, 0}, {9, 0}}},
+        {5, 0, {{16, 5}, {17, 6}, {100011, 100000}}, {{1, 0}, {10, 0}, {12, 1}, {15, 4}}},
+        {0, 3, {{10, 0}, {12, 1}, {14, 3}}, {{9, 0}, {15, 4}, {111, 100}}},
+        {2, 2, {{13, 2}}, {{10, 0}, {12, 1}, {14, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " to " << c.to);
-        const VideoTimeline timeline(c.from, c.to);
-        for (const int32_t frame : c.in) EXPECT_TRUE(timeline.InClip(frame)) << frame;
-        for (const int32_t frame : c.out) EXPECT_FALSE(timeline.InClip(frame)) << frame;
+        const VideoTimeline timeline(10, c.from, c.to);
+        for (const Shown& s : c.in) EXPECT_TRUE(timeline.InClip(s.pass, s.raceFrame)) << s.pass << " " << s.raceFrame;
+        for (const Shown& s : c.out) EXPECT_FALSE(timeline.InClip(s.pass, s.raceFrame)) << s.pass << " " << s.raceFrame;
     }
 }
 

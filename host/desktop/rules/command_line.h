@@ -14,7 +14,7 @@ struct CommandLine {
     bool mute;
     std::string recordPath;  // --record FILE: where the race is recorded too
     std::string tracePath;   // --trace FILE: the run's trace
-    std::string watchPath;   // --watch FILE: a recording played instead of a race
+    std::string watchPath;   // --watch FILE: a recording played instead of a race (or last, best)
     std::string error;       // empty when the command line is good
 };
 

@@ -131,18 +131,59 @@ TEST(Recording, WatchingGivesTheGameTheScriptsPasses) {
     EXPECT_TRUE(passes.Quit());
 }
 
-// However long a watched pass's DT, the host waits at most a second for it;
-// the game still sees the whole DT.
+// However long a watched pass's DT in the race, the host waits at most a
+// second for it; the game still sees the whole DT.
 TEST(Recording, AWatchedPassWaitsAtMostASecond) {
     GamePasses recorded;
     recorded.StartLive(Header(), 0);
-    Observe(recorded, "| s4294967295 | t s4294967328 | t");
+    Observe(recorded, "| t s33 | s4294967328 | t");
     std::string error;
     ASSERT_TRUE(StartWatchedRun(recorded.Recording(), "race.txt", error)) << error;
     RunPasses().Look();
+    EXPECT_EQ(PassSleepMicroseconds(33), 33'000u);
+    RunPasses().Slept(0);
+    RunPasses().Look();
     EXPECT_EQ(PassSleepMicroseconds(33), 1'000'000u);
     EXPECT_EQ(RunPasses().Slept(0), UINT32_MAX);
+}
+
+// Watching a recording that raced again (its first pass holds the run
+// before and its result card, 30 s) after 40 passes of the title: the passes
+// before the title's last second run at once, unshown, and the game sees
+// their DTs; a live run shows every pass.
+TEST(Recording, WatchingRunsTheTimeBeforeTheRaceAtOnce) {
+    GamePasses recorded;
+    recorded.StartLive(Header(), 0);
+    uint32_t clock = 30'000;
+    std::string observations = "| s30000";
+    for (int32_t i = 0; i < 40; ++i) observations += " | s" + std::to_string(clock += 33);
+    observations += " | t s" + std::to_string(clock += 33);
+    observations += " | A s" + std::to_string(clock += 40) + " | t";
+    Observe(recorded, observations);
+    std::string error;
+    ASSERT_TRUE(StartWatchedRun(recorded.Recording(), "race.txt", error)) << error;
+    std::vector<int32_t> shown;
+    std::vector<uint64_t> waits;
+    for (int32_t pass = 1; pass <= 43; ++pass) {
+        RunPasses().Look();
+        if (PassShown()) shown.push_back(pass);
+        waits.push_back(PassSleepMicroseconds(33));
+        RunPasses().Slept(0);
+    }
+    EXPECT_EQ(shown.front(), 12);
+    EXPECT_EQ(shown.size(), 32u);  // 30 passes of the title, the race's 2
+    EXPECT_EQ(waits, [] {
+        std::vector<uint64_t> expected(11, 0);
+        expected.resize(42, 33'000);
+        expected.push_back(40'000);
+        return expected;
+    }());
+    EXPECT_EQ(RunPasses().Ticks(), clock);
+
+    StartLiveRun("kelvarin 1.0.0", "desktop", 0);
+    EXPECT_TRUE(PassShown());  // start-up
     RunPasses().Look();
+    EXPECT_TRUE(PassShown());
     EXPECT_EQ(PassSleepMicroseconds(33), 33'000u);
 }
 

@@ -5,7 +5,8 @@
 // live race (every frame's CRC among it) and the same sound; its link plays
 // it in a fresh page, four times as fast while the right arrow is held,
 // with the same trace again, and no record changed; a recording dropped on
-// the title is watched, and Escape stops it even while paused; links and
+// the title is watched, and Escape stops it even while paused; one with a
+// minute and a half before its race is watched from the race; links and
 // files that are not recordings the game can play say why in the page.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -208,6 +209,32 @@ test('a recording dropped on the title is watched; Escape stops it, paused too',
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
     assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /The replay has ended\./);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// A script that holds 30 s in its first pass, as a recording made after
+// racing again does, and a minute of the title: watched, the time before
+// the title's last second runs at once, and the game sees it all the same.
+test('a recording with a long wait before its race is watched from the race', async (t) => {
+    const lines = ['30000 -', ...Array(1818).fill('33 -'), '33 - tap', ...Array(60).fill('33 A')];
+    const text = lines.join('\n') + '\n';
+    const file = path.join(work, 'waited.txt');
+    fs.writeFileSync(file, text);
+    const page = await openPage('?trace');
+    const started = Date.now();
+    await page.evaluate((text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], 'waited.txt', { type: 'text/plain' }));
+        document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, text);
+    // Had the time before the race been waited for, it would take more than
+    // a minute; half of that is a bound no busy machine reaches.
+    await page.waitForFunction(() => window.kelvarinPage.watching === 'waited.txt' &&
+                               window.kelvarinPage.exitCode !== null, { timeout: 30000, polling: 50 });
+    t.diagnostic(`watched in ${Date.now() - started} ms`);
+    const trace = await page.evaluate(() => window.kelvarinPage.trace);
+    assert.equal(trace, nativeReplayOf(file, 0).trace);
     assert.deepEqual(page.errors, []);
     await page.close();
 });

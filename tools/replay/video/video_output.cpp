@@ -2,6 +2,9 @@
 // video's timeline (video_timeline.h) and the sound of the same passes. Its
 // sound stream is made for the rate the game opens its sound at,
 // kMusicMixRate; until the sound opens (the title), the video is silent.
+// Without --from-frame it starts with the last second of the title before
+// the race (host/recording/race_lead_in.h); the passes before it, frames and
+// sound, are left out.
 #include "tools/replay/video/video_output.h"
 
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include "host/common/shown_token.h"
 #include "host/files/whole_file.h"
 #include "host/headless/headless_host.h"
+#include "host/recording/race_lead_in.h"
 #include "shell/music.h"
 #include "tools/replay/video/progress_bar.h"
 #include "tools/replay/video/screen_picture.h"
@@ -33,14 +37,15 @@ struct VideoOutput::Writer {
     Writer(const VideoRequest& request, const std::vector<HeadlessPass>& script)
         : request(request),
           script(script),
-          timeline(request.fromFrame, request.toFrame),
+          timeline(FirstShownPass(script), request.fromFrame, request.toFrame),
           progress(stderr, ShownToken(request.path), ScriptMilliseconds(script)) {}
 
     void PassEnded(int32_t pass) {
         const uint32_t dt = script[static_cast<size_t>(pass) - 1].dt;
         progress.Advance(dt);
+        passesEnded = pass;
         const int32_t raceFrame = globals.titleMode ? 0 : ++raceFrames;
-        if (!timeline.InClip(raceFrame)) return;
+        if (!timeline.InClip(pass, raceFrame)) return;
         const int64_t shown = timeline.Show(dt);
         if (!soundHeard) AddSilence(timeline.Milliseconds() * static_cast<uint64_t>(kMusicMixRate) / 1000u);
         if (shown == 0) return;
@@ -53,7 +58,7 @@ struct VideoOutput::Writer {
 
     // Sound comes during a pass's sleep, before the pass draws its frame.
     void SoundRendered(const int16_t* frames, int32_t frameCount) {
-        if (!timeline.InClip(globals.titleMode ? 0 : raceFrames + 1)) return;
+        if (!timeline.InClip(passesEnded + 1, globals.titleMode ? 0 : raceFrames + 1)) return;
         soundHeard = true;
         encoder.AddSound(frames, frameCount);
         soundFrames += static_cast<uint64_t>(frameCount);
@@ -77,6 +82,7 @@ struct VideoOutput::Writer {
     VideoEncoder encoder;
     VideoTimeline timeline;
     ProgressBar progress;
+    int32_t passesEnded = 0;
     int32_t raceFrames = 0;
     bool soundHeard = false;
     uint64_t soundFrames = 0;

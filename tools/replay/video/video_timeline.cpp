@@ -1,10 +1,11 @@
 #include "tools/replay/video/video_timeline.h"
 
-VideoTimeline::VideoTimeline(int32_t fromFrame, int32_t toFrame) : fromFrame_(fromFrame), toFrame_(toFrame) {}
+VideoTimeline::VideoTimeline(int32_t firstPass, int32_t fromFrame, int32_t toFrame)
+    : firstPass_(firstPass), fromFrame_(fromFrame), toFrame_(toFrame) {}
 
-bool VideoTimeline::InClip(int32_t raceFrame) const {
-    if (raceFrame == 0) return fromFrame_ == 0;
-    return raceFrame >= fromFrame_ && (toFrame_ == 0 || raceFrame <= toFrame_);
+bool VideoTimeline::InClip(int32_t pass, int32_t raceFrame) const {
+    if (fromFrame_ == 0 ? pass < firstPass_ : raceFrame < fromFrame_) return false;
+    return toFrame_ == 0 || raceFrame <= toFrame_;
 }
 
 int64_t VideoTimeline::Show(uint32_t dt) {

@@ -12,12 +12,13 @@ constexpr int32_t kVideoFramesPerSecond = 30;
 class VideoTimeline {
 public:
     // The clip: race frames `fromFrame` to `toFrame`; 0 for `fromFrame`: from
-    // the first pass, the title's included; 0 for `toFrame`: to the end.
-    VideoTimeline(int32_t fromFrame, int32_t toFrame);
+    // pass `firstPass` on, the title's last second before the race
+    // (host/recording/race_lead_in.h); 0 for `toFrame`: to the end.
+    VideoTimeline(int32_t firstPass, int32_t fromFrame, int32_t toFrame);
 
-    // Whether the pass that draws race frame `raceFrame` (0: a title pass) is
-    // in the clip.
-    bool InClip(int32_t raceFrame) const;
+    // Whether pass `pass` (from 1), which draws race frame `raceFrame` (0: a
+    // title pass), is in the clip.
+    bool InClip(int32_t pass, int32_t raceFrame) const;
     // A pass of the clip, `dt` milliseconds long, has drawn its frame: how
     // many video frames show it.
     int64_t Show(uint32_t dt);
@@ -28,6 +29,7 @@ public:
     int64_t Frames() const { return frames_; }
 
 private:
+    int32_t firstPass_;
     int32_t fromFrame_;
     int32_t toFrame_;
     uint64_t milliseconds_ = 0;
