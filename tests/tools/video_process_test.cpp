@@ -322,6 +322,20 @@ TEST_F(VideoProcessTest, RunWithoutFramesForTheVideoWritesNone) {
     }
 }
 
+// A video longer than twelve hours is refused before anything is written,
+// naming its length, whether the script's DTs say so at once or only a run
+// of the game can tell (a clip that leaves the long pass out is made).
+TEST_F(VideoProcessTest, AVideoOverTwelveHoursIsRefusedNamingItsLength) {
+    std::ofstream(dir / "long.txt") << "33 -\n33 - tap\n33 A\n4294967295 A\n33 A\n";
+    EXPECT_EQ(Run("long.txt --video v.mp4"), 2);
+    EXPECT_EQ(err,
+              "kelvarin-replay: v.mp4: the video would last 1193 hours 2 minutes, longer than the 12 hours a video "
+              "may (--to-frame takes a part of it); nothing is written\n");
+    EXPECT_FALSE(fs::exists(dir / "v.mp4"));
+    EXPECT_EQ(Run("long.txt --video v.mp4 --to-frame 2"), 0) << err;
+    EXPECT_TRUE(fs::exists(dir / "v.mp4"));
+}
+
 // Stopped while it writes, the program removes the video's temporary file
 // before the signal ends it.
 TEST_F(VideoProcessTest, EndingSignalRemovesTheTemporaryFile) {

@@ -3,6 +3,7 @@
 // returned; bad use exits with 2 and writes nothing; an output that could
 // not be written in full exits with 3. Every message is one line on
 // standard error, the program's name first.
+#include <cstdint>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -23,6 +24,15 @@ namespace {
 
 constexpr int kBadUse = 2;
 constexpr int kOutputLost = 3;
+// The longest video written: a script of long DTs (a pass may hold 49 days)
+// would otherwise write billions of frames without a word.
+constexpr uint64_t kLongestVideo = uint64_t{12} * 60 * 60 * 1000;  // milliseconds
+
+// "1193 hours 2 minutes".
+std::string HoursAndMinutes(uint64_t milliseconds) {
+    const uint64_t minutes = milliseconds / 60'000u;
+    return std::to_string(minutes / 60u) + " hours " + std::to_string(minutes % 60u) + " minutes";
+}
 
 void Report(const std::string& message) { std::cerr << "kelvarin-replay: " << message << '\n'; }
 
@@ -66,6 +76,15 @@ int main(int argc, char** argv) {
         return Fail(kBadUse, command.audioPath +
                                  ": the sound of this run would outgrow the 4 GiB a WAV file holds"
                                  " (13.5 hours at 22050 Hz); nothing is written");
+    }
+
+    if (!command.video.path.empty()) {
+        const uint64_t milliseconds = VideoMilliseconds(command.video, command.options, kLongestVideo);
+        if (milliseconds > kLongestVideo) {
+            return Fail(kBadUse, command.video.path + ": the video would last " + HoursAndMinutes(milliseconds) +
+                                     ", longer than the 12 hours a video may (--to-frame takes a part of it); "
+                                     "nothing is written");
+        }
     }
 
     if (!command.options.framesDir.empty()) {

@@ -33,6 +33,24 @@ uint64_t ScriptMilliseconds(const std::vector<HeadlessPass>& script) {
 
 }  // namespace
 
+uint64_t VideoMilliseconds(const VideoRequest& request, const ReplayOptions& options, uint64_t longest) {
+    const uint64_t bound = ScriptMilliseconds(options.script);
+    if (bound <= longest) return bound;
+    VideoTimeline timeline(FirstShownPass(options.script), request.fromFrame, request.toFrame);
+    int32_t raceFrames = 0;
+    ReplayOptions counting = options;
+    counting.audioOut = nullptr;
+    counting.framesDir.clear();
+    counting.framesLost = nullptr;
+    counting.soundRendered = nullptr;
+    counting.passEnded = [&](int32_t pass) {
+        const int32_t raceFrame = globals.titleMode ? 0 : ++raceFrames;
+        if (timeline.InClip(pass, raceFrame)) timeline.Show(options.script[static_cast<size_t>(pass) - 1].dt);
+    };
+    RunReplay(counting, nullptr);
+    return timeline.Milliseconds();
+}
+
 struct VideoOutput::Writer {
     Writer(const VideoRequest& request, const std::vector<HeadlessPass>& script)
         : request(request),

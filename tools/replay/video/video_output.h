@@ -11,6 +11,12 @@
 #include "tools/replay/replay.h"
 #include "tools/replay/video/video_request.h"
 
+// How long the video of the run would last, in milliseconds: the script's
+// DTs when they add up to at most `longest` (they bound the clip), otherwise
+// worked out from a run of the game that writes nothing. 0 in a build
+// without video export.
+uint64_t VideoMilliseconds(const VideoRequest& request, const ReplayOptions& options, uint64_t longest);
+
 class VideoOutput {
 public:
     VideoOutput();

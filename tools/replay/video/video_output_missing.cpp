@@ -4,6 +4,8 @@
 
 struct VideoOutput::Writer {};
 
+uint64_t VideoMilliseconds(const VideoRequest&, const ReplayOptions&, uint64_t) { return 0; }
+
 VideoOutput::VideoOutput() = default;
 VideoOutput::~VideoOutput() = default;
 
