@@ -71,18 +71,19 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
     http.set_payload_max_length(config_.bodyLimit);
 
     // Before any body is read: a race's body must say its length, and be
-    // within the limit, packed or not.
+    // within the limit, packed or not. The body is left unread, so the
+    // answer asks the client to end the connection.
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (request.method != "POST") return httplib::Server::HandlerResponse::Unhandled;
         if (!request.has_header("Content-Length")) {
             Refuse(response, 411, "no_length", "a race is sent with its Content-Length");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (request.get_header_value<uint64_t>("Content-Length") > config_.bodyLimit) {
+        } else if (request.get_header_value<uint64_t>("Content-Length") > config_.bodyLimit) {
             Refuse(response, 413, "too_large", "a recording is at most 1 MB");
-            return httplib::Server::HandlerResponse::Handled;
+        } else {
+            return httplib::Server::HandlerResponse::Unhandled;
         }
-        return httplib::Server::HandlerResponse::Unhandled;
+        response.set_header("Connection", "close");
+        return httplib::Server::HandlerResponse::Handled;
     });
     http.Post("/api/races",
               [this](const httplib::Request& request, httplib::Response& response,

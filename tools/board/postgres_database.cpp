@@ -12,6 +12,8 @@ public:
             PQfinish(connection_);
             throw StoreError("the PostgreSQL server " + ShownDatabaseUrl(url) + ": " + FirstLine(why));
         }
+        // The server's notices ("already exists, skipping") are not the log's.
+        PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
     }
 
     ~PostgresDatabase() override { PQfinish(connection_); }

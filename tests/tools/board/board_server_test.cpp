@@ -1,8 +1,12 @@
 // The board as a player meets it: the server on a free port of this
 // machine, an HTTP client sending recordings, and every race proved by the
 // kelvarin-board program replaying it as a child process.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "test_recordings.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
+#include "tools/board/board_client.h"
 #include "tools/board/board_server.h"
 #include "tools/board/content_hash.h"
 #include "tools/board/sqlite_database.h"
@@ -68,6 +73,24 @@ protected:
         EXPECT_EQ(result->status, status) << result->body;
         EXPECT_EQ(result->get_header_value("Content-Type"), "application/json");
         return result->body;
+    }
+
+    // What the server answers `request` sent as it is on a connection of
+    // its own, read until the server closes it.
+    std::string RawExchange(const std::string& request) const {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::string answer;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+        }
+        close(fd);
+        return answer;
     }
 
     std::string Board() const {
@@ -150,6 +173,15 @@ TEST_F(BoardServerTest, ARecordingThatProvesNoLapIsRefusedAndSaysWhy) {
     EXPECT_EQ(Board(), "{\"entries\":[]}\n");
 }
 
+TEST_F(BoardServerTest, AReplayOverItsLimitsIsStoppedAndSaysSo) {
+    ProofSetup setup;
+    setup.program = KELVARIN_BOARD_PROGRAM;
+    setup.limits.memoryBytes = 0;
+    setup.limits.wallMilliseconds = 1;  // less than any replay of a lap takes
+    const RaceProof proof = ProveRace(RecordingOf(FullLapPasses()), setup);
+    EXPECT_EQ(proof.verdict, ProofVerdict::OverLimits) << proof.why;
+}
+
 TEST_F(BoardServerTest, OnePlayerHasOneEntryWithTheBestLap) {
     Start();
     const std::string slow = RecordingOf(SlowLapPasses());
@@ -229,9 +261,14 @@ TEST_F(BoardServerTest, WhatIsNotARaceIsRefusedBeforeAnyReplay) {
     ASSERT_TRUE(json);
     EXPECT_EQ(json->status, 415);
 
-    // One byte over the limit, as sent and as unpacked.
+    // One byte over the limit, as sent (answered from the headers alone,
+    // before any of the body is read) and as unpacked.
     const std::string tooLarge(config.bodyLimit + 1, '#');
-    EXPECT_TRUE(Has(Sent(tooLarge, "Ana", 413), "result", Quoted("too_large")));
+    const std::string answer = RawExchange("POST /api/races?name=Ana HTTP/1.1\r\nHost: board\r\n"
+                                           "Connection: close\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                           std::to_string(tooLarge.size()) + "\r\n\r\n");
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413 ", 0), 0u) << answer;
+    EXPECT_NE(answer.find("\"too_large\""), std::string::npos) << answer;
     auto packing = Client();
     packing->set_compress(true);
     const httplib::Result packed = packing->Post("/api/races?name=Ana", tooLarge, "text/plain");
@@ -259,6 +296,24 @@ TEST_F(BoardServerTest, AGzippedRecordingIsUnpacked) {
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->status, 201) << sent->body;
     EXPECT_EQ(Client()->Get("/api/races/" + ContentHash(recording))->body, recording);
+}
+
+TEST_F(BoardServerTest, SubmitSendsARaceAndTheOperatorRemovesIt) {
+    Start();
+    const std::string recording = RecordingOf(FullLapPasses());
+    int status = 0;
+    std::string answer;
+    std::string error;
+    ASSERT_TRUE(SubmitRace("http://127.0.0.1:" + std::to_string(port) + "/", recording, "Ana Lu", status, answer, error))
+        << error;
+    EXPECT_EQ(status, 201) << answer;
+    EXPECT_TRUE(Has(answer, "name", Quoted("Ana Lu"))) << answer;
+    EXPECT_FALSE(SubmitRace("http://127.0.0.1:1", recording, "Ana", status, answer, error));
+    EXPECT_NE(error.find("no answer"), std::string::npos) << error;
+
+    EXPECT_TRUE(store->Remove(ContentHash(recording)));
+    EXPECT_FALSE(store->Remove(ContentHash(recording)));
+    EXPECT_EQ(Board(), "{\"entries\":[]}\n");
 }
 
 TEST_F(BoardServerTest, ReplaysBeyondTheQueueAreTurnedAwayUntilThereIsRoom) {
