@@ -54,14 +54,22 @@ bool ParseListen(const std::string& text, BoardCommand& command) {
 }
 
 bool ParseAction(const std::string& word, BoardAction& action) {
-    if (word == "serve") action = BoardAction::Serve;
-    else if (word == "submit") action = BoardAction::Submit;
-    else if (word == "list") action = BoardAction::List;
-    else if (word == "remove") action = BoardAction::Remove;
-    else if (word == "replay-child") action = BoardAction::ReplayChild;
-    else if (word == "--help") action = BoardAction::Help;
-    else if (word == "--version") action = BoardAction::Version;
-    else return false;
+    if (word == "serve")
+        action = BoardAction::Serve;
+    else if (word == "submit")
+        action = BoardAction::Submit;
+    else if (word == "list")
+        action = BoardAction::List;
+    else if (word == "remove")
+        action = BoardAction::Remove;
+    else if (word == "replay-child")
+        action = BoardAction::ReplayChild;
+    else if (word == "--help")
+        action = BoardAction::Help;
+    else if (word == "--version")
+        action = BoardAction::Version;
+    else
+        return false;
     return true;
 }
 
@@ -118,7 +126,9 @@ bool ParseBoardCommandLine(int argc, const char* const* argv, BoardCommand& comm
     }
     const size_t wanted = command.action == BoardAction::Submit ? 2 : command.action == BoardAction::Remove ? 1 : 0;
     if (operands.size() != wanted) {
-        error = std::string(argv[1]) + (wanted == 0 ? " takes no operands" : wanted == 1 ? " takes one ID" : " takes URL and FILE");
+        error = std::string(argv[1]) + (wanted == 0   ? " takes no operands"
+                                        : wanted == 1 ? " takes one ID"
+                                                      : " takes URL and FILE");
         return false;
     }
     if (command.action == BoardAction::Submit) {

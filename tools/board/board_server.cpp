@@ -36,13 +36,13 @@ std::string EntryJson(const BoardEntry& entry, int32_t rank) {
 
 const char* ResultName(ProofVerdict verdict) {
     switch (verdict) {
-        case ProofVerdict::Proved: return "proved";
-        case ProofVerdict::NotARecording: return "not_a_recording";
-        case ProofVerdict::Damaged: return "damaged";
-        case ProofVerdict::OtherResources: return "other_resources";
-        case ProofVerdict::NoLap: return "no_lap";
-        case ProofVerdict::OverLimits: return "over_limits";
-        case ProofVerdict::ReplayFailed: break;
+    case ProofVerdict::Proved: return "proved";
+    case ProofVerdict::NotARecording: return "not_a_recording";
+    case ProofVerdict::Damaged: return "damaged";
+    case ProofVerdict::OtherResources: return "other_resources";
+    case ProofVerdict::NoLap: return "no_lap";
+    case ProofVerdict::OverLimits: return "over_limits";
+    case ProofVerdict::ReplayFailed: break;
     }
     return "replay_failed";
 }
@@ -85,16 +85,13 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
         response.set_header("Connection", "close");
         return httplib::Server::HandlerResponse::Handled;
     });
-    http.Post("/api/races",
-              [this](const httplib::Request& request, httplib::Response& response,
-                     const httplib::ContentReader& reader) {
-                  SendRace(request, response, [&reader](const std::function<bool(const char*, size_t)>& receive) {
-                      return reader(receive);
-                  });
-              });
-    http.Get("/api/board", [this](const httplib::Request& request, httplib::Response& response) {
-        AnswerBoard(request, response);
+    http.Post("/api/races", [this](const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& reader) {
+        SendRace(request, response,
+                 [&reader](const std::function<bool(const char*, size_t)>& receive) { return reader(receive); });
     });
+    http.Get("/api/board",
+             [this](const httplib::Request& request, httplib::Response& response) { AnswerBoard(request, response); });
     http.Get("/api/races/([0-9a-f]+)", [this](const httplib::Request& request, httplib::Response& response) {
         AnswerRecording(request, response);
     });
@@ -121,23 +118,22 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
         Refuse(response, response.status, "http_" + std::to_string(response.status),
                "the board has no such answer to give");
     });
-    http.set_exception_handler([this](const httplib::Request& request, httplib::Response& response,
-                                      std::exception_ptr failure) {
-        std::string why = "unknown";
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            why = e.what();
-        }
-        Refuse(response, 500, "board_failed", "the board failed; try again later");
-        if (config_.log != nullptr) {
-            const std::lock_guard<std::mutex> lock(logMutex_);
-            *config_.log << "failure on " << request.method << " " << request.path << ": " << why << std::endl;
-        }
-    });
-    http.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        Log(request, response);
-    });
+    http.set_exception_handler(
+        [this](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+            std::string why = "unknown";
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
+            Refuse(response, 500, "board_failed", "the board failed; try again later");
+            if (config_.log != nullptr) {
+                const std::lock_guard<std::mutex> lock(logMutex_);
+                *config_.log << "failure on " << request.method << " " << request.path << ": " << why << std::endl;
+            }
+        });
+    http.set_logger(
+        [this](const httplib::Request& request, const httplib::Response& response) { Log(request, response); });
 }
 
 BoardServer::~BoardServer() = default;
@@ -225,27 +221,28 @@ void BoardServer::SendRace(const httplib::Request& request, httplib::Response& r
     const std::string lap = CardTime(entry.lapMs);
     JsonObject answer;
     switch (outcome.result) {
-        case OfferResult::Added:
-            answer.Flag("accepted", true).Text("result", "added").Text("why", "a best lap of " + lap + ", " + name +
-                                                                                  "'s first on the board");
-            break;
-        case OfferResult::Replaced:
-            answer.Flag("accepted", true)
-                .Text("result", "replaced")
-                .Text("why", "a best lap of " + lap + ", better than " + name + "'s " +
-                                 CardTime(outcome.replacedLapMs) + ", which it replaces");
-            break;
-        case OfferResult::NotBetter:
-            answer.Flag("accepted", false)
-                .Text("result", "not_better")
-                .Text("why", "a best lap of " + lap + ", no better than " + name + "'s " +
-                                 CardTime(standing.lapMs) + " on the board");
-            break;
-        case OfferResult::Known:
-            answer.Flag("accepted", standing.name == name)
-                .Text("result", "known")
-                .Text("why", "this race is on the board already, as " + standing.name + "'s");
-            break;
+    case OfferResult::Added:
+        answer.Flag("accepted", true)
+            .Text("result", "added")
+            .Text("why", "a best lap of " + lap + ", " + name + "'s first on the board");
+        break;
+    case OfferResult::Replaced:
+        answer.Flag("accepted", true)
+            .Text("result", "replaced")
+            .Text("why", "a best lap of " + lap + ", better than " + name + "'s " + CardTime(outcome.replacedLapMs) +
+                             ", which it replaces");
+        break;
+    case OfferResult::NotBetter:
+        answer.Flag("accepted", false)
+            .Text("result", "not_better")
+            .Text("why", "a best lap of " + lap + ", no better than " + name + "'s " + CardTime(standing.lapMs) +
+                             " on the board");
+        break;
+    case OfferResult::Known:
+        answer.Flag("accepted", standing.name == name)
+            .Text("result", "known")
+            .Text("why", "this race is on the board already, as " + standing.name + "'s");
+        break;
     }
     answer.Number("lap_ms", entry.lapMs).Json("entry", standingJson);
     Answer(response, outcome.result == OfferResult::Added || outcome.result == OfferResult::Replaced ? 201 : 200,

@@ -30,10 +30,10 @@ struct Response;
 }  // namespace httplib
 
 struct BoardConfig {
-    std::string siteDir;  // the browser game's site, served at /; empty: none
-    std::string pageDir;  // the board's page, served at /board; empty: none
+    std::string siteDir;                      // the browser game's site, served at /; empty: none
+    std::string pageDir;                      // the board's page, served at /board; empty: none
     std::vector<std::string> allowedOrigins;  // CORS: the origins whose pages may call the API
-    bool behindProxy = false;  // the sender's address is the last of X-Forwarded-For
+    bool behindProxy = false;                 // the sender's address is the last of X-Forwarded-For
     ProofSetup proof;
     // How a race is proved; empty: ProveRace with `proof`.
     std::function<RaceProof(const std::string& recording)> prove;

@@ -51,8 +51,7 @@ OfferOutcome BoardStore::OfferInTransaction(BoardEntry& entry, const std::string
         outcome.replacedLapMs = current->lapMs;
     }
     entry.order = std::stoll(database_->Run("SELECT COALESCE(MAX(ord), 0) + 1 FROM races", {}).at(0).at(0));
-    database_->Run("INSERT INTO races (" + std::string(kColumns) +
-                       ", recording) VALUES ($1, $2, $3, $4, $5, $6, $7)",
+    database_->Run("INSERT INTO races (" + std::string(kColumns) + ", recording) VALUES ($1, $2, $3, $4, $5, $6, $7)",
                    {entry.id, entry.name, std::to_string(entry.lapMs), std::to_string(entry.laps),
                     std::to_string(entry.accepted), std::to_string(entry.order), recording});
     outcome.standing = entry;
@@ -82,17 +81,17 @@ std::optional<BoardEntry> BoardStore::Find(const std::string& id) {
 
 int32_t BoardStore::RankOf(const BoardEntry& entry) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    const auto rows =
-        database_->Run("SELECT COUNT(*) FROM races WHERE lap_ms < $1 OR (lap_ms = $1 AND ord < $2)",
-                       {std::to_string(entry.lapMs), std::to_string(entry.order)});
+    const auto rows = database_->Run("SELECT COUNT(*) FROM races WHERE lap_ms < $1 OR (lap_ms = $1 AND ord < $2)",
+                                     {std::to_string(entry.lapMs), std::to_string(entry.order)});
     return static_cast<int32_t>(std::stol(rows.at(0).at(0))) + 1;
 }
 
 std::vector<BoardEntry> BoardStore::Top(int32_t count) {
     const std::lock_guard<std::mutex> lock(mutex_);
     std::vector<BoardEntry> entries;
-    for (const DatabaseRow& row : database_->Run(
-             std::string("SELECT ") + kColumns + " FROM races ORDER BY lap_ms, ord LIMIT $1", {std::to_string(count)})) {
+    for (const DatabaseRow& row :
+         database_->Run(std::string("SELECT ") + kColumns + " FROM races ORDER BY lap_ms, ord LIMIT $1",
+                        {std::to_string(count)})) {
         entries.push_back(EntryOf(row));
     }
     return entries;

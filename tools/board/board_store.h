@@ -30,7 +30,7 @@ enum class OfferResult {
 
 struct OfferOutcome {
     OfferResult result = OfferResult::Added;
-    BoardEntry standing;  // the entry on the board for this race's player, or for this recording when Known
+    BoardEntry standing;         // the entry on the board for this race's player, or for this recording when Known
     uint32_t replacedLapMs = 0;  // Replaced: the lap of the entry replaced
 };
 

@@ -137,13 +137,13 @@ int main(int argc, char** argv) {
     if (!ParseBoardCommandLine(argc, argv, command, error)) return Fail(kBadUse, error);
     try {
         switch (command.action) {
-            case BoardAction::Help: return PrintToStandardOutput(kBoardHelp) ? 0 : kFailed;
-            case BoardAction::Version: return PrintToStandardOutput(VersionText("kelvarin-board")) ? 0 : kFailed;
-            case BoardAction::ReplayChild: return RunReplayChild();
-            case BoardAction::Serve: return Serve(command);
-            case BoardAction::Submit: return Submit(command);
-            case BoardAction::List: return List(command);
-            case BoardAction::Remove: return Remove(command);
+        case BoardAction::Help: return PrintToStandardOutput(kBoardHelp) ? 0 : kFailed;
+        case BoardAction::Version: return PrintToStandardOutput(VersionText("kelvarin-board")) ? 0 : kFailed;
+        case BoardAction::ReplayChild: return RunReplayChild();
+        case BoardAction::Serve: return Serve(command);
+        case BoardAction::Submit: return Submit(command);
+        case BoardAction::List: return List(command);
+        case BoardAction::Remove: return Remove(command);
         }
     } catch (const StoreError& failure) {
         return Fail(kFailed, failure.what());

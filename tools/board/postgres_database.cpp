@@ -13,7 +13,8 @@ public:
             throw StoreError("the PostgreSQL server " + ShownDatabaseUrl(url) + ": " + FirstLine(why));
         }
         // The server's notices ("already exists, skipping") are not the log's.
-        PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            connection_, [](void*, const char*) {}, nullptr);
     }
 
     ~PostgresDatabase() override { PQfinish(connection_); }

@@ -92,15 +92,14 @@ RaceProof ProveRace(const std::string& recording, const ProofSetup& setup) {
     if (checked.verdict != ProofVerdict::Proved) return checked;
     const ChildOutcome run = RunChild(setup.program, {"replay-child"}, recording, setup.limits);
     switch (run.end) {
-        case ChildEnd::Exited:
-            if (run.status == 0) return FromSummary(run.output);
-            return Refused(ProofVerdict::ReplayFailed, "the replay failed");
-        case ChildEnd::Signaled:
-        case ChildEnd::OutOfTime:
-        case ChildEnd::OutputOver:
-            return Refused(ProofVerdict::OverLimits, "the replay ran over the board's limits of time or memory");
-        case ChildEnd::NotStarted:
-            break;
+    case ChildEnd::Exited:
+        if (run.status == 0) return FromSummary(run.output);
+        return Refused(ProofVerdict::ReplayFailed, "the replay failed");
+    case ChildEnd::Signaled:
+    case ChildEnd::OutOfTime:
+    case ChildEnd::OutputOver:
+        return Refused(ProofVerdict::OverLimits, "the replay ran over the board's limits of time or memory");
+    case ChildEnd::NotStarted: break;
     }
     return Refused(ProofVerdict::ReplayFailed, "the replay could not be started");
 }

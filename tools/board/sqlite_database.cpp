@@ -40,8 +40,7 @@ public:
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
                 const unsigned char* text = sqlite3_column_text(statement, column);
                 const int size = sqlite3_column_bytes(statement, column);
-                row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "",
-                                 static_cast<size_t>(size));
+                row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "", static_cast<size_t>(size));
             }
             rows.push_back(std::move(row));
         }
@@ -60,6 +59,4 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path) {
-    return std::make_unique<SqliteDatabase>(path);
-}
+std::unique_ptr<Database> OpenSqliteDatabase(const std::string& path) { return std::make_unique<SqliteDatabase>(path); }

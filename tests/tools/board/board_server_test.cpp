@@ -126,8 +126,9 @@ TEST_F(BoardServerTest, ARaceIsRankedWithTheLapItsReplayShows) {
     EXPECT_TRUE(Has(answer, "rank", "1")) << answer;
     EXPECT_TRUE(Has(answer, "name", Quoted("Ana"))) << answer;
     const std::string board = Board();
-    EXPECT_TRUE(Has(board, "entries", "[{\"rank\":1,\"id\":" + Quoted(ContentHash(recording)) +
-                                          ",\"name\":\"Ana\",\"lap_ms\":" + lap + ",\"laps\":1,\"date\":"))
+    EXPECT_TRUE(Has(board, "entries",
+                    "[{\"rank\":1,\"id\":" + Quoted(ContentHash(recording)) + ",\"name\":\"Ana\",\"lap_ms\":" + lap +
+                        ",\"laps\":1,\"date\":"))
         << board;
 
     // The recording is kept as it came, for watching.
@@ -264,9 +265,10 @@ TEST_F(BoardServerTest, WhatIsNotARaceIsRefusedBeforeAnyReplay) {
     // One byte over the limit, as sent (answered from the headers alone,
     // before any of the body is read) and as unpacked.
     const std::string tooLarge(config.bodyLimit + 1, '#');
-    const std::string answer = RawExchange("POST /api/races?name=Ana HTTP/1.1\r\nHost: board\r\n"
-                                           "Connection: close\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                           std::to_string(tooLarge.size()) + "\r\n\r\n");
+    const std::string answer = RawExchange(
+        "POST /api/races?name=Ana HTTP/1.1\r\nHost: board\r\n"
+        "Connection: close\r\nContent-Type: text/plain\r\nContent-Length: " +
+        std::to_string(tooLarge.size()) + "\r\n\r\n");
     EXPECT_EQ(answer.rfind("HTTP/1.1 413 ", 0), 0u) << answer;
     EXPECT_NE(answer.find("\"too_large\""), std::string::npos) << answer;
     auto packing = Client();
@@ -304,7 +306,8 @@ TEST_F(BoardServerTest, SubmitSendsARaceAndTheOperatorRemovesIt) {
     int status = 0;
     std::string answer;
     std::string error;
-    ASSERT_TRUE(SubmitRace("http://127.0.0.1:" + std::to_string(port) + "/", recording, "Ana Lu", status, answer, error))
+    ASSERT_TRUE(
+        SubmitRace("http://127.0.0.1:" + std::to_string(port) + "/", recording, "Ana Lu", status, answer, error))
         << error;
     EXPECT_EQ(status, 201) << answer;
     EXPECT_TRUE(Has(answer, "name", Quoted("Ana Lu"))) << answer;
