@@ -119,7 +119,7 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
                "the board has no such answer to give");
     });
     http.set_exception_handler(
-        [this](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+        [this](const httplib::Request& request, httplib::Response& response, const std::exception_ptr& failure) {
             std::string why = "unknown";
             try {
                 std::rethrow_exception(failure);

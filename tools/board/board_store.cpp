@@ -62,7 +62,7 @@ OfferOutcome BoardStore::Offer(BoardEntry entry, const std::string& recording) {
     const std::lock_guard<std::mutex> lock(mutex_);
     database_->BeginWrite();
     try {
-        const OfferOutcome outcome = OfferInTransaction(entry, recording);
+        OfferOutcome outcome = OfferInTransaction(entry, recording);
         database_->Run("COMMIT", {});
         return outcome;
     } catch (const StoreError&) {

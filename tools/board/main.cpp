@@ -81,16 +81,14 @@ int Serve(const BoardCommand& command) {
     if (port < 0) return Fail(kFailed, command.host + ":" + std::to_string(command.port) + ": cannot be listened on");
     std::cerr << "kelvarin-board: serving http://" << command.host << ":" << port << "/ with the board in " << shown
               << std::endl;
-    std::thread stopper([&server, stopping] {
+    // The waiting thread is left to the process's end when the server
+    // stops on its own.
+    std::thread([&server, stopping] {
         int signal = 0;
         sigwait(&stopping, &signal);
         server.Stop();
-    });
+    }).detach();
     const bool served = server.Serve();
-    if (stopper.joinable()) {
-        pthread_kill(stopper.native_handle(), SIGTERM);
-        stopper.join();
-    }
     return served ? 0 : Fail(kFailed, "the server stopped on a failure");
 }
 

@@ -23,6 +23,7 @@ public:
         // A connection the server dropped is made again once.
         if (PQstatus(connection_) != CONNECTION_OK) PQreset(connection_);
         std::vector<const char*> values;
+        values.reserve(parameters.size());
         for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
         PGresult* result = PQexecParams(connection_, sql.c_str(), static_cast<int>(values.size()), nullptr,
                                         values.data(), nullptr, nullptr, 0);

@@ -88,7 +88,7 @@ RaceProof CheckRecording(const std::string& recording) {
 }
 
 RaceProof ProveRace(const std::string& recording, const ProofSetup& setup) {
-    const RaceProof checked = CheckRecording(recording);
+    RaceProof checked = CheckRecording(recording);
     if (checked.verdict != ProofVerdict::Proved) return checked;
     const ChildOutcome run = RunChild(setup.program, {"replay-child"}, recording, setup.limits);
     switch (run.end) {
