@@ -74,6 +74,11 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
     // within the limit, packed or not. The body is left unread, so the
     // answer asks the client to end the connection.
     http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        // The page's own files are named from its folder: /board/.
+        if (request.method == "GET" && request.path == "/board" && !config_.pageDir.empty()) {
+            response.set_redirect("/board/");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         if (request.method != "POST") return httplib::Server::HandlerResponse::Unhandled;
         if (!request.has_header("Content-Length")) {
             Refuse(response, 411, "no_length", "a race is sent with its Content-Length");
@@ -110,6 +115,9 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
         }
         response.set_header("Vary", "Origin");
         response.set_header("X-Content-Type-Options", "nosniff");
+        if (request.path.rfind("/board", 0) == 0) {
+            response.set_header("Content-Security-Policy", "default-src 'self'; style-src 'self' 'unsafe-inline'");
+        }
     });
     // What the library answers itself (no such page, a bad request) is JSON
     // too under /api/.

@@ -395,4 +395,23 @@ TEST_F(BoardServerTest, EveryRequestIsOneLineOfTheLogAndCorsOnlyForTheOriginsGiv
     EXPECT_NE(logged[2].find(" GET \"/api/nothing\" 404 "), std::string::npos) << logged[2];
 }
 
+TEST_F(BoardServerTest, ThePageIsServedFromItsFolderAndLoadsOnlyItsOwnFiles) {
+    BoardConfig config;
+    config.pageDir = KELVARIN_BOARD_PAGE;
+    Start(config);
+    auto client = Client();
+    const httplib::Result bare = client->Get("/board");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->status, 302);
+    EXPECT_EQ(bare->get_header_value("Location"), "/board/");
+    const httplib::Result page = client->Get("/board/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Content-Type"), "text/html");
+    EXPECT_NE(page->body.find("<script src=\"board.js\">"), std::string::npos);
+    EXPECT_EQ(page->get_header_value("Content-Security-Policy").rfind("default-src 'self'", 0), 0u);
+    EXPECT_EQ(client->Get("/board/board.js")->status, 200);
+    EXPECT_EQ(client->Get("/board/../CMakeLists.txt")->status, 404);
+}
+
 }  // namespace
