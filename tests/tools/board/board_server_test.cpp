@@ -368,6 +368,23 @@ TEST_F(BoardServerTest, OneAddressSendsAtMostSoManyRaces) {
     Board();
 }
 
+TEST_F(BoardServerTest, BehindAProxyTheSenderIsTheAddressItForwards) {
+    BoardConfig config;
+    config.sendsPerWindow = 1;
+    config.behindProxy = true;
+    Start(config);
+    auto client = Client();
+    const auto send = [&client](const char* forwarded) {
+        const httplib::Result result = client->Post("/api/races", {{"X-Forwarded-For", forwarded}}, "x", "text/plain");
+        return result ? result->status : 0;
+    };
+    EXPECT_EQ(send("203.0.113.9, 198.51.100.1"), 400);
+    EXPECT_EQ(send("198.51.100.2"), 400);
+    // The address the proxy put last is the one counted.
+    EXPECT_EQ(send("192.0.2.7, 198.51.100.1"), 429);
+    EXPECT_NE(log.str().find(" 198.51.100.2 POST "), std::string::npos) << log.str();
+}
+
 TEST_F(BoardServerTest, EveryRequestIsOneLineOfTheLogAndCorsOnlyForTheOriginsGiven) {
     BoardConfig config;
     config.allowedOrigins = {"https://kelvarin.example"};
