@@ -58,20 +58,26 @@ OfferOutcome BoardStore::OfferInTransaction(BoardEntry& entry, const std::string
     return outcome;
 }
 
-OfferOutcome BoardStore::Offer(BoardEntry entry, const std::string& recording) {
-    const std::lock_guard<std::mutex> lock(mutex_);
+void BoardStore::Write(const std::function<void()>& change) {
     database_->BeginWrite();
     try {
-        OfferOutcome outcome = OfferInTransaction(entry, recording);
+        change();
         database_->Run("COMMIT", {});
-        return outcome;
     } catch (const StoreError&) {
+        // The failure is the one to report, not the rollback's own.
         try {
             database_->Run("ROLLBACK", {});
         } catch (const StoreError&) {
         }
         throw;
     }
+}
+
+OfferOutcome BoardStore::Offer(BoardEntry entry, const std::string& recording) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    OfferOutcome outcome;
+    Write([&] { outcome = OfferInTransaction(entry, recording); });
+    return outcome;
 }
 
 std::optional<BoardEntry> BoardStore::Find(const std::string& id) {
@@ -106,9 +112,10 @@ std::optional<std::string> BoardStore::Recording(const std::string& id) {
 
 bool BoardStore::Remove(const std::string& id) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    database_->BeginWrite();
-    const bool found = FindBy("id", id).has_value();
-    database_->Run("DELETE FROM races WHERE id = $1", {id});
-    database_->Run("COMMIT", {});
+    bool found = false;
+    Write([&] {
+        found = FindBy("id", id).has_value();
+        database_->Run("DELETE FROM races WHERE id = $1", {id});
+    });
     return found;
 }

@@ -4,6 +4,7 @@
 // lap; of two equal laps, the entry accepted first ranks first. Safe to call
 // from several threads; several boards may share one PostgreSQL store.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -55,6 +56,9 @@ public:
 private:
     std::optional<BoardEntry> FindBy(const std::string& column, const std::string& value);
     OfferOutcome OfferInTransaction(BoardEntry& entry, const std::string& recording);
+    // Runs `change` in a write transaction: committed, or rolled back when
+    // it throws.
+    void Write(const std::function<void()>& change);
 
     std::mutex mutex_;
     std::unique_ptr<Database> database_;

@@ -28,10 +28,11 @@ std::string ShownDatabaseUrl(const std::string& url) {
             shown.replace(colon + 1, at - colon - 1, "***");
         }
     }
-    // ...?password=PASSWORD&...
+    // ...?password=PASSWORD&... in a URL, "... password=PASSWORD ..." in
+    // libpq's keyword form.
     for (size_t key = shown.find("password="); key != std::string::npos; key = shown.find("password=", key + 1)) {
         const size_t value = key + 9;
-        const size_t end = shown.find('&', value);
+        const size_t end = shown.find_first_of("& ", value);
         shown.replace(value, (end == std::string::npos ? shown.size() : end) - value, "***");
     }
     return shown;

@@ -31,5 +31,5 @@ public:
 std::unique_ptr<Database> OpenDatabase(const std::string& url);
 
 // The URL as it may be shown: a password in it, as user:PASSWORD@ or
-// password=PASSWORD, is replaced by "***".
+// password=PASSWORD (up to '&' or a space), is replaced by "***".
 std::string ShownDatabaseUrl(const std::string& url);

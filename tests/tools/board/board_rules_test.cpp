@@ -79,6 +79,7 @@ TEST(BoardRules, TheStoresAddressIsShownWithoutItsPassword) {
         {"postgresql://db/kelvarin?user=board&password=s3cret&sslmode=require",
          "postgresql://db/kelvarin?user=board&password=***&sslmode=require"},
         {"/var/lib/kelvarin/board.sqlite", "/var/lib/kelvarin/board.sqlite"},
+        {"host=db password=s3cret dbname=board", "host=db password=*** dbname=board"},
     };
     for (const auto& [url, shown] : cases) EXPECT_EQ(ShownDatabaseUrl(url), shown);
 }
