@@ -147,6 +147,8 @@ TEST_F(BoardServerTest, ARecordingThatProvesNoLapIsRefusedAndSaysWhy) {
     const size_t line = edited.find("\n33 A\n");
     ASSERT_NE(line, std::string::npos);
     edited.replace(line, 6, "\n33 LA\n");
+    std::string markup = RecordingOf(lap);
+    markup.insert(markup.find("\n33 A\n") + 1, "<img src=x onerror=\"alert(1)\">\n");
     std::string cut = RecordingOf(lap);
     cut.resize(cut.rfind("# end"));
     const std::vector<ScriptPass> start(lap.begin(), lap.begin() + 300);
@@ -160,6 +162,7 @@ TEST_F(BoardServerTest, ARecordingThatProvesNoLapIsRefusedAndSaysWhy) {
         {"a plain script", "33 - tap\n33 A\n", "not_a_recording"},
         {"not a script at all", "GIF89a\x01\x02", "not_a_recording"},
         {"an edited pass", edited, "damaged"},
+        {"a line of markup", markup, "damaged"},
         {"cut short", cut, "damaged"},
         {"other pictures and music", RecordingOf(lap, 1'700'000'000, ownResources ^ 1u), "other_resources"},
         {"no lap completed", RecordingOf(start), "no_lap"},
@@ -170,6 +173,7 @@ TEST_F(BoardServerTest, ARecordingThatProvesNoLapIsRefusedAndSaysWhy) {
         EXPECT_TRUE(Has(answer, "accepted", "false")) << answer;
         EXPECT_TRUE(Has(answer, "result", Quoted(c.result))) << answer;
         EXPECT_NE(answer.find("\"why\":\""), std::string::npos) << answer;
+        EXPECT_EQ(answer.find_first_of("<>"), std::string::npos) << answer;
     }
     EXPECT_EQ(Board(), "{\"entries\":[]}\n");
 }
