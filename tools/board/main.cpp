@@ -1,7 +1,7 @@
 // kelvarin-board: a leaderboard of best laps, each proved by replaying the
 // race's recording before it is ranked (see README.md, "The board").
 // Bad use exits with 2; a store or a server that fails, or a board that
-// refuses a race sent, with 1. Every message is one line on standard error,
+// does not take a race sent, with 1. Every message is one line on standard error,
 // the program's name first.
 #include <pthread.h>
 #include <signal.h>
@@ -105,7 +105,9 @@ int Submit(const BoardCommand& command) {
     std::string error;
     if (!SubmitRace(command.url, recording, name, status, answer, error)) return Fail(kFailed, error);
     std::cout << answer << std::flush;
-    return status >= 200 && status < 300 ? 0 : kFailed;
+    // 0 only when the board took the race (or has it under this name).
+    const bool accepted = status >= 200 && status < 300 && answer.find("\"accepted\":true") != std::string::npos;
+    return accepted ? 0 : kFailed;
 }
 
 int List(const BoardCommand& command) {
