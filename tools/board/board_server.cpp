@@ -6,6 +6,7 @@
 
 #include "host/recording/recording_format.h"
 #include "host/result/result_card.h"
+#include "tools/board/connection_queue.h"
 #include "tools/board/content_hash.h"
 #include "tools/board/json_text.h"
 #include "tools/board/player_name.h"
@@ -62,8 +63,9 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
       rateLimit_(config_.sendsPerWindow, config_.sendWindow),
       http_(std::make_unique<httplib::Server>()) {
     httplib::Server& http = *http_;
-    const size_t threads = static_cast<size_t>(config_.threads);
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http.new_task_queue = [threads = config_.threads, waiting = config_.connectionsWaiting] {
+        return new ConnectionQueue(threads, waiting);
+    };
     http.set_read_timeout(config_.timeoutSeconds);
     http.set_write_timeout(config_.timeoutSeconds);
     http.set_keep_alive_timeout(config_.timeoutSeconds);

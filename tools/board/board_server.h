@@ -43,10 +43,11 @@ struct BoardConfig {
     int32_t retryAfterSeconds = 10;  // said with a 503
     int32_t sendsPerWindow = 10;     // by one address
     std::chrono::seconds sendWindow{600};
-    int32_t boardCountLimit = 100;  // the most entries GET /api/board gives
-    int32_t threads = 16;           // connections served at once
-    int32_t timeoutSeconds = 10;    // for each read and write of a connection
-    std::ostream* log = nullptr;    // one line per request; null: none
+    int32_t boardCountLimit = 100;    // the most entries GET /api/board gives
+    int32_t threads = 16;             // connections served at once
+    int32_t connectionsWaiting = 32;  // accepted, waiting for a thread
+    int32_t timeoutSeconds = 10;      // for each read and write of a connection
+    std::ostream* log = nullptr;      // one line per request; null: none
 };
 
 class BoardServer {

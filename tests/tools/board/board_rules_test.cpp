@@ -3,8 +3,12 @@
 // address may send, and how many replays run and wait.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include "tools/board/connection_queue.h"
 #include "tools/board/content_hash.h"
 #include "tools/board/database.h"
 #include "tools/board/json_text.h"
@@ -126,6 +130,42 @@ TEST(BoardRules, TheGateLetsSoManyRunAndSoManyWait) {
     EXPECT_EQ(gate.Waiting(), 0);
     EXPECT_TRUE(gate.Enter());
     gate.Leave();
+}
+
+TEST(BoardRules, ConnectionsBeyondTheQueueWaitToBeAccepted) {
+    ConnectionQueue queue(1, 1);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool serving = false;
+    bool release = false;
+    queue.enqueue([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        serving = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return serving; });
+    }
+    int32_t served = 0;
+    queue.enqueue([&served] { ++served; });  // waits for the thread
+    std::atomic<bool> accepted{false};
+    std::thread third([&] {
+        queue.enqueue([&served] { ++served; });
+        accepted = true;
+    });
+    while (queue.Held() != 1) std::this_thread::yield();
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(queue.Waiting(), 1);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    third.join();
+    queue.shutdown();
+    EXPECT_EQ(served, 2);
 }
 
 }  // namespace
