@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cctype>
 #include <ctime>
 
 #include "host/recording/recording_format.h"
@@ -93,10 +94,7 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
         return httplib::Server::HandlerResponse::Handled;
     });
     http.Post("/api/races", [this](const httplib::Request& request, httplib::Response& response,
-                                   const httplib::ContentReader& reader) {
-        SendRace(request, response,
-                 [&reader](const std::function<bool(const char*, size_t)>& receive) { return reader(receive); });
-    });
+                                   const httplib::ContentReader& reader) { SendRace(request, response, reader); });
     http.Get("/api/board",
              [this](const httplib::Request& request, httplib::Response& response) { AnswerBoard(request, response); });
     http.Get("/api/races/([0-9a-f]+)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -173,13 +171,18 @@ void BoardServer::Log(const httplib::Request& request, const httplib::Response& 
     const std::time_t now = std::time(nullptr);
     const std::lock_guard<std::mutex> lock(logMutex_);
     // The path alone: the query holds the player's name, which is not the
-    // log's to keep. The address as it came, unescaped text from nobody.
-    *config_.log << UtcDateText(now) << " " << SenderAddress(request) << " " << request.method << " "
-                 << JsonString(request.path) << " " << response.status << " " << response.body.size() << std::endl;
+    // log's to keep. The address may come from a header: only the letters
+    // of an address are shown.
+    std::string address = SenderAddress(request);
+    for (char& c : address) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)) && c != '.' && c != ':') c = '?';
+    }
+    *config_.log << UtcDateText(now) << " " << address << " " << request.method << " " << JsonString(request.path)
+                 << " " << response.status << " " << response.body.size() << std::endl;
 }
 
 void BoardServer::SendRace(const httplib::Request& request, httplib::Response& response,
-                           const std::function<bool(const std::function<bool(const char*, size_t)>&)>& read) {
+                           const httplib::ContentReader& read) {
     // The body is read whatever the answer, so that the connection stays in step.
     std::string recording;
     bool tooLarge = false;

@@ -24,6 +24,7 @@
 #include "tools/board/replay_gate.h"
 
 namespace httplib {
+class ContentReader;
 class Server;
 struct Request;
 struct Response;
@@ -66,8 +67,7 @@ public:
     const ReplayGate& Gate() const { return gate_; }
 
 private:
-    void SendRace(const httplib::Request& request, httplib::Response& response,
-                  const std::function<bool(const std::function<bool(const char*, size_t)>&)>& read);
+    void SendRace(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read);
     void AnswerBoard(const httplib::Request& request, httplib::Response& response);
     void AnswerRecording(const httplib::Request& request, httplib::Response& response);
     std::string SenderAddress(const httplib::Request& request) const;
