@@ -109,8 +109,7 @@ int RunReplayChild() {
     ReplayOptions options;
     if (ReadRecording(recording, options.script).verdict != ProofVerdict::Proved) return kChildRefused;
     RaceResult result;
-    StartRaceResult(result);
-    options.passEnded = [&result](int32_t) { NoteRaceFrame(result); };
+    NoteResultEveryPass(options, result);
     std::ostream discard(nullptr);
     RunReplay(options, discard);
     return PrintToStandardOutput(SummaryText(result)) ? 0 : 1;

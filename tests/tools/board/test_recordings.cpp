@@ -9,6 +9,7 @@
 #include "host/recording/script_reader.h"
 #include "host/result/race_result.h"
 #include "tools/replay/replay.h"
+#include "tools/replay/summary.h"
 
 std::vector<ScriptPass> FullLapPasses() {
     std::ifstream in(KELVARIN_FULL_LAP_SCRIPT);
@@ -48,8 +49,7 @@ uint32_t ReplayedBestLapMs(const std::vector<ScriptPass>& passes) {
     ReplayOptions options;
     options.script = passes;
     RaceResult result;
-    StartRaceResult(result);
-    options.passEnded = [&result](int32_t) { NoteRaceFrame(result); };
+    NoteResultEveryPass(options, result);
     std::ostream discard(nullptr);
     RunReplay(options, discard);
     EXPECT_GT(result.bestLap, 0) << "the replay completes no lap";
