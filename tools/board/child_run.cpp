@@ -21,6 +21,11 @@ void Limit(int resource, rlim_t soft, rlim_t hard) {
 [[noreturn]] void StartProgram(const char* program, char* const* argv, int in, int out, const ChildLimits& limits) {
     const int nothing = open("/dev/null", O_WRONLY);
     if (dup2(in, 0) < 0 || dup2(out, 1) < 0 || nothing < 0 || dup2(nothing, 2) < 0) _exit(127);
+    // Nothing else of the parent's (its listening socket, its connections)
+    // stays open in the child.
+    if (close_range(3, ~0u, 0) != 0) {
+        for (int fd = 3; fd < 65536; ++fd) close(fd);
+    }
     const rlim_t cpu = static_cast<rlim_t>(limits.cpuSeconds);
     Limit(RLIMIT_CPU, cpu, cpu + 1);
     if (limits.memoryBytes > 0) {

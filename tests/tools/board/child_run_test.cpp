@@ -2,6 +2,8 @@
 // stopped by the limits of wall time, output and CPU time.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "tests/support/child_process.h"
@@ -22,6 +24,16 @@ TEST_F(ChildRunTest, TheInputIsGivenAndTheOutputTaken) {
     EXPECT_EQ(run.end, ChildEnd::Exited);
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(std::stoul(run.output), input.size());
+}
+
+TEST_F(ChildRunTest, TheChildHasNoneOfTheParentsFiles) {
+    const int kept = dup(0);  // without FD_CLOEXEC
+    ASSERT_GE(kept, 3);
+    const ChildOutcome run = RunChild("/bin/sh", {"-c", "ls /proc/self/fd"}, "", ChildLimits{});
+    close(kept);
+    EXPECT_EQ(run.end, ChildEnd::Exited);
+    // Standard input, output and error, and the folder ls reads.
+    EXPECT_EQ(run.output, "0\n1\n2\n3\n");
 }
 
 TEST_F(ChildRunTest, AChildThatReadsNothingEndsAsItWould) {
