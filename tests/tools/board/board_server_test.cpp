@@ -125,6 +125,11 @@ TEST_F(BoardServerTest, ARaceIsRankedWithTheLapItsReplayShows) {
     EXPECT_TRUE(Has(answer, "lap_ms", lap)) << answer;
     EXPECT_TRUE(Has(answer, "rank", "1")) << answer;
     EXPECT_TRUE(Has(answer, "name", Quoted("Ana"))) << answer;
+    // Committed to the file before the answer: another connection reads it,
+    // from a file in WAL mode.
+    std::unique_ptr<Database> reader = OpenSqliteDatabase(folder.Path("board.sqlite"));
+    EXPECT_EQ(reader->Run("PRAGMA journal_mode", {}).at(0).at(0), "wal");
+    EXPECT_EQ(reader->Run("SELECT name FROM races", {}), (std::vector<DatabaseRow>{{"Ana"}}));
     const std::string board = Board();
     EXPECT_TRUE(Has(board, "entries",
                     "[{\"rank\":1,\"id\":" + Quoted(ContentHash(recording)) + ",\"name\":\"Ana\",\"lap_ms\":" + lap +
