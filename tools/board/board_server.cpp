@@ -115,6 +115,8 @@ BoardServer::BoardServer(BoardStore& store, BoardConfig config)
         }
         response.set_header("Vary", "Origin");
         response.set_header("X-Content-Type-Options", "nosniff");
+        // The API's answers change with every race taken.
+        if (request.path.rfind("/api/", 0) == 0) response.set_header("Cache-Control", "no-store");
         if (request.path.rfind("/board", 0) == 0) {
             response.set_header("Content-Security-Policy", "default-src 'self'; style-src 'self' 'unsafe-inline'");
         }

@@ -402,9 +402,14 @@ TEST_F(BoardServerTest, EveryRequestIsOneLineOfTheLogAndCorsOnlyForTheOriginsGiv
     const httplib::Result allowed = client->Get("/api/board", {{"Origin", "https://kelvarin.example"}});
     ASSERT_TRUE(allowed);
     EXPECT_EQ(allowed->get_header_value("Access-Control-Allow-Origin"), "https://kelvarin.example");
+    EXPECT_EQ(allowed->get_header_value("Cache-Control"), "no-store");
     const httplib::Result other = client->Get("/api/board", {{"Origin", "https://elsewhere.example"}});
     ASSERT_TRUE(other);
     EXPECT_FALSE(other->has_header("Access-Control-Allow-Origin"));
+    const httplib::Result preflight = client->Options("/api/races", {{"Origin", "https://kelvarin.example"}});
+    ASSERT_TRUE(preflight);
+    EXPECT_EQ(preflight->status, 204);
+    EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Headers"), "Content-Type, Content-Encoding");
     const httplib::Result missing = client->Get("/api/nothing");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
@@ -416,9 +421,9 @@ TEST_F(BoardServerTest, EveryRequestIsOneLineOfTheLogAndCorsOnlyForTheOriginsGiv
     std::istringstream lines(log.str());
     std::vector<std::string> logged;
     for (std::string line; std::getline(lines, line);) logged.push_back(line);
-    ASSERT_EQ(logged.size(), 3u) << log.str();
+    ASSERT_EQ(logged.size(), 4u) << log.str();
     EXPECT_NE(logged[0].find(" 127.0.0.1 GET \"/api/board\" 200 "), std::string::npos) << logged[0];
-    EXPECT_NE(logged[2].find(" GET \"/api/nothing\" 404 "), std::string::npos) << logged[2];
+    EXPECT_NE(logged[3].find(" GET \"/api/nothing\" 404 "), std::string::npos) << logged[3];
 }
 
 TEST_F(BoardServerTest, ThePageIsServedFromItsFolderAndLoadsOnlyItsOwnFiles) {
