@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,15 @@ protected:
         }
         close(fd);
         return answer;
+    }
+
+    // The log once the server has stopped: every line written, and no more
+    // to come.
+    std::string StoppedLog() {
+        server->Stop();
+        serving.join();
+        server.reset();
+        return log.str();
     }
 
     std::string Board() const {
@@ -285,17 +295,11 @@ TEST_F(BoardServerTest, WhatIsNotARaceIsRefusedBeforeAnyReplay) {
     const httplib::Result packed = packing->Post("/api/races?name=Ana", tooLarge, "text/plain");
     ASSERT_TRUE(packed);
     EXPECT_EQ(packed->status, 413) << packed->body;
-    // Without its length.
-    const httplib::Result chunked = Client()->Post(
-        "/api/races?name=Ana",
-        [](size_t, httplib::DataSink& sink) {
-            sink.write("33 -\n", 5);
-            sink.done();
-            return true;
-        },
-        "text/plain");
-    ASSERT_TRUE(chunked);
-    EXPECT_EQ(chunked->status, 411);
+    // Without its length: answered from the headers too.
+    const std::string chunked = RawExchange(
+        "POST /api/races?name=Ana HTTP/1.1\r\nHost: board\r\nConnection: close\r\n"
+        "Content-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n");
+    EXPECT_EQ(chunked.rfind("HTTP/1.1 411 ", 0), 0u) << chunked;
 }
 
 TEST_F(BoardServerTest, AGzippedRecordingIsUnpacked) {
@@ -391,7 +395,8 @@ TEST_F(BoardServerTest, BehindAProxyTheSenderIsTheAddressItForwards) {
     EXPECT_EQ(send("198.51.100.2"), 400);
     // The address the proxy put last is the one counted.
     EXPECT_EQ(send("192.0.2.7, 198.51.100.1"), 429);
-    EXPECT_NE(log.str().find(" 198.51.100.2 POST "), std::string::npos) << log.str();
+    const std::string logged = StoppedLog();
+    EXPECT_NE(logged.find(" 198.51.100.2 POST "), std::string::npos) << logged;
 }
 
 TEST_F(BoardServerTest, EveryRequestIsOneLineOfTheLogAndCorsOnlyForTheOriginsGiven) {
@@ -414,16 +419,19 @@ TEST_F(BoardServerTest, EveryRequestIsOneLineOfTheLogAndCorsOnlyForTheOriginsGiv
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
     EXPECT_EQ(missing->get_header_value("Content-Type"), "application/json");
-    server->Stop();
-    serving.join();
-    server.reset();
-
-    std::istringstream lines(log.str());
+    std::istringstream lines(StoppedLog());
     std::vector<std::string> logged;
     for (std::string line; std::getline(lines, line);) logged.push_back(line);
-    ASSERT_EQ(logged.size(), 4u) << log.str();
-    EXPECT_NE(logged[0].find(" 127.0.0.1 GET \"/api/board\" 200 "), std::string::npos) << logged[0];
-    EXPECT_NE(logged[3].find(" GET \"/api/nothing\" 404 "), std::string::npos) << logged[3];
+    // A line is written once its answer has gone, by the thread that
+    // served it: lines of two connections may come in either order.
+    EXPECT_EQ(logged.size(), 4u);
+    const auto logs = [&logged](const std::string& what) {
+        return std::count_if(logged.begin(), logged.end(),
+                             [&what](const std::string& line) { return line.find(what) != std::string::npos; });
+    };
+    EXPECT_EQ(logs(" 127.0.0.1 GET \"/api/board\" 200 "), 2);
+    EXPECT_EQ(logs(" 127.0.0.1 OPTIONS \"/api/races\" 204 "), 1);
+    EXPECT_EQ(logs(" 127.0.0.1 GET \"/api/nothing\" 404 "), 1);
 }
 
 TEST_F(BoardServerTest, ThePageIsServedFromItsFolderAndLoadsOnlyItsOwnFiles) {
