@@ -113,15 +113,8 @@ int main(int argc, char** argv) {
     }
     command.options.framesLost = &framesLost;
     // The result as the game's state shows it after every pass.
-    RaceResult result;
-    StartRaceResult(result);
-    if (command.summary) {
-        // After the video's own look at the pass, when there is one.
-        command.options.passEnded = [&result, videoPass = command.options.passEnded](int32_t pass) {
-            if (videoPass) videoPass(pass);
-            NoteRaceFrame(result);
-        };
-    }
+    RaceResult result{};
+    if (command.summary) NoteResultEveryPass(command.options, result);
     const int exitCode = RunReplay(command.options, command.tracePath.empty() ? nullptr : &trace.stream);
 
     bool complete = true;

@@ -12,6 +12,14 @@ std::string FigureOrNone(bool there, uint32_t figure) { return there ? std::to_s
 
 }  // namespace
 
+void NoteResultEveryPass(ReplayOptions& options, RaceResult& result) {
+    StartRaceResult(result);
+    options.passEnded = [&result, before = options.passEnded](int32_t pass) {
+        if (before) before(pass);
+        NoteRaceFrame(result);
+    };
+}
+
 std::string SummaryText(const RaceResult& result) {
     std::string text = "race_ms " + std::to_string(result.raceMs) + "\n";
     text += "laps " + std::to_string(result.laps) + "\n";
