@@ -67,10 +67,9 @@ TEST(EndPrompt, OnTheTitleTapAndEnterStartTheRaceAndNothingIsHeld) {
         A action;
     };
     const Case cases[] = {
-        {I::Tap, true, A::Tap},        {I::Start, true, A::Tap},     {I::Enter, true, A::Tap},
-        {I::Escape, true, A::Quit},
-        {I::Escape, false, A::None},   {I::PauseKey, true, A::None}, {I::FocusLost, true, A::None},
-        {I::FocusBack, true, A::None},
+        {I::Tap, true, A::Tap},        {I::Start, true, A::Tap},      {I::Enter, true, A::Tap},
+        {I::Escape, true, A::Quit},    {I::Escape, false, A::None},   {I::PauseKey, true, A::None},
+        {I::FocusLost, true, A::None}, {I::FocusBack, true, A::None},
     };
     for (const Case& c : cases) {
         EndPrompt prompt{S::Running, c.escapeQuitsTitle, 0};

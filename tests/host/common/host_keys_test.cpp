@@ -49,8 +49,8 @@ TEST(HostKeys, WatchingEscapeStopsAndTheTapsAndEnterDoNothing) {
     const Case cases[] = {
         {PromptInput::Escape, WatchedInput::Stops},     {PromptInput::Tap, WatchedInput::Nothing},
         {PromptInput::Start, WatchedInput::Nothing},    {PromptInput::Enter, WatchedInput::Nothing},
-        {PromptInput::PauseKey, WatchedInput::AsLive},
-        {PromptInput::FocusLost, WatchedInput::AsLive}, {PromptInput::FocusBack, WatchedInput::AsLive},
+        {PromptInput::PauseKey, WatchedInput::AsLive},  {PromptInput::FocusLost, WatchedInput::AsLive},
+        {PromptInput::FocusBack, WatchedInput::AsLive},
     };
     for (const Case& c : cases) EXPECT_EQ(WhileWatching(c.input), c.watched) << "input " << int(c.input);
 }
