@@ -7,9 +7,11 @@
 
 namespace {
 
-constexpr int32_t kMargin = 4;       // dots around the text, where there is room
-constexpr int32_t kLineGap = 4;      // dots between lines
-constexpr int32_t kBelowHudGap = 4;  // frame pixels between the panel and a box under it
+constexpr int32_t kMargin = 4;            // dots around the text, where there is room
+constexpr int32_t kLineGap = 4;           // dots between lines
+constexpr int32_t kBelowHudGap = 4;       // frame pixels between the panel and a box under it
+constexpr int32_t kTitleNameBottom = 72;  // the title picture's name and its chequered bar are above
+constexpr int32_t kTitleButtonTop = 204;  // its start button is below
 
 }  // namespace
 
@@ -19,7 +21,9 @@ OverlayBox PlaceOverlayLines(const char* const* lines, int32_t count, OverlayPla
     if (width * pixel + 2 * pixel > kFrameWidth) pixel = 1;
     OverlayBox box{};
     box.pixel = pixel;
-    box.margin = std::clamp((kFrameWidth / pixel - width) / 2, 0, place == OverlayPlace::Corner ? 2 : kMargin) * pixel;
+    box.margin = std::clamp((kFrameWidth / pixel - width) / 2, 0,
+                            place == OverlayPlace::Centre || place == OverlayPlace::BelowHud ? kMargin : 2) *
+                 pixel;
     box.lineHeight = (kGlyphHeight + kLineGap) * pixel;
     box.width = width * pixel + 2 * box.margin;
     box.height = count * box.lineHeight - kLineGap * pixel + 2 * box.margin;
@@ -27,6 +31,14 @@ OverlayBox PlaceOverlayLines(const char* const* lines, int32_t count, OverlayPla
     case OverlayPlace::Centre:
         box.x = (kFrameWidth - box.width) / 2;
         box.y = (kFrameHeight - box.height) / 2;
+        break;
+    case OverlayPlace::Title:
+        box.x = (kFrameWidth - box.width) / 2;
+        box.y = kTitleNameBottom;
+        break;
+    case OverlayPlace::TitleFoot:
+        box.x = (kFrameWidth - box.width) / 2;
+        box.y = kTitleButtonTop - box.height - 2;
         break;
     case OverlayPlace::BelowHud:
         box.x = (kFrameWidth - box.width) / 2;

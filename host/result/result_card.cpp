@@ -75,7 +75,7 @@ std::vector<CardLine> RecordsCardLines(const RaceResult& result, const RaceRecor
 
 std::vector<std::string> TitleRecordsLines(const RaceRecords& records) {
     if (SameRecords(records, kNoRecords)) return {};
-    return {"YOUR RECORDS", "BEST LAP " + RecordTime(records.bestLapMs),
+    return {"YOUR RECORDS  BEST LAP " + RecordTime(records.bestLapMs),
             "MOST LAPS " + std::to_string(records.mostLaps) + "  BEST POS " + RecordPlace(records.bestPosition)};
 }
 

@@ -175,9 +175,9 @@ TEST(ResultCard, BesideTheRecordsOnlyWhatWasBeatenIsMarked) {
 TEST(ResultCard, TheTitleShowsTheRecordsWhenThereAreAny) {
     EXPECT_TRUE(TitleRecordsLines(kNoRecords).empty());
     EXPECT_EQ(TitleRecordsLines(RaceRecords{3, 61000, 12, 14}),
-              (std::vector<std::string>{"YOUR RECORDS", "BEST LAP 1:01.000", "MOST LAPS 3  BEST POS 12TH"}));
+              (std::vector<std::string>{"YOUR RECORDS  BEST LAP 1:01.000", "MOST LAPS 3  BEST POS 12TH"}));
     EXPECT_EQ(TitleRecordsLines(RaceRecords{0, 0, 33, 33}),
-              (std::vector<std::string>{"YOUR RECORDS", "BEST LAP NONE", "MOST LAPS 0  BEST POS 33RD"}));
+              (std::vector<std::string>{"YOUR RECORDS  BEST LAP NONE", "MOST LAPS 0  BEST POS 33RD"}));
 }
 
 }  // namespace
