@@ -6,7 +6,6 @@
 #include "host/common/overlay_font.h"
 #include "host/common/overlay_layout.h"
 #include "host/common/sound_output.h"
-#include "host/desktop/result_screen.h"
 #include "host/desktop/run_settings.h"
 #include "host/result/lap_notes.h"
 #include "host/result/result_card.h"
@@ -22,11 +21,9 @@ constexpr int32_t kMostLines = 12;
 // touch and a controller's Start are the click, Back is P).
 constexpr const char* kEndPrompt[] = {"END THE RACE?", "CLICK OR ENTER: END", "ESC OR P: GO ON"};
 
-// The host's keys the title's own controls do not name.
-constexpr const char* kTitleKeys = "P: PAUSE  M: SOUND OFF OR ON  - =: VOLUME";
-
 uint64_t levelShownUntil = 0;
-std::vector<CardLine> cardLines;  // shown while there are any
+const RaceResult* laps = nullptr;  // the race whose laps are told
+std::vector<CardLine> cardLines;   // shown while there are any
 
 void SetColour(SDL_Renderer* renderer, const OverlayColour& colour) {
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
@@ -93,7 +90,8 @@ void DrawCard(SDL_Renderer* renderer, const FrameLayout& layout) {
 // between laps, as the settings allow.
 void DrawLaps(SDL_Renderer* renderer, const FrameLayout& layout) {
     const Settings& settings = StartingSettings();
-    const RaceResult& race = FollowedRace();
+    if (laps == nullptr) return;
+    const RaceResult& race = *laps;
     const std::vector<std::string> note = LapNoteLines(race);
     if (!note.empty()) {
         if (!settings.lapNotes) return;
@@ -108,18 +106,6 @@ void DrawLaps(SDL_Renderer* renderer, const FrameLayout& layout) {
     if (settings.lapLine && !line.empty()) DrawLines(renderer, layout, lines, 1, OverlayPlace::Corner, kSmall, false);
 }
 
-// The title: the player's records, when there are any, over the host's own
-// keys.
-void DrawTitle(SDL_Renderer* renderer, const FrameLayout& layout) {
-    const char* lines[kMostLines];
-    int32_t count = 0;
-    const std::vector<std::string> records = TitleRecordsLines(PlayerRecords());
-    for (const std::string& line : records) lines[count++] = line.c_str();
-    DrawLines(renderer, layout, lines, count, OverlayPlace::Title, kSmall, true);
-    const char* keys[] = {kTitleKeys};
-    DrawLines(renderer, layout, keys, 1, OverlayPlace::TitleFoot, kSmall, true);
-}
-
 }  // namespace
 
 void ShowSoundLevel() { levelShownUntil = SDL_GetTicks64() + kLevelShown; }
@@ -128,16 +114,14 @@ void ShowCard(const std::vector<CardLine>& lines) { cardLines = lines; }
 
 void HideCard() { cardLines.clear(); }
 
+void TellLapsOf(const RaceResult* race) { laps = race; }
+
 void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout) {
     if (!cardLines.empty()) {
         DrawCard(renderer, layout);
         return;
     }
-    if (SoundOutputOpen()) {
-        DrawLaps(renderer, layout);
-    } else {
-        DrawTitle(renderer, layout);
-    }
+    if (SoundOutputOpen()) DrawLaps(renderer, layout);
     const char* lines[kMostLines];
     int32_t count = 0;
     char levelText[16];

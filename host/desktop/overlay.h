@@ -4,8 +4,8 @@
 // question and its answers while it asks before the race ends
 // (host/common/game_pause.h), the sound level for a moment after it
 // changes, the laps as they are completed and the line between them
-// (host/result/lap_notes.h, as the settings allow), the player's records
-// and the host's keys on the title, and the result card after a race.
+// (host/result/lap_notes.h, as the settings allow), and the result card
+// after a race.
 // Drawn into the window over the magnified frame, never into the game's
 // display.
 #include <SDL.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/common/frame_layout.h"
+#include "host/result/race_result.h"
 #include "host/result/result_card.h"
 
 // The sound level is shown from now on for a moment.
@@ -24,6 +25,9 @@ void ShowSoundLevel();
 // it is hidden.
 void ShowCard(const std::vector<CardLine>& lines);
 void HideCard();
+
+// The race whose laps are told from now on (null: none).
+void TellLapsOf(const RaceResult* race);
 
 // Draws what there is to show over the frame placed at `layout`.
 void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout);

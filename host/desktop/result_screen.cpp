@@ -50,8 +50,9 @@ RaceRecords KeepTheRecords(const RaceResult& result) {
     if (!problem.empty())
         std::fprintf(stderr, "kelvarin: %s: %s; the records start again\n", path.c_str(), problem.c_str());
     if (!problems.empty()) std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), problems.c_str());
-    if (IsRecordsRace(result, file.records)) KeepBestRace();
-    RaceRecords records = file.records;
+    const RaceRecords before = file.records;
+    if (IsRecordsRace(result, before)) KeepBestRace();
+    RaceRecords records = before;
     KeepRecords(records, result);
     if (!path.empty() && !SaveRecords(file, records, problem)) {
         std::fprintf(stderr, "kelvarin: the records are not saved: %s\n", problem.c_str());
@@ -59,7 +60,7 @@ RaceRecords KeepTheRecords(const RaceResult& result) {
     UnlockFolder(lock);
     playerRecords = records;
     recordsRead = true;
-    return file.records;
+    return before;
 }
 
 // The card: the figures beside the records, what the marks mean, the answers.
@@ -106,6 +107,7 @@ Answer AnswerOf(const SDL_Event& event) {
 void StartFollowingRace() {
     StartRaceResult(followed);
     endedByPlayer = false;
+    TellLapsOf(&followed);
 }
 
 void FollowRace() { NoteRaceFrame(followed); }
@@ -113,8 +115,6 @@ void FollowRace() { NoteRaceFrame(followed); }
 void NoteRaceEndedByPlayer() { endedByPlayer = true; }
 
 bool RaceEndedByPlayer() { return endedByPlayer; }
-
-const RaceResult& FollowedRace() { return followed; }
 
 const RaceRecords& PlayerRecords() {
     if (!recordsRead) {

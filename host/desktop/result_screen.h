@@ -27,9 +27,6 @@ void NoteRaceEndedByPlayer();
 
 bool RaceEndedByPlayer();
 
-// The race as followed so far (the overlay tells its laps).
-const RaceResult& FollowedRace();
-
 // The player's records, read from the records file the first time they are
 // asked for (none when it cannot be read) and as kept after each race: the
 // title shows them.

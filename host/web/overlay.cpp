@@ -15,7 +15,6 @@
 #include "host/result/lap_notes.h"
 #include "host/result/result_card.h"
 #include "host/web/page_storage.h"
-#include "host/web/result_notice.h"
 
 namespace {
 
@@ -39,6 +38,8 @@ uint8_t layer[kFrameHeight * kFrameWidth * 4];
 PromptState promptShown = PromptState::Running;
 SoundLevel levelShown{};
 double levelShownUntil = 0.0;          // the page's clock, milliseconds
+const RaceResult* race = nullptr;      // the race whose laps are told
+RaceRecords records = kNoRecords;      // the player's, for the title
 std::vector<std::string> besideShown;  // the laps' or the title's lines as last drawn, a box a line group
 
 void Fill(int32_t x, int32_t y, int32_t width, int32_t height, const OverlayColour& colour) {
@@ -96,16 +97,15 @@ bool Chosen(const char* key) {
 std::vector<std::string> BesideLines() {
     static const LapNotesShown shown{Chosen(kLapNotesKey), Chosen(kLapLineKey)};
     std::vector<std::string> lines;
-    if (SoundOutputOpen()) {
-        const std::vector<std::string> note = LapNoteLines(NotedResult());
-        const std::string line = LapLine(NotedResult());
+    if (SoundOutputOpen() && race != nullptr) {
+        const std::vector<std::string> note = LapNoteLines(*race);
+        const std::string line = LapLine(*race);
         if (!note.empty() && shown.notes) lines = note;
         if (note.empty() && shown.line && !line.empty()) lines.push_back(line);
         lines.emplace_back("");
         return lines;
     }
-    static const std::vector<std::string> records = TitleRecordsLines(KeptRecords());
-    lines = records;
+    lines = TitleRecordsLines(records);
     lines.emplace_back("");
     lines.emplace_back(kTitleKeys);
     lines.emplace_back("");
@@ -123,7 +123,7 @@ void DrawBeside(const std::vector<std::string>& lines) {
         }
         if (!SoundOutputOpen()) {
             DrawLines(group, index == 0 ? OverlayPlace::Title : OverlayPlace::TitleFoot, kSmall, true);
-        } else if (!LapNoteLines(NotedResult()).empty()) {
+        } else if (race != nullptr && !LapNoteLines(*race).empty()) {
             DrawLines(group, OverlayPlace::BelowHud, kLarge, true);
         } else {
             DrawLines(group, OverlayPlace::Corner, kSmall, false);
@@ -177,6 +177,8 @@ void ShowSoundLevel(SoundLevel level) {
     emscripten_set_timeout(LevelTimeUp, kLevelShown, nullptr);
 }
 
-void ShowLaps() {
+void ShowLaps(const RaceResult& shownRace, const RaceRecords& playerRecords) {
+    race = &shownRace;
+    records = playerRecords;
     if (BesideLines() != besideShown) Redraw();
 }

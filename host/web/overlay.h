@@ -9,6 +9,8 @@
 // pixels, so the two look alike at any scale), never into the game's display.
 #include "host/common/end_prompt.h"
 #include "host/common/sound_level.h"
+#include "host/result/race_records.h"
+#include "host/result/race_result.h"
 
 // What the state of the pause and the question shows from now on.
 void ShowPrompt(PromptState state);
@@ -18,4 +20,4 @@ void ShowSoundLevel(SoundLevel level);
 
 // After each pass: the laps' lines, or the title's, drawn again when they
 // changed.
-void ShowLaps();
+void ShowLaps(const RaceResult& race, const RaceRecords& records);

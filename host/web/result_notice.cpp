@@ -38,11 +38,10 @@ RaceRecords ReadRecords(std::string& kept) {
 }  // namespace
 
 void NoteResultAfterPass() {
+    static const RaceRecords records = KeptRecords();
     NoteRaceFrame(result);
-    ShowLaps();
+    ShowLaps(result, records);
 }
-
-const RaceResult& NotedResult() { return result; }
 
 RaceRecords KeptRecords() {
     std::string kept;

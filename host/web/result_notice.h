@@ -14,9 +14,6 @@
 // After each pass of the game's loop (the overlay tells the laps from it).
 void NoteResultAfterPass();
 
-// The race as noted so far.
-const RaceResult& NotedResult();
-
 // The player's records as kept in the page.
 RaceRecords KeptRecords();
 

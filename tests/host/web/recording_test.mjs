@@ -113,6 +113,8 @@ test('a race played in the page is saved as a recording whose native replay has 
     await sleep(2500);
     await clickPicture(page);
     await page.waitForFunction(() => /END THE RACE\?/.test(window.kelvarinPage.overlayText), kWait);
+    // A click answers once the question has been in sight half a second.
+    await sleep(600);
     await clickPicture(page);
     await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
     race.ms = Date.now() - started;
