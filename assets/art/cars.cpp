@@ -42,26 +42,94 @@ struct CarDetails {
     Rgb reflection;
     Rgb chrome;
     Rgb tread;
+    Rgb bar;            // the light bar the lamps sit in
+    Rgb deckShine;      // the sun on the deck's edge
+    Rgb shoulderShine;  // the sun along the flank's top
+    double coreFrom;    // the lamp's core, from and length as shares of the lamp's width
+    double coreLength;
 };
 
 CarDetails DetailsFor(const CarLook& look) {
     if (look.tintable) {
         using namespace rival_colours;
-        return {FromRgb565(kLamp),      FromRgb565(kLamp),      FromRgb565(kLampCore),
-                FromRgb565(kHighlight), FromRgb565(kShadeCool), FromRgb565(kGlass),
-                FromRgb565(kPaintMid),  FromRgb565(kPaintMid),  FromRgb565(kOutline)};
+        // The core at the lamp's outer end, a third of it, so that the red
+        // lamp reads as a tail light and the core as its hottest part.
+        return {FromRgb565(kLamp),
+                FromRgb565(kLamp),
+                FromRgb565(kLampCore),
+                FromRgb565(kHighlight),
+                FromRgb565(kDark),
+                FromRgb565(kGlass),
+                FromRgb565(kPaint),
+                FromRgb565(kPaint),
+                FromRgb565(kShade),
+                FromRgb565(kOutline),
+                FromRgb565(kHighlight),
+                FromRgb565(kHighlight),
+                0.08,
+                0.36};
     }
-    return {FromBytes(255, 120, 90),  FromBytes(190, 10, 14),   FromBytes(255, 230, 200),
-            FromBytes(250, 214, 40),  FromBytes(120, 160, 205), palette::Glass(),
-            FromBytes(190, 215, 240), palette::Chrome(),        FromBytes(88, 88, 98)};
+    return {FromBytes(255, 120, 90),
+            FromBytes(190, 10, 14),
+            FromBytes(255, 230, 200),
+            FromBytes(250, 214, 40),
+            FromBytes(120, 160, 205),
+            palette::Glass(),
+            FromBytes(190, 215, 240),
+            palette::Chrome(),
+            FromBytes(88, 88, 98),
+            FromBytes(34, 20, 26),
+            Mix(look.bodyTop, palette::White(), 0.5),
+            Mix(look.flank, palette::White(), 0.35),
+            0.55,
+            0.3};
 }
 
 void TailLamp(cairo_t* cr, double x, double y, double w, double h, const CarDetails& details) {
     RoundedRectangle(cr, x, y, w, h, 1.5);
     FillGradientWithOutline(cr, details.lampTop, details.lampBottom, y, y + h, 1.0);
     // A bright core toward the outer end.
-    RoundedRectangle(cr, x + w * 0.55, y + 1.2, w * 0.3, h - 2.4, 0.8);
+    RoundedRectangle(cr, x + w * details.coreFrom, y + 1.2, w * details.coreLength, h - 2.4, 0.8);
     SetColour(cr, details.lampCore);
+    cairo_fill(cr);
+}
+
+// Fills the row of device pixels that holds the point (x0, y), from there
+// to x1, with the current colour: a line exactly one pixel wide at any scale.
+void PixelRow(cairo_t* cr, double x0, double x1, double y) {
+    double left = x0;
+    double right = x1;
+    double row = y;
+    double unused = y;
+    cairo_user_to_device(cr, &left, &row);
+    cairo_user_to_device(cr, &right, &unused);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, std::round(left), std::floor(row), std::round(right) - std::round(left), 1.0);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The front wheel seen turned, centred on the origin: the tyre lit along its
+// top and shaded below, and in its wall the rim, a lit rim edge round a
+// shaded dish and a bright hub, set toward the side the wheel faces.
+void SideWheel(cairo_t* cr, double side, int32_t treadPhase, const CarDetails& details) {
+    Tyre(cr, -3.4, -6.0, 6.8, 12.0, treadPhase, details.tread);
+    RoundedRectangle(cr, -2.7, -5.3, 5.4, 10.6, 2.2);
+    FillGradientWithOutline(cr, Mix(palette::Tyre(), palette::White(), 0.3), Scale(palette::Tyre(), 0.5), -5.3, 5.3,
+                            0.0);
+    // The sun on the tyre's shoulder, over its top.
+    cairo_move_to(cr, side * 2.3, 2.5);
+    cairo_curve_to(cr, side * 2.5, -3.0, side * 1.0, -4.9, -side * 1.4, -4.9);
+    SetColour(cr, Mix(palette::Tyre(), palette::White(), 0.45));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    Ellipse(cr, side * 0.3, 0.2, 2.2, 4.1);
+    FillGradientWithOutline(cr, details.chrome, Scale(details.chrome, 0.55), -4.0, 4.4, 0.8);
+    Ellipse(cr, side * 0.4, 0.5, 1.3, 2.7);
+    FillGradientWithOutline(cr, Scale(details.chrome, 0.4), Scale(details.chrome, 0.75), -2.3, 3.3, 0.0);
+    Ellipse(cr, side * 0.4, 0.4, 0.6, 1.0);
+    SetColour(cr, details.chrome);
     cairo_fill(cr);
 }
 
@@ -104,9 +172,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         cairo_save(cr);
         cairo_translate(cr, outer - side * 2.5, 30.0);
         cairo_scale(cr, 1.0 + 0.8 * std::fabs(wheelSteer), 1.0);
-        Tyre(cr, -3.4, -6.0, 6.8, 12.0, treadPhase, details.tread);
-        Ellipse(cr, side * 0.9, 0.5, 1.5, 3.4);
-        FillWithOutline(cr, Scale(details.chrome, 0.7), 0.8);
+        SideWheel(cr, side, treadPhase, details);
         cairo_restore(cr);
         // The rear tyre's outer wall.
         RoundedRectangle(cr, side > 0.0 ? edge - 2.0 : edge - 3.0, 25.5, 5.0, 14.0, 2.0);
@@ -126,7 +192,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
         // The shoulder catching the light along the flank's top.
         cairo_move_to(cr, edge + side * 2.0, 18.6);
         cairo_line_to(cr, outer - side * 0.8, 18.8);
-        SetColour(cr, Mix(look.flank, palette::White(), 0.35));
+        SetColour(cr, details.shoulderShine);
         cairo_set_line_width(cr, 0.9);
         cairo_stroke(cr);
         // The cabin's side window.
@@ -172,7 +238,7 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     // A dark light bar across the tail with the lamps at its ends, and the plate.
     if (look.lightBar) {
         RoundedRectangle(cr, X(-0.93), 20.0, 1.86 * halfWidth, 5.5, 1.5);
-        FillWithOutline(cr, FromBytes(34, 20, 26), 1.0);
+        FillWithOutline(cr, details.bar, 1.0);
     }
     TailLamp(cr, X(-0.92), 20.0, 13.0, 5.5, details);
     cairo_save(cr);
@@ -241,9 +307,17 @@ void DrawCar(cairo_t* cr, double width, double height, const CarLook& look, doub
     // The sun catching the deck's edge.
     cairo_move_to(cr, X(-0.8), 18.6);
     cairo_line_to(cr, X(0.8), 18.6);
-    SetColour(cr, Mix(look.bodyTop, palette::White(), 0.5));
+    SetColour(cr, details.deckShine);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
+    if (look.tintable) {
+        // The sun along the roof and the spoiler, each one whole row of the
+        // picture at every size: the brightest of the body's three steps
+        // under every tint.
+        SetColour(cr, details.deckShine);
+        PixelRow(cr, X(-0.38) + cabinShift, X(0.38) + cabinShift, 6.6);
+        PixelRow(cr, X(-0.82), X(0.82), 16.4);
+    }
     cairo_restore(cr);
     cairo_restore(cr);
 }

@@ -87,6 +87,57 @@ void CheckeredFlag(cairo_t* cr, double x, double y) {
     }
 }
 
+// A bar of `count` segments from column x, the first `lit` of them lit in
+// `colour` with a brighter top row, the rest dark.
+void LitSegments(cairo_t* cr, double x, int32_t count, int32_t lit, const Rgb& colour) {
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (int32_t i = 0; i < count; ++i) {
+        const double left = x + i * 4.0;
+        cairo_rectangle(cr, left - 1.0, 10.0, 5.0, 7.0);
+        SetColour(cr, FromBytes(16, 16, 20));
+        cairo_fill(cr);
+        cairo_rectangle(cr, left, 11.0, 3.0, 5.0);
+        SetColour(cr, i < lit ? colour : FromBytes(44, 46, 54));
+        cairo_fill(cr);
+        if (i < lit) {
+            cairo_rectangle(cr, left, 11.0, 3.0, 1.0);
+            SetColour(cr, Mix(colour, palette::White(), 0.5));
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+Rgb SymbolLight() { return FromBytes(255, 190, 40); }
+
+// A fuel pump five rows high from (x, y): the pump and its hose.
+void FuelPump(cairo_t* cr, double x, double y) {
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    SetColour(cr, SymbolLight());
+    cairo_rectangle(cr, x, y, 4.0, 5.0);
+    cairo_rectangle(cr, x + 4.0, y + 1.0, 1.0, 1.0);
+    cairo_rectangle(cr, x + 5.0, y + 2.0, 1.0, 3.0);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + 1.0, y + 1.0, 2.0, 1.0);
+    SetColour(cr, FromBytes(16, 16, 20));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A thermometer five rows high from (x, y): the stem over its bulb.
+void Thermometer(cairo_t* cr, double x, double y) {
+    cairo_save(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    SetColour(cr, SymbolLight());
+    cairo_rectangle(cr, x + 1.0, y, 1.0, 3.0);
+    cairo_rectangle(cr, x, y + 3.0, 3.0, 2.0);
+    cairo_rectangle(cr, x + 2.0, y + 1.0, 1.0, 1.0);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 // The dashboard as one scene 320 x 19 pixels: rows 0 to 5 are the gauge
 // picture's (its columns 255 to 319), rows 6 to 18 the bottom strip's.
 void DashboardScene(cairo_t* cr) {
@@ -111,18 +162,23 @@ void DashboardScene(cairo_t* cr) {
     SetColour(cr, lip);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
-    // The gauge: a dark dial with ticks, a red zone and an orange needle.
+    // The gauge, whole inside the binnacle: a half-round dark dial on its
+    // chrome base, with ticks, a red zone and an orange needle on its hub.
     const double cx = 292.0;
-    const double cy = 21.0;
-    const double radius = 16.0;
-    Ellipse(cr, cx, cy, radius + 1.5, radius + 1.5);
+    const double cy = 16.0;
+    const double radius = 13.0;
+    cairo_arc(cr, cx, cy, radius + 1.5, M_PI, 2.0 * M_PI);
+    cairo_line_to(cr, cx + radius + 1.5, 18.0);
+    cairo_line_to(cr, cx - radius - 1.5, 18.0);
+    cairo_close_path(cr);
     SetColour(cr, palette::Chrome());
     cairo_fill(cr);
-    Ellipse(cr, cx, cy, radius, radius);
+    cairo_arc(cr, cx, cy, radius, M_PI, 2.0 * M_PI);
+    cairo_close_path(cr);
     SetColour(cr, FromBytes(14, 16, 22));
     cairo_fill(cr);
     for (int i = 0; i <= 10; ++i) {
-        const double a = M_PI * (1.08 + 0.84 * i / 10.0);
+        const double a = M_PI * (1.05 + 0.9 * i / 10.0);
         const double inner = i % 2 == 0 ? radius - 4.0 : radius - 2.5;
         cairo_move_to(cr, cx + std::cos(a) * inner, cy + std::sin(a) * inner);
         cairo_line_to(cr, cx + std::cos(a) * (radius - 0.8), cy + std::sin(a) * (radius - 0.8));
@@ -136,6 +192,9 @@ void DashboardScene(cairo_t* cr) {
     SetColour(cr, FromBytes(255, 140, 20));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
+    Ellipse(cr, cx, cy, 1.6, 1.6);
+    SetColour(cr, palette::Chrome());
+    cairo_fill(cr);
     // Stitching along the padded edge, in the car's red.
     cairo_move_to(cr, 2.0, 9.5);
     cairo_line_to(cr, 252.0, 9.5);
@@ -147,21 +206,26 @@ void DashboardScene(cairo_t* cr) {
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
-    // Warning lamps and a few vents along the strip.
+    // Three warning lamps, lit: each a glow around a bright lens with a hot
+    // centre.
     const Rgb lamps[] = {FromBytes(60, 220, 90), FromBytes(255, 190, 40), FromBytes(90, 170, 255)};
     for (int i = 0; i < 3; ++i) {
-        Ellipse(cr, 14.0 + i * 9.0, 12.5, 2.3, 2.3);
-        FillWithOutline(cr, lamps[i], 1.0);
+        const double x = 14.0 + i * 9.0;
+        Ellipse(cr, x, 12.5, 3.6, 3.6);
+        SetColour(cr, Mix(lamps[i], bottom, 0.55));
+        cairo_fill(cr);
+        Ellipse(cr, x, 12.5, 2.3, 2.3);
+        FillWithOutline(cr, lamps[i], 0.0);
+        Ellipse(cr, x - 0.4, 12.1, 0.9, 0.9);
+        SetColour(cr, Mix(lamps[i], palette::White(), 0.7));
+        cairo_fill(cr);
     }
-    for (int i = 0; i < 6; ++i) {
-        RoundedRectangle(cr, 110.0 + i * 17.0, 10.5, 13.0, 4.0, 1.5);
-        FillWithOutline(cr, FromBytes(16, 16, 20), 0.0);
-        cairo_move_to(cr, 111.0 + i * 17.0, 14.9);
-        cairo_line_to(cr, 122.0 + i * 17.0, 14.9);
-        SetColour(cr, FromBytes(86, 88, 98));
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
-    }
+    // The fuel and temperature gauges, bars of lit segments beside their
+    // symbols: the tank nearly full, the engine warm.
+    FuelPump(cr, 112.0, 11.0);
+    LitSegments(cr, 121.0, 8, 7, FromBytes(60, 220, 90));
+    Thermometer(cr, 172.0, 11.0);
+    LitSegments(cr, 179.0, 8, 4, FromBytes(90, 170, 255));
 }
 
 // The ink of two digits set from column x: where their right edge falls.

@@ -1,10 +1,12 @@
 #pragma once
 // The colours every rival picture is made of, as RGB565. The game colours a
-// rival by ANDing its tint into every pixel, so the shading is built from
-// channel levels that nest: red and blue run 31, 30, 26, 18, 2 and green 63,
-// 62, 54, 38, 6, 4, each level's bits a subset of every brighter level's. A
-// tint can then merge two levels but never turn one below a level that was
-// darker, and the car keeps its light, its shade and its dark parts.
+// rival by ANDing its tint into every pixel. The body's three levels nest,
+// each level's bits a subset of every brighter level's, so a tint never
+// turns one below a darker one; and they are spaced so that under every tint
+// of the starting layout they stay three clear steps: the sun on the edges,
+// the paint, the shade. The dark parts (glass, tyres, the light bar and the
+// shadow) are black in every channel, darker than the shade under every
+// tint, so no tint can reach them.
 #include <cstdint>
 
 constexpr uint16_t Rgb565(uint16_t red, uint16_t green, uint16_t blue) {
@@ -14,23 +16,21 @@ constexpr uint16_t Rgb565(uint16_t red, uint16_t green, uint16_t blue) {
 namespace rival_colours {
 
 inline constexpr uint16_t kHighlight = Rgb565(31, 63, 31);  // the sun on edges, the plate
-inline constexpr uint16_t kPaintLight = Rgb565(30, 62, 30);
-inline constexpr uint16_t kPaintCool = Rgb565(26, 54, 30);  // lit paint turned to the sky
-inline constexpr uint16_t kPaintMid = Rgb565(26, 54, 26);
-inline constexpr uint16_t kShadeCool = Rgb565(18, 38, 26);  // the flank, the glass's top
-inline constexpr uint16_t kShade = Rgb565(18, 38, 18);
-inline constexpr uint16_t kGlass = Rgb565(2, 6, 18);
-inline constexpr uint16_t kDark = Rgb565(2, 6, 2);     // tyres, underbody, light bar
-inline constexpr uint16_t kOutline = Rgb565(2, 4, 2);  // the outline, never pure black
+inline constexpr uint16_t kPaint = Rgb565(28, 58, 27);
+inline constexpr uint16_t kShade = Rgb565(12, 24, 10);  // the flank, the lower body
+inline constexpr uint16_t kDark = Rgb565(2, 4, 2);      // tyres, underbody
+inline constexpr uint16_t kGlass = Rgb565(0, 4, 4);     // darker than the tyres under every tint
+inline constexpr uint16_t kOutline = Rgb565(1, 2, 1);   // the outline, the light bar, the shadow
 
-// The tail lamps: a warm red and its hot core. Both keep all three channels
-// high enough that every tint leaves them bright against the dark light bar;
-// they are the only pixels of these colours.
-inline constexpr uint16_t kLamp = Rgb565(31, 32, 16);
-inline constexpr uint16_t kLampCore = Rgb565(31, 53, 23);
+// The tail lamps: a red lamp and its hot pale core. Their red is full,
+// their green holds the bits that the tints keep, and their blue is low, so
+// under every tint they stay warm lights in the black bar: the lamp above
+// the shade and below the paint, the core above the paint.
+inline constexpr uint16_t kLamp = Rgb565(31, 28, 4);
+inline constexpr uint16_t kLampCore = Rgb565(31, 63, 16);
 
-inline constexpr uint16_t kAll[] = {kHighlight, kPaintLight, kPaintCool, kPaintMid, kShadeCool, kShade,
-                                    kGlass,     kDark,       kOutline,   kLamp,     kLampCore};
+inline constexpr uint16_t kBody[] = {kHighlight, kPaint, kShade};
+inline constexpr uint16_t kAll[] = {kHighlight, kPaint, kShade, kDark, kGlass, kOutline, kLamp, kLampCore};
 inline constexpr uint16_t kLamps[] = {kLamp, kLampCore};
 
 }  // namespace rival_colours

@@ -3,9 +3,11 @@
 // drawn as scaled shapes: at these sizes a vector drawing blurs into blends
 // of its colours, while pixels placed by hand for each size keep each sign's
 // own picture. They share the large signs' look: a dark outline, a white rim
-// where there is room for one, the sign's field and two steel posts. Below
-// 40 pixels the billboard carries no lettering; above that, up to where the
-// drawn lettering is sharp, its brand is set in whole pixels too.
+// where there is room for one, the sign's field and two steel posts. Each
+// smallest size shows one bold shape: the billboard its sun, the wind board
+// its striped sock. The billboard's brand is set in whole-pixel capitals
+// down to the smallest board they fit, and in the larger capitals up to
+// where the drawn lettering is sharp.
 #include <cairo.h>
 
 #include <cstdint>

@@ -130,6 +130,24 @@ double LowPass(int32_t h, double cutoff) {
     return 1.0 / (1.0 + ratio * ratio * ratio * ratio);
 }
 
+// A hi-hat: the hiss differenced once more, so that nearly all of it lies
+// in the top octave the sample's rate holds (5 to 10 kHz at the hat's note,
+// below what the game's 22,050 Hz output keeps), over a few inharmonic
+// partials for the metal, saturated so that its peaks stay near its average.
+// `decay` is the time it takes to fall by a factor of e.
+std::vector<double> HatWave(double rate, double seconds, double decay, uint32_t seed) {
+    const std::vector<double> hiss = BrightNoise(SampleCount(seconds, rate), seed);
+    std::vector<double> wave(hiss.size(), 0.0);
+    for (size_t i = 1; i < wave.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const double metal =
+            std::sin(2.0 * kPi * 6230.0 * t) + std::sin(2.0 * kPi * 7470.0 * t) + std::sin(2.0 * kPi * 8910.0 * t);
+        const double attack = std::min(1.0, t / 0.0004);
+        wave[i] = attack * std::exp(-t / decay) * std::tanh(6.0 * (hiss[i] - hiss[i - 1]) + 0.25 * metal);
+    }
+    return wave;
+}
+
 ModuleSample OneShot(const char* name, std::vector<double> wave, double rate, uint8_t volume) {
     FadeTail(wave, rate);
     ModuleSample sample;
@@ -166,19 +184,18 @@ ModuleSample MakeSnare() {
     return OneShot("snare", wave, rate, 60);
 }
 
-// The hiss differenced once more, so that nearly all of it lies above
-// 5 kHz, then saturated, which keeps its peaks near its average and so lets
-// it sound louder at the same peak; its decay is long enough to be heard
-// between the beats.
+// The closed hat ticks: it falls by 30 dB within about 50 ms, so eighths
+// and sixteenths stay apart.
 ModuleSample MakeHiHat() {
     const double rate = NoteRate(kHatNote);
-    const std::vector<double> hiss = BrightNoise(SampleCount(0.2, rate), 0x13579BDu);
-    std::vector<double> wave(hiss.size(), 0.0);
-    for (size_t i = 1; i < wave.size(); ++i) {
-        const double t = static_cast<double>(i) / rate;
-        wave[i] = std::exp(-t / 0.1) * std::tanh(5.0 * (hiss[i] - hiss[i - 1]));
-    }
-    return OneShot("hi-hat", wave, rate, 64);
+    return OneShot("hi-hat", HatWave(rate, 0.06, 0.014, 0x13579BDu), rate, 64);
+}
+
+// The open hat rings for half a beat and more, until the next drum hit cuts
+// it.
+ModuleSample MakeOpenHat() {
+    const double rate = NoteRate(kHatNote);
+    return OneShot("open hat", HatWave(rate, 0.25, 0.05, 0x2B3C4D5u), rate, 56);
 }
 
 // A crash cymbal: a long wash of bright noise with a few inharmonic partials.
@@ -228,7 +245,7 @@ ModuleSample MakeLead() {
         },
         2.0,
     };
-    return Synthesize("lead", voice, 54);
+    return Synthesize("lead", voice, 58);
 }
 
 ModuleSample MakePluck() {
@@ -254,5 +271,5 @@ ModuleSample MakeChip() {
         [](int32_t h, double) { return h % 2 == 1 ? LowPass(h, 10.0) / h : 0.0; },
         0.0,
     };
-    return Synthesize("chip", voice, 32);
+    return Synthesize("chip", voice, 35);
 }

@@ -38,13 +38,14 @@ constexpr uint8_t kBassSample = 5;
 constexpr uint8_t kLeadSample = 6;
 constexpr uint8_t kPluckSample = 7;
 constexpr uint8_t kChipSample = 8;
+constexpr uint8_t kOpenHatSample = 9;
 
 constexpr int32_t kDrumChannel = 0;
 constexpr int32_t kBassChannel = 1;
 constexpr int32_t kLeadChannel = 2;
 constexpr int32_t kChordChannel = 3;
 // Each channel's position, 0x00 left to 0xFF right, set by effect 8.
-constexpr uint8_t kChannelPanning[kChannels] = {0x80, 0x80, 0x58, 0xD8};
+constexpr uint8_t kChannelPanning[kChannels] = {0x80, 0x80, 0x5C, 0xCC};
 
 constexpr int32_t kBarRows = 16;
 constexpr int32_t kBarsPerPattern = 4;
@@ -57,9 +58,7 @@ constexpr uint8_t kVibratoAndVolumeSlide = 0x6;
 constexpr uint8_t kSetPanning = 0x8;
 constexpr uint8_t kVolumeSlide = 0xA;
 constexpr uint8_t kSetVolume = 0xC;
-constexpr uint8_t kExtended = 0xE;
 constexpr uint8_t kSetSpeed = 0xF;
-constexpr uint8_t kNoteCutAt5 = 0xC5;  // extended effect C: cut the note at tick 5
 constexpr uint8_t kLeadVibrato = 0x22;
 constexpr uint8_t kSpeed = 6;
 constexpr uint8_t kTempo = 140;
@@ -94,7 +93,8 @@ const Chord kChords[] = {
 // clang-format on
 
 // Drum grooves, one character a row: K kick, S snare, s ghost snare, H
-// hi-hat, h short hi-hat (cut after five ticks), "." lets the last hit ring.
+// hi-hat, h soft hi-hat, O open hi-hat (which the next hit cuts, as a foot
+// closes it), "." lets the last hit ring.
 struct Groove {
     const char* name;
     const char* rows;
@@ -103,18 +103,20 @@ struct Groove {
 // clang-format off
 const Groove kGrooves[] = {
     {"four", "K.H.K.HhK.H.K.HH"},
-    {"beat", "K.HhS.HhK.HKS.Hh"},
+    {"beat", "K.H.S.H.K.HKS.H."},
     {"drive", "K.HhShHhK.HKShHh"},
+    {"drive open", "K.HhShHhK.HKS.O."},
     {"fill", "K.H.S.H.K.SSs.SS"},
     {"half", "K.H.H.H.S.H.H.HK"},
-    {"pulse", "K.h.h.h.h.h.h.h."},
+    {"pulse", "K.h.h.h.K.h.h.h."},
     {"rise", "s.s.s.s.S.S.SSSS"},
     {"roll", "S.S.S.S.SSs.SSSS"},
-    {"turn", "K.H.S.HKS.SSSSs."},
+    {"turn", "K.H.S.HKSSSSSSS."},
 };
 // clang-format on
 
 constexpr uint8_t kGhostSnareVolume = 26;
+constexpr uint8_t kSoftHatVolume = 48;
 
 // Bass riffs: semitones above the chord's root with lengths in rows, one bar
 // each.
@@ -135,19 +137,20 @@ const Riff kBassRiffs[] = {
 
 // Chord figures: which chord tone (0 to 2, and 3 for the lowest an octave up)
 // with lengths in rows, one bar each; "x" is the crash cymbal, which the
-// figure lets ring before its first tone. "chip" holds the chord as an
-// arpeggio on the square wave for the whole bar; "rest" is silence.
+// figure lets ring before its first tone, and "c" holds the whole chord as an
+// arpeggio on the square wave, the fullest the chords sound.
 // clang-format off
 const Riff kChordFigures[] = {
     {"eighths", "0:2 1:2 2:2 1:2 3:2 2:2 1:2 2:2"},
     {"crash eighths", "x:10 2:2 1:2 2:2"},
     {"rolling", "0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 1:1 2:1 3:1 2:1"},
+    {"rolling out", "0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 0:1 1:1 2:1 3:1 1:1 2:1 3:2"},
     {"crash rolling", "x:10 1:1 2:1 3:1 1:1 2:1 3:1"},
     {"strum", "0:1 1:1 2:1 3:13"},
     {"slow strum", "0:2 1:2 2:2 3:10"},
-    {"chip", ""},
+    {"chip", "c:16"},
+    {"crash chip", "x:4 c:12"},
     {"crash", "x:16"},
-    {"rest", "r:16"},
 };
 // clang-format on
 
@@ -234,54 +237,58 @@ const char* const kTurnaroundLead =
 
 struct PatternPlan {
     const char* name;
+    Section section;
     const char* chords[kBarsPerPattern];
     const char* drums[kBarsPerPattern];
     const char* bass[kBarsPerPattern];
     const char* figures[kBarsPerPattern];
     const char* lead;
-    int32_t level;  // percent of the samples' volumes for bass, lead and chords
+    int32_t level;  // percent of the samples' volumes for cymbals, bass, lead and chords
 };
 
 // The song in the order it plays: a one-pattern intro with the hook, verse,
-// chorus, the verse and chorus again with a harder beat, a breakdown that
-// builds back up, the solo over the verse's chords, the last chorus and the
-// turnaround (A minor, G, F, E) back into the intro.
+// chorus, the verse over a second progression and the chorus again, a
+// breakdown that builds back up, the solo over the verses' chords, the last
+// chorus and the turnaround (A minor, G, F, E) back into the intro. The
+// verses are thin, plucked eighths under a softer lead; each chorus lifts
+// with a crash on its first beat, sixteenth hats and the full chords of the
+// square wave.
 // clang-format off
 const PatternPlan kPatterns[] = {
-    {"intro", {"Am", "F", "C", "G"}, {"four", "beat", "beat", "fill"},
-     {"drive", "drive", "drive", "drive"}, {"crash", "eighths", "eighths", "eighths"}, kIntroLead, 100},
-    {"verse 1", {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "beat"},
-     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kVerseLeadA, 100},
-    {"verse 2", {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "rise"},
-     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "rolling"}, kVerseLeadB, 100},
-    {"chorus 1", {"F", "G", "Am", "Am"}, {"drive", "drive", "drive", "drive"},
-     {"pump", "pump", "pump", "pump"}, {"crash rolling", "rolling", "rolling", "rolling"}, kChorusLeadA, 100},
-    {"chorus 2", {"F", "G", "C", "E"}, {"drive", "drive", "drive", "fill"},
-     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLeadB, 100},
-    {"verse 3", {"Am", "F", "C", "G"}, {"drive", "drive", "drive", "drive"},
-     {"drive", "drive", "drive", "drive"}, {"crash eighths", "chip", "chip", "chip"}, kVerseLeadA, 100},
-    {"verse 4", {"Am", "F", "C", "G"}, {"drive", "drive", "drive", "rise"},
-     {"drive", "drive", "drive", "drive"}, {"chip", "chip", "chip", "rolling"}, kVerseLeadB, 100},
-    {"chorus 3", {"F", "G", "Am", "Am"}, {"drive", "drive", "drive", "drive"},
-     {"pump", "pump", "pump", "pump"}, {"crash rolling", "chip", "rolling", "chip"}, kChorusAgainLeadA, 100},
-    {"chorus 4", {"F", "G", "C", "E"}, {"drive", "drive", "drive", "fill"},
-     {"pump", "pump", "pump", "pump"}, {"rolling", "chip", "rolling", "rolling"}, kChorusAgainLeadB, 100},
-    {"breakdown 1", {"Dm", "Em", "F", "G"}, {"pulse", "pulse", "pulse", "pulse"},
+    {"intro", Section::kIntro, {"Am", "F", "C", "G"}, {"four", "beat", "beat", "fill"},
+     {"drive", "drive", "drive", "drive"}, {"crash", "eighths", "eighths", "rolling"}, kIntroLead, 100},
+    {"verse 1", Section::kVerse, {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "beat"},
+     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kVerseLeadA, 72},
+    {"verse 2", Section::kVerse, {"Am", "F", "C", "G"}, {"beat", "beat", "beat", "rise"},
+     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "rolling"}, kVerseLeadB, 78},
+    {"chorus 1", Section::kChorus, {"F", "G", "Am", "Am"}, {"drive", "drive open", "drive", "drive open"},
+     {"pump", "pump", "pump", "pump"}, {"crash chip", "chip", "chip", "rolling"}, kChorusLeadA, 100},
+    {"chorus 2", Section::kChorus, {"F", "G", "C", "E"}, {"drive", "drive open", "drive", "fill"},
+     {"pump", "pump", "pump", "pump"}, {"chip", "chip", "chip", "rolling"}, kChorusLeadB, 100},
+    {"verse 3", Section::kVerse, {"Am", "Dm", "C", "G"}, {"beat", "beat", "beat", "beat"},
+     {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kVerseLeadA, 72},
+    {"verse 4", Section::kVerse, {"Am", "Dm", "C", "G"}, {"beat", "beat", "beat", "rise"},
+     {"drive", "drive", "drive", "drive"}, {"eighths", "eighths", "eighths", "rolling"}, kVerseLeadB, 78},
+    {"chorus 3", Section::kChorus, {"F", "G", "Am", "Am"}, {"drive", "drive open", "drive", "drive open"},
+     {"pump", "pump", "pump", "pump"}, {"crash chip", "chip", "rolling", "chip"}, kChorusAgainLeadA, 100},
+    {"chorus 4", Section::kChorus, {"F", "G", "C", "E"}, {"drive", "drive open", "drive", "fill"},
+     {"pump", "pump", "pump", "pump"}, {"chip", "chip", "chip", "rolling"}, kChorusAgainLeadB, 100},
+    {"breakdown 1", Section::kBreakdown, {"Dm", "Em", "F", "G"}, {"pulse", "pulse", "pulse", "pulse"},
      {"hold", "hold", "hold", "hold"}, {"crash", "slow strum", "slow strum", "slow strum"}, kBreakdownLead, 40},
-    {"breakdown 2", {"Dm", "Em", "F", "E"}, {"pulse", "pulse", "pulse", "pulse"},
+    {"breakdown 2", Section::kBreakdown, {"Dm", "Em", "F", "E"}, {"pulse", "pulse", "pulse", "pulse"},
      {"hold", "hold", "hold", "hold"}, {"slow strum", "slow strum", "slow strum", "slow strum"}, kBridgeLeadA, 40},
-    {"build", {"Dm", "Em", "F", "E"}, {"half", "half", "half", "roll"},
+    {"build", Section::kBuild, {"Dm", "Em", "F", "E"}, {"half", "half", "half", "roll"},
      {"walk", "walk", "walk", "drive"}, {"strum", "strum", "rolling", "rolling"}, kBridgeLeadB, 100},
-    {"solo 1", {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "drive"},
+    {"solo 1", Section::kSolo, {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "drive"},
      {"drive", "drive", "drive", "drive"}, {"crash eighths", "eighths", "eighths", "eighths"}, kSoloLeadA, 100},
-    {"solo 2", {"Am", "F", "C", "G"}, {"beat", "drive", "beat", "rise"},
+    {"solo 2", Section::kSolo, {"Am", "Dm", "C", "G"}, {"beat", "drive", "beat", "rise"},
      {"drive", "drive", "drive", "pump"}, {"eighths", "eighths", "eighths", "rolling"}, kSoloLeadB, 100},
-    {"chorus 5", {"F", "G", "Am", "Am"}, {"drive", "drive", "drive", "drive"},
-     {"pump", "pump", "pump", "pump"}, {"crash rolling", "rolling", "crash rolling", "rolling"}, kChorusLastLeadA, 100},
-    {"chorus 6", {"F", "G", "C", "E"}, {"drive", "drive", "drive", "fill"},
-     {"pump", "pump", "pump", "pump"}, {"rolling", "rolling", "rolling", "rolling"}, kChorusLastLeadB, 100},
-    {"turnaround", {"Am", "G", "F", "E"}, {"drive", "drive", "drive", "turn"},
-     {"pump", "pump", "pump", "climb"}, {"crash rolling", "rolling", "rolling", "rolling"}, kTurnaroundLead, 100},
+    {"chorus 5", Section::kChorus, {"F", "G", "Am", "Am"}, {"drive", "drive open", "drive", "drive open"},
+     {"pump", "pump", "pump", "pump"}, {"crash chip", "chip", "crash chip", "chip"}, kChorusLastLeadA, 100},
+    {"chorus 6", Section::kChorus, {"F", "G", "C", "E"}, {"drive", "drive open", "drive", "fill"},
+     {"pump", "pump", "pump", "pump"}, {"chip", "chip", "chip", "rolling"}, kChorusLastLeadB, 100},
+    {"turnaround", Section::kTurnaround, {"Am", "G", "F", "E"}, {"drive", "drive", "drive", "turn"},
+     {"pump", "pump", "pump", "climb"}, {"crash chip", "chip", "chip", "rolling out"}, kTurnaroundLead, 100},
 };
 // clang-format on
 
@@ -388,8 +395,9 @@ bool LayDrums(ModulePattern& pattern, int32_t bar, const char* name, std::string
         case 'H': PlaceNote(cell, kHatSample, kHatNote); break;
         case 'h':
             PlaceNote(cell, kHatSample, kHatNote);
-            PlaceEffect(cell, kExtended, kNoteCutAt5);
+            PlaceEffect(cell, kSetVolume, kSoftHatVolume);
             break;
+        case 'O': PlaceNote(cell, kOpenHatSample, kHatNote); break;
         case '.': break;
         default: error = std::string("an unknown drum in groove ") + name; return false;
         }
@@ -447,20 +455,15 @@ bool LayBass(ModulePattern& pattern, int32_t bar, const Chord& chord, const char
         error);
 }
 
-// The chord held for the whole bar as an arpeggio on the square wave.
-bool LayChip(ModulePattern& pattern, int32_t bar, const Chord& chord, std::string& error) {
-    const int32_t root = ParseNote(chord.chipRoot);
-    const int32_t top = root + (chord.chipArpeggio & 0x0F);
-    if (root < 0 || top >= kNoteCount) {
-        error = std::string("a chip chord out of range: ") + chord.name;
-        return false;
-    }
+// A chip chord sounds its arpeggio on every row until the channel's next
+// note or the bar's end.
+void ArpeggiateChip(ModulePattern& pattern, int32_t bar, const Chord& chord) {
+    bool chip = false;
     for (int32_t i = 0; i < kBarRows; ++i) {
         ModuleCell& cell = pattern.cells[bar * kBarRows + i][kChordChannel];
-        if (i == 0) PlaceNote(cell, kChipSample, root);
-        PlaceEffect(cell, kArpeggio, chord.chipArpeggio);
+        if (cell.sample != 0) chip = cell.sample == kChipSample;
+        if (chip) PlaceEffect(cell, kArpeggio, chord.chipArpeggio);
     }
-    return true;
 }
 
 bool LayFigure(ModulePattern& pattern, int32_t bar, const Chord& chord, const char* name, std::string& error) {
@@ -469,22 +472,32 @@ bool LayFigure(ModulePattern& pattern, int32_t bar, const Chord& chord, const ch
         error = std::string("an unknown chord figure: ") + name;
         return false;
     }
-    if (std::strcmp(name, "chip") == 0) return LayChip(pattern, bar, chord, error);
     int32_t tones[4];
     for (int32_t i = 0; i < 3; ++i) tones[i] = ParseNote(chord.voicing[i]);
     tones[3] = tones[0] < 0 ? -1 : tones[0] + 12;
-    return LayLine(
+    const int32_t chipRoot = ParseNote(chord.chipRoot);
+    if (chipRoot < 0 || chipRoot + (chord.chipArpeggio & 0x0F) >= kNoteCount) {
+        error = std::string("a chip chord out of range: ") + chord.name;
+        return false;
+    }
+    const bool laid = LayLine(
         pattern, kChordChannel, bar * kBarRows, kBarRows, figure->notes, kPluckSample,
-        [&tones](const Token& token, uint8_t& sample) {
+        [&tones, chipRoot](const Token& token, uint8_t& sample) {
             if (token.length == 1 && token.text[0] == 'x') {
                 sample = kCrashSample;
                 return kDrumNote;
+            }
+            if (token.length == 1 && token.text[0] == 'c') {
+                sample = kChipSample;
+                return chipRoot;
             }
             if (token.length != 1 || token.text[0] < '0' || token.text[0] > '3') return -1;
             const int32_t tone = tones[token.text[0] - '0'];
             return tone < kNoteCount ? tone : -1;
         },
         error);
+    if (laid) ArpeggiateChip(pattern, bar, chord);
+    return laid;
 }
 
 // The melody. A glide ("~e3") carries no sample number, so it keeps the
@@ -530,39 +543,79 @@ bool LayLead(ModulePattern& pattern, const char* melody, std::string& error) {
     return true;
 }
 
-// The song's last row slides every voice down over its ticks to about a
-// sixteenth of its volume: the song meets the silence before the game starts
-// it again without a click, yet sounds to its last tick. The slide takes the
-// place of a held note's vibrato.
+// The song's last row slides the bass, lead and chords down over its ticks
+// to about a sixteenth of their volume, so that the song meets the silence
+// before the game starts it again without a click, yet sounds to its last
+// tick; the drums' last hit, a row earlier, rings out under them. The slide
+// takes the place of a held note's vibrato. The last row plays at the
+// fastest tempo, so that the slide takes only its last 50 ms, and the row
+// before it as much slower as keeps the two rows' length. No note starts on
+// the last row, so the bar keeps its time and the song its length.
+constexpr int32_t kLastRowTempo = 255;
+// A tempo holds from the second tick of its row on, so the two rows play one
+// tick at the song's tempo, kSpeed at the slower one and kSpeed - 1 at the
+// fastest, in the time of 2 * kSpeed ticks at the song's tempo: the slower
+// tempo is kSpeed * kTempo * kLastRowTempo / kSlowerDivisor, rounded.
+constexpr int32_t kSlowerDivisor = (2 * kSpeed - 1) * kLastRowTempo - (kSpeed - 1) * kTempo;
+constexpr int32_t kRowBeforeLastTempo = (2 * kSpeed * kTempo * kLastRowTempo + kSlowerDivisor) / (2 * kSlowerDivisor);
+static_assert(kRowBeforeLastTempo >= 32 && kRowBeforeLastTempo < kTempo, "a tempo the effect can set");
+
 bool EaseOutLastRow(ModulePattern& pattern, const std::vector<ModuleSample>& samples, std::string& error) {
+    ModuleCell* drums[2] = {&pattern.cells[kRows - 2][kDrumChannel], &pattern.cells[kRows - 1][kDrumChannel]};
+    for (const ModuleCell* cell : drums) {
+        if (cell->effect != 0 || cell->param != 0) {
+            error = "no room for the tempo of the song's last rows";
+            return false;
+        }
+    }
+    PlaceEffect(*drums[0], kSetSpeed, static_cast<uint8_t>(kRowBeforeLastTempo));
+    PlaceEffect(*drums[1], kSetSpeed, static_cast<uint8_t>(kLastRowTempo));
     for (int32_t channel = 0; channel < kChannels; ++channel) {
+        ModuleCell& last = pattern.cells[kRows - 1][channel];
+        if (last.sample != 0 || last.period != 0) {
+            error = "a note on the song's last row in channel " + std::to_string(channel + 1);
+            return false;
+        }
+        if (channel == kDrumChannel) continue;
         int32_t volume = 0;
         for (const auto& row : pattern.cells) {
             if (row[channel].sample != 0) volume = samples[row[channel].sample - 1u].volume;
             if (row[channel].effect == kSetVolume) volume = row[channel].param;
         }
-        ModuleCell& last = pattern.cells[kRows - 1][channel];
         if ((last.effect != 0 || last.param != 0) && last.effect != kVibrato && last.effect != kVibratoAndVolumeSlide) {
             error = "no room for the last row's slide in channel " + std::to_string(channel + 1);
             return false;
         }
         // The volume slides on every tick of the row but its first.
-        PlaceEffect(last, kVolumeSlide, static_cast<uint8_t>(volume * 15 / (16 * (kSpeed - 1))));
+        const int32_t ticks = 16 * (kSpeed - 1);
+        PlaceEffect(last, kVolumeSlide, static_cast<uint8_t>((volume * 15 + ticks / 2) / ticks));
     }
     return true;
 }
 
-// A quieter pattern sets its level on every note of the bass, the lead and the
-// chords whose effect column is free; the crash keeps its own volume.
-void SetLevel(ModulePattern& pattern, int32_t level, const std::vector<ModuleSample>& samples) {
-    if (level == 100) return;
+// A quieter pattern plays its cymbals, bass, lead and chords at its level:
+// a note whose effect column is free sets its sample's volume scaled to it,
+// one that sets a volume of its own has that scaled. The kick and the snare
+// keep their weight, and a chip chord, whose effect column holds its
+// arpeggio, plays only in patterns at full level.
+bool SetLevel(ModulePattern& pattern, int32_t level, const std::vector<ModuleSample>& samples, std::string& error) {
+    if (level == 100) return true;
     for (int32_t row = 0; row < kRows; ++row) {
-        for (int32_t channel : {kBassChannel, kLeadChannel, kChordChannel}) {
+        for (int32_t channel = 0; channel < kChannels; ++channel) {
             ModuleCell& cell = pattern.cells[row][channel];
-            if (cell.sample == 0 || cell.sample == kCrashSample || cell.effect != 0 || cell.param != 0) continue;
-            PlaceEffect(cell, kSetVolume, static_cast<uint8_t>(samples[cell.sample - 1u].volume * level / 100));
+            if (cell.sample == 0 || cell.sample == kKickSample || cell.sample == kSnareSample) continue;
+            if (cell.sample == kChipSample) {
+                error = "a chip chord in a pattern below full level";
+                return false;
+            }
+            if (cell.effect == kSetVolume) {
+                cell.param = static_cast<uint8_t>(cell.param * level / 100);
+            } else if (cell.effect == 0 && cell.param == 0) {
+                PlaceEffect(cell, kSetVolume, static_cast<uint8_t>(samples[cell.sample - 1u].volume * level / 100));
+            }
         }
     }
+    return true;
 }
 
 bool BuildPattern(const PatternPlan& plan, const std::vector<ModuleSample>& samples, ModulePattern& pattern,
@@ -583,7 +636,10 @@ bool BuildPattern(const PatternPlan& plan, const std::vector<ModuleSample>& samp
         error = std::string(plan.name) + ": " + error;
         return false;
     }
-    SetLevel(pattern, plan.level, samples);
+    if (!SetLevel(pattern, plan.level, samples, error)) {
+        error = std::string(plan.name) + ": " + error;
+        return false;
+    }
     return true;
 }
 
@@ -627,8 +683,8 @@ bool SetPanning(ModulePattern& pattern, std::string& error) {
 bool ComposeSong(Module& module, std::string& error) {
     module = Module{};
     module.title = "kelvarin overdrive";
-    module.samples = {MakeKick(), MakeSnare(), MakeHiHat(), MakeCrash(),
-                      MakeBass(), MakeLead(),  MakePluck(), MakeChip()};
+    module.samples = {MakeKick(), MakeSnare(), MakeHiHat(), MakeCrash(),  MakeBass(),
+                      MakeLead(), MakePluck(), MakeChip(),  MakeOpenHat()};
     for (const PatternPlan& plan : kPatterns) {
         module.orders.push_back(static_cast<uint8_t>(module.patterns.size()));
         module.patterns.emplace_back();
@@ -639,4 +695,10 @@ bool ComposeSong(Module& module, std::string& error) {
         return false;
     }
     return ModuleIsValid(module, error);
+}
+
+std::vector<Section> SongSections() {
+    std::vector<Section> sections;
+    for (const PatternPlan& plan : kPatterns) sections.push_back(plan.section);
+    return sections;
 }

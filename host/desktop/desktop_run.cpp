@@ -10,11 +10,9 @@
 #include "host/files/kept_file.h"
 #include "host/files/whole_file.h"
 #include "host/recording/recorded_run.h"
+#include "host/recording/script_reader.h"
 
 namespace {
-
-// A recording of many hours is still a few megabytes.
-constexpr size_t kLargestRecording = size_t{64} << 20;
 
 DesktopRunOptions run;
 std::ofstream traceFile;
@@ -34,7 +32,7 @@ void Keep(const std::string& path, const std::string& text) {
 bool ReadWatched(const std::string& path, std::string& error) {
     std::vector<uint8_t> bytes;
     std::string reason;
-    if (ReadWholeFile(path, kLargestRecording, "recording", bytes, reason) != FileRead::Read) {
+    if (ReadWholeFile(path, kLargestScript, "recording", bytes, reason) != FileRead::Read) {
         error = path + ": " + reason;
         return false;
     }

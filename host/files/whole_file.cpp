@@ -49,7 +49,7 @@ const char* Kind(mode_t mode) {
 
 // The bytes of the open file, `size` of them expected; the reason, if any.
 std::string ReadOpenFile(int fd, size_t size, size_t largest, const char* kind, std::vector<uint8_t>& bytes) {
-    const std::string tooLarge = std::string("too large for a ") + kind;
+    std::string tooLarge = std::string("too large for a ") + kind;
     if (size > largest) return tooLarge;
     try {
         bytes.reserve(size);

@@ -5,12 +5,17 @@
 // A (accelerate), each at most once; `tap` queues one tap for the pass.
 // A script whose first line is `# kelvarin-recording FORMAT` is a recording
 // (recording_format.h): its header is read and its end line checked.
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
 
 #include "host/recording/recording_format.h"
 #include "host/recording/script_pass.h"
+
+// The largest script or recording any program here reads: a recording of
+// many hours is still a few megabytes.
+constexpr size_t kLargestScript = size_t{64} << 20;
 
 // Reads a whole script. On a malformed line, a recording in a newer format,
 // cut short, edited or without its resources line, returns false with a

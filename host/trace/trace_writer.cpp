@@ -3,6 +3,7 @@
 // signed, and the visibility lists are printed without their end marks.
 #include "host/trace/trace_writer.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -17,23 +18,28 @@ namespace {
 
 // The CRC-32 of `count` 16-bit pixels held in the CPU's byte order, taken
 // over them as little-endian bytes, so that every CPU gives the same CRC for
-// the same pixels. A block at a time, so that the recorder allocates nothing
-// per frame either.
+// the same pixels. On a little-endian CPU the memory holds those bytes
+// already; elsewhere they are put in that order a block at a time, so that
+// the recorder allocates nothing per frame either.
 uint32_t LittleEndianPixelCrc(const uint8_t* pixels, size_t count) {
-    constexpr size_t kBlockPixels = 2048;
-    uint8_t bytes[kBlockPixels * 2];
-    uint32_t crc = 0;
-    for (size_t start = 0; start < count; start += kBlockPixels) {
-        const size_t n = count - start < kBlockPixels ? count - start : kBlockPixels;
-        for (size_t i = 0; i < n; ++i) {
-            uint16_t pixel;
-            std::memcpy(&pixel, pixels + 2 * (start + i), sizeof pixel);
-            bytes[2 * i] = static_cast<uint8_t>(pixel & 0xFFu);
-            bytes[2 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        return NextCrc32(0, pixels, count * 2);
+    } else {
+        constexpr size_t kBlockPixels = 2048;
+        uint8_t bytes[kBlockPixels * 2];
+        uint32_t crc = 0;
+        for (size_t start = 0; start < count; start += kBlockPixels) {
+            const size_t n = count - start < kBlockPixels ? count - start : kBlockPixels;
+            for (size_t i = 0; i < n; ++i) {
+                uint16_t pixel;
+                std::memcpy(&pixel, pixels + 2 * (start + i), sizeof pixel);
+                bytes[2 * i] = static_cast<uint8_t>(pixel & 0xFFu);
+                bytes[2 * i + 1] = static_cast<uint8_t>(pixel >> 8);
+            }
+            crc = NextCrc32(crc, bytes, n * 2);
         }
-        crc = NextCrc32(crc, bytes, n * 2);
+        return crc;
     }
-    return crc;
 }
 
 void WriteCrc(std::ostream& out, const char* key, uint32_t crc) {

@@ -22,8 +22,13 @@ foreach(name index.html manifest.webmanifest)
 endforeach()
 copy_script(${SOURCE_DIR}/sound_worklet.js ${SITE_DIR}/sound_worklet.js)
 copy_script(${SOURCE_DIR}/replays.js ${SITE_DIR}/replays.js)
+# The icons as zopflipng packs them, pixel for pixel the same and a tenth
+# smaller (the 48 px one is part of the first visit).
 foreach(size 48 192 512)
-  file(COPY_FILE ${ICON_DIR}/kelvarin-${size}.png ${SITE_DIR}/icon-${size}.png ONLY_IF_DIFFERENT)
+  if(NOT EXISTS ${SITE_DIR}/icon-${size}.png OR ${ICON_DIR}/kelvarin-${size}.png IS_NEWER_THAN ${SITE_DIR}/icon-${size}.png)
+    execute_process(COMMAND zopflipng -y ${ICON_DIR}/kelvarin-${size}.png ${SITE_DIR}/icon-${size}.png
+      OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  endif()
 endforeach()
 
 file(SIZE ${SITE_DIR}/kelvarin.wasm WASM_BYTES)

@@ -1,10 +1,11 @@
 // The HUD panel and the digit strip: the game copies digits opaque into the
 // panel's gaps, so both must share one flat grey, and the digits must have
-// the widths the game sets them by.
+// the widths the game sets them by; the gauge stands whole on the dashboard.
 #include <gtest/gtest.h>
 
 #include "assets/art/hud_layout.h"
 #include "assets/art/palette.h"
+#include "core/resource_ids.h"
 #include "gfx/image.h"
 #include "tests/support/decoded_picture.h"
 #include "tests/support/game_fixture.h"
@@ -68,6 +69,19 @@ TEST_F(HudPictureTest, DigitsFillTheirWidthsAndDoNotTouch) {
             EXPECT_EQ(digits.At(kDigitEdges[d + 1] - 1, y), palette::kPanelGrey565) << "row " << y;
         }
     }
+}
+
+// The gauge stands whole inside the dashboard: the gauge picture's top row
+// is all transparent, above the binnacle, and the strip's bottom row is one
+// colour from end to end, with nothing of the dial running off its edge.
+TEST_F(HudPictureTest, TheGaugeStandsWholeInsideTheDashboard) {
+    DecodedPicture gauge(kGaugePicture);
+    DecodedPicture strip(kDashboardPicture);
+    ASSERT_TRUE(gauge.Loaded());
+    ASSERT_TRUE(strip.Loaded());
+    for (int32_t x = 0; x < gauge.Width(); ++x) EXPECT_EQ(gauge.At(x, 0), KeyColour) << x;
+    const int32_t bottom = strip.Height() - 1;
+    for (int32_t x = 0; x < strip.Width(); ++x) EXPECT_EQ(strip.At(x, bottom), strip.At(0, bottom)) << x;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // views, the panorama's seam and horizon).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <set>
@@ -80,6 +81,15 @@ TEST_F(PictureTest, KeyedEdgesDoNotBlendTowardTheKey) {
 std::vector<int32_t> RivalPictures() {
     std::vector<int32_t> ids(std::begin(kDistantPictureIds), std::end(kDistantPictureIds));
     ids.insert(ids.end(), std::begin(kNearPictureIds), std::end(kNearPictureIds));
+    return ids;
+}
+
+// A scenery kind's pictures from its index-th largest to its smallest.
+std::vector<int32_t> StripPictures(SceneryKind kind, int32_t from) {
+    std::vector<int32_t> ids;
+    for (int32_t index = from; index < kSceneryStripPictures[kind].count; ++index) {
+        ids.push_back(SceneryPictureId(kind, index));
+    }
     return ids;
 }
 
@@ -190,6 +200,95 @@ TEST_F(PictureTest, RivalLampsStayBrightUnderEveryTint) {
     }
 }
 
+// The distinct brightness steps among the picture's pixels of the given
+// colours after the tint: brightnesses closer than `gap` count as one step.
+int32_t BrightnessSteps(const DecodedPicture& picture, const std::vector<uint16_t>& colours, uint16_t tint,
+                        int32_t gap) {
+    std::set<int32_t> levels;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            const uint16_t pixel = picture.At(x, y);
+            if (std::find(colours.begin(), colours.end(), pixel) != colours.end())
+                levels.insert(Brightness(pixel & tint));
+        }
+    }
+    int32_t steps = 0;
+    int32_t last = -gap;
+    for (int32_t level : levels) {
+        if (level - last >= gap) ++steps;
+        last = level;
+    }
+    return steps;
+}
+
+// Under every tint of the starting layout every rival's body, at every size,
+// shows the sun on its edges, its paint and its shade as three steps at
+// least 6 % of white's brightness apart, so no tint makes it one flat colour.
+TEST_F(PictureTest, RivalBodiesShowThreeStepsUnderEveryTint) {
+    const std::vector<uint16_t> body(std::begin(rival_colours::kBody), std::end(rival_colours::kBody));
+    const int32_t gap = Brightness(0xFFFF) * 6 / 100;
+    const std::set<uint16_t> tints = StartingTints();
+    for (int32_t id : RivalPictures()) {
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        for (uint16_t tint : tints) {
+            EXPECT_GE(BrightnessSteps(picture, body, tint, gap), 3)
+                << "picture " << id << ", tint " << std::hex << tint;
+        }
+    }
+}
+
+// The lamps sit in the black light bar: some row runs from a lamp through
+// the bar to the other lamp, and under every tint each lamp pixel is at
+// least twice as bright as the bar and brighter by 12 % of white.
+TEST_F(PictureTest, RivalLampsShineInTheBlackBarUnderEveryTint) {
+    const uint16_t bar = rival_colours::kOutline;
+    const std::set<uint16_t> tints = StartingTints();
+    for (int32_t id : RivalPictures()) {
+        SCOPED_TRACE(id);
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        bool barBetweenLamps = false;
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            int32_t first = picture.Width();
+            int32_t last = -1;
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                if (!IsLamp(picture.At(x, y))) continue;
+                first = std::min(first, x);
+                last = x;
+                for (uint16_t tint : tints) {
+                    const int32_t lamp = Brightness(picture.At(x, y) & tint);
+                    const int32_t dark = Brightness(bar & tint);
+                    EXPECT_GE(lamp, 2 * dark) << x << "," << y << " tint " << std::hex << tint;
+                    EXPECT_GE(lamp - dark, Brightness(0xFFFF) * 12 / 100)
+                        << x << "," << y << " tint " << std::hex << tint;
+                }
+            }
+            int32_t barPixels = 0;
+            for (int32_t x = first + 1; x < last; ++x) barPixels += picture.At(x, y) == bar ? 1 : 0;
+            if (barPixels * 2 >= last - first - 1 && barPixels > 0) barBetweenLamps = true;
+        }
+        EXPECT_TRUE(barBetweenLamps);
+    }
+}
+
+// Every rival picture from 14 pixels wide stands on its shadow: the bottom
+// row is every other pixel black, from end to end, so the road shows
+// through it and the car in front of another stands on its own shadow.
+TEST_F(PictureTest, RivalsFromFourteenPixelsWideStandOnAShadow) {
+    for (int32_t id : RivalPictures()) {
+        SCOPED_TRACE(id);
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        if (picture.Width() < 14) continue;
+        const int32_t y = picture.Height() - 1;
+        for (int32_t x = 1; x + 2 < picture.Width(); ++x) {
+            const std::set<uint16_t> pair = {picture.At(x, y), picture.At(x + 1, y)};
+            EXPECT_EQ(pair, (std::set<uint16_t>{rival_colours::kOutline, KeyColour})) << x;
+        }
+    }
+}
+
 // The fraction of pixels where a and the mirror image of b differ.
 double MirrorMismatch(const DecodedPicture& a, const DecodedPicture& b) {
     int32_t differing = 0;
@@ -220,8 +319,7 @@ TEST_F(PictureTest, LeftChevronsMirrorTheRightOnesAndRivalViewsMirrorEachOther) 
 // strokes two pixels thick at least: no pixel meets its own colour only at a
 // corner, which reads as a checkerboard rather than as chevrons.
 TEST_F(PictureTest, SmallChevronsHaveNoPixelJoinedOnlyAtACorner) {
-    for (int32_t index = 4; index < kSceneryStripPictures[kChevronRight].count; ++index) {
-        const int32_t id = SceneryPictureId(kChevronRight, index);
+    for (int32_t id : StripPictures(kChevronRight, 4)) {
         SCOPED_TRACE(id);
         DecodedPicture picture(id);
         ASSERT_TRUE(picture.Loaded());
@@ -236,6 +334,41 @@ TEST_F(PictureTest, SmallChevronsHaveNoPixelJoinedOnlyAtACorner) {
                     same(x - 1, y - 1, c) || same(x + 1, y - 1, c) || same(x - 1, y + 1, c) || same(x + 1, y + 1, c);
                 EXPECT_TRUE(side || !corner) << x << "," << y;
             }
+        }
+    }
+}
+
+// The billboards carry their brand down to 35 pixels wide, where whole-pixel
+// capitals still fit: some row crosses six white letters or more. Below that
+// they show no lettering and no white bar in its place: every white pixel is
+// the rim, beside the board's dark outline.
+TEST_F(PictureTest, BillboardsCarryTheBrandWhileCapitalsFitAndNoBarBelow) {
+    for (int32_t id : StripPictures(kBillboard, 0)) {
+        SCOPED_TRACE(id);
+        DecodedPicture picture(id);
+        ASSERT_TRUE(picture.Loaded());
+        const uint16_t outline = picture.At(1, 0);
+        auto edge = [&](int32_t x, int32_t y) {
+            return x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height() || picture.At(x, y) == outline ||
+                   picture.At(x, y) == KeyColour;
+        };
+        auto white = [&](int32_t x, int32_t y) {
+            const uint16_t pixel = picture.At(x, y);
+            return pixel != KeyColour && ((pixel >> 11) & 31) >= 28 && ((pixel >> 5) & 63) >= 56 && (pixel & 31) >= 28;
+        };
+        int32_t mostLetters = 0;
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            int32_t runs = 0;
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                if (white(x, y) && (x == 0 || !white(x - 1, y))) ++runs;
+                if (white(x, y) && picture.Width() < 35) {
+                    EXPECT_TRUE(edge(x - 1, y) || edge(x + 1, y) || edge(x, y - 1) || edge(x, y + 1)) << x << "," << y;
+                }
+            }
+            mostLetters = std::max(mostLetters, runs - 2);
+        }
+        if (picture.Width() >= 35) {
+            EXPECT_GE(mostLetters, 6);
         }
     }
 }

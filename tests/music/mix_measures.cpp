@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 double RmsDecibels(const Samples& samples, int64_t firstFrame, int64_t frameCount, Side side) {
     const size_t end = std::min(samples.size(), static_cast<size_t>(2 * (firstFrame + frameCount)));
@@ -38,6 +40,27 @@ int32_t LargestStep(const Samples& samples, int64_t firstFrame, int64_t frameCou
         largest = std::max(largest, std::abs(static_cast<int32_t>(samples[i]) - samples[i - 2]));
     }
     return largest;
+}
+
+Samples Excerpt(const Samples& samples, int64_t firstFrame, int64_t frameCount) {
+    const size_t first = std::min(samples.size(), static_cast<size_t>(2 * firstFrame));
+    const size_t end = std::min(samples.size(), static_cast<size_t>(2 * (firstFrame + frameCount)));
+    return Samples(samples.begin() + static_cast<std::ptrdiff_t>(first),
+                   samples.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+double MillisecondsToFall(const Samples& samples, double rate, double decibels) {
+    const int64_t window = std::max<int64_t>(1, static_cast<int64_t>(rate / 1000.0));
+    const int64_t windows = static_cast<int64_t>(samples.size() / 2) / window;
+    std::vector<double> levels;
+    for (int64_t i = 0; i < windows; ++i) levels.push_back(RmsDecibels(samples, i * window, window, Side::kBoth));
+    if (levels.empty()) return 0.0;
+    const int64_t loudest = std::max_element(levels.begin(), levels.end()) - levels.begin();
+    int64_t last = loudest;
+    for (int64_t i = loudest; i < windows; ++i) {
+        if (levels[static_cast<size_t>(i)] > levels[static_cast<size_t>(loudest)] - decibels) last = i;
+    }
+    return static_cast<double>((last + 1 - loudest) * window) * 1000.0 / rate;
 }
 
 namespace {

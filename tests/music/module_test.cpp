@@ -7,12 +7,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
+#include "tests/music/mix_measures.h"
 #include "tests/music/song_render.h"
 #include "tests/support/child_process.h"
 #include "tests/support/music_support.h"
@@ -81,7 +83,7 @@ TEST(Module, HeaderHasTheSignatureAndSaneSampleSlots) {
         }
         sampleBytes += header.lengthWords * 2;
     }
-    // Kick, snare, hi-hat, a crash, bass, lead, pluck and chip voices.
+    // Kick, snare, two hi-hats, a crash, bass, lead, pluck and chip voices.
     EXPECT_GE(instruments, 6);
     EXPECT_EQ(song.size, kHeaderBytes + patterns * kPatternBytes + sampleBytes);
 }
@@ -146,6 +148,90 @@ TEST(Module, LeadGlidesAndEasesOff) {
     }
     EXPECT_GE(glides, 10);
     EXPECT_GE(slides, 30);
+}
+
+uint32_t PatternCount(const uint8_t* bytes) {
+    uint32_t patterns = 0;
+    for (size_t i = 0; i < 128; ++i) patterns = std::max<uint32_t>(patterns, bytes[952 + i] + 1u);
+    return patterns;
+}
+
+// The cell of `channel` in `row` of the pattern the order plays at `order`.
+const uint8_t* Cell(const uint8_t* bytes, size_t order, size_t row, size_t channel) {
+    return bytes + kHeaderBytes + bytes[952 + order] * kPatternBytes + (row * 4 + channel) * 4;
+}
+
+uint16_t CellPeriod(const uint8_t* cell) { return static_cast<uint16_t>((cell[0] & 0x0F) << 8 | cell[1]); }
+int32_t CellSample(const uint8_t* cell) { return (cell[0] & 0xF0) | (cell[2] >> 4); }
+
+// The song is not one progression over and over: no sequence of the four
+// bars' bass roots carries more than a third of its patterns.
+TEST(Module, MoreThanOneProgressionCarriesTheSong) {
+    const ResourceEntry& song = MusicResource();
+    ASSERT_GT(song.size, kHeaderBytes);
+    constexpr size_t kBass = 1;
+    std::map<std::string, int32_t> plays;
+    for (size_t order = 0; order < song.bytes[950]; ++order) {
+        std::string roots;
+        for (size_t bar = 0; bar < 4; ++bar)
+            roots += std::to_string(CellPeriod(Cell(song.bytes, order, bar * 16, kBass))) + " ";
+        ++plays[roots];
+    }
+    for (const auto& progression : plays) {
+        EXPECT_LE(3 * progression.second, song.bytes[950]) << "bass roots " << progression.first;
+    }
+}
+
+// The sample slot named `name` (1 to 31), 0 when there is none.
+int32_t SlotNamed(const uint8_t* bytes, const std::string& name) {
+    for (int32_t slot = 0; slot < kSlots; ++slot) {
+        const char* text = reinterpret_cast<const char*>(bytes + 20 + slot * 30);
+        if (std::string(text, strnlen(text, 22)) == name) return slot + 1;
+    }
+    return 0;
+}
+
+// The hi-hats tick: the closed hat falls by 30 dB within 60 ms of its peak.
+// Both play at rates of at most the game's 22,050 Hz, so that all of their
+// sound lies below the top of its output rather than half of it above.
+TEST(Module, HiHatsTickBelowTheTopOfTheOutput) {
+    const ResourceEntry& song = MusicResource();
+    ASSERT_GT(song.size, kHeaderBytes);
+    const uint8_t* bytes = song.bytes;
+    const int32_t closed = SlotNamed(bytes, "hi-hat");
+    const int32_t open = SlotNamed(bytes, "open hat");
+    ASSERT_GT(closed, 0);
+    ASSERT_GT(open, 0);
+    constexpr double kPaulaRate = 3546895.0;
+    uint16_t closedPeriod = 0;
+    uint16_t shortestPeriod = 0xFFFF;
+    int32_t hits = 0;
+    for (size_t order = 0; order < bytes[950]; ++order) {
+        for (size_t row = 0; row < 64; ++row) {
+            for (size_t channel = 0; channel < 4; ++channel) {
+                const uint8_t* cell = Cell(bytes, order, row, channel);
+                const int32_t sample = CellSample(cell);
+                if (CellPeriod(cell) == 0 || (sample != closed && sample != open)) continue;
+                ++hits;
+                shortestPeriod = std::min(shortestPeriod, CellPeriod(cell));
+                if (sample == closed) closedPeriod = CellPeriod(cell);
+            }
+        }
+    }
+    ASSERT_GT(hits, 0);
+    EXPECT_LE(kPaulaRate / shortestPeriod, kRate) << "period " << shortestPeriod;
+    ASSERT_GT(closedPeriod, 0);
+    size_t at = kHeaderBytes + PatternCount(bytes) * kPatternBytes;
+    for (int32_t slot = 1; slot < closed; ++slot) at += ReadSampleHeader(bytes, slot - 1).lengthWords * 2u;
+    const size_t length = ReadSampleHeader(bytes, closed - 1).lengthWords * 2u;
+    ASSERT_LE(at + length, song.size);
+    Samples hat;
+    for (size_t i = 0; i < length; ++i) {
+        const int16_t value = static_cast<int16_t>(static_cast<int8_t>(bytes[at + i]) * 256);
+        hat.push_back(value);
+        hat.push_back(value);
+    }
+    EXPECT_LE(MillisecondsToFall(hat, kPaulaRate / closedPeriod, 30.0), 60.0);
 }
 
 TEST(Module, LibopenmptPlaysFourChannelsForOneToTwoAndAHalfMinutes) {

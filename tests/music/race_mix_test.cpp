@@ -2,9 +2,9 @@
 // replay runner for a race longer than the song, so that it takes in the
 // song's end and the game starting it again. The song is a loop, so where it
 // starts again there is no dip, no gap and no click, and the hook comes back
-// at once; and over the whole race the mix carries on a small speaker: little
-// deep bass, hi-hats that are heard, width, and a level near that of other
-// music.
+// at once; it rises and falls, its choruses lifting above its verses; and
+// over the whole race the mix carries on a small speaker: little deep bass,
+// hi-hats that are heard, width, and a level near that of other music.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/music/song.h"
 #include "tests/music/mix_measures.h"
 #include "tests/music/song_render.h"
 #include "tests/support/music_support.h"
@@ -85,15 +86,12 @@ TEST_F(RaceMix, NeverSilentForMoreThanFiftyMilliseconds) {
 // 10 ms below -60 dBFS on both sides, however the game's passes read it.
 TEST_F(RaceMix, NoHoleInTheMixAwayFromTheRestart) {
     const int64_t margin = kRate / 10;
-    const auto stretch = [](int64_t first, int64_t count) {
-        return Samples(sound->begin() + 2 * first, sound->begin() + 2 * (first + count));
-    };
-    EXPECT_LT(LongestQuietRun(stretch(0, songFrames - margin), kSilenceLevel), kRate / 100);
-    EXPECT_LT(LongestQuietRun(stretch(songFrames + margin, Frames() - songFrames - margin), kSilenceLevel),
+    EXPECT_LT(LongestQuietRun(Excerpt(*sound, 0, songFrames - margin), kSilenceLevel), kRate / 100);
+    EXPECT_LT(LongestQuietRun(Excerpt(*sound, songFrames + margin, Frames() - songFrames - margin), kSilenceLevel),
               kRate / 100);
 }
 
-// The song's last tick slides every voice down, so it meets the silence
+// The song's last row slides its voices down, so it meets the silence
 // before the restart quietly; from there to the restarted song's first
 // beat no sample steps further than the music itself does.
 TEST_F(RaceMix, NoClickWhereTheSongStartsAgain) {
@@ -112,6 +110,30 @@ TEST_F(RaceMix, NoDipWhereTheSongStartsAgain) {
     const double after = RmsDecibels(*sound, songFrames, 4 * kRate, Side::kBoth);
     EXPECT_GE(before, race - 3.0) << "race " << race << " dB";
     EXPECT_GE(after, race - 3.0) << "race " << race << " dB";
+}
+
+// And it runs at the song's level up to that last row: the half second
+// before the song's end is within 3 dB of the half second after it, and no
+// 50 ms across the restart, the game's silence between the two included, is
+// more than 10 dB under the race's level.
+TEST_F(RaceMix, RestartKeepsTheSongsLevel) {
+    const double race = RmsDecibels(*sound, Side::kBoth);
+    const double before = RmsDecibels(*sound, songFrames - kRate / 2, kRate / 2, Side::kBoth);
+    const double after = RmsDecibels(*sound, songFrames, kRate / 2, Side::kBoth);
+    EXPECT_LE(std::fabs(before - after), 3.0) << "before " << before << " dB, after " << after << " dB";
+    const int64_t window = kRate / 20;
+    double quietest = 0.0;
+    int64_t at = 0;
+    for (int64_t first = songFrames - kRate / 2; first + window <= songFrames + kRate / 2; first += kRate / 1000) {
+        const double level = RmsDecibels(*sound, first, window, Side::kBoth);
+        if (level < quietest) {
+            quietest = level;
+            at = first;
+        }
+    }
+    EXPECT_GE(quietest, race - 10.0) << "race " << race << " dB; at "
+                                     << 1000.0 * static_cast<double>(at - songFrames) / kRate
+                                     << " ms from the song's end";
 }
 
 // The game starts the song again from its first bar within a pass of its
@@ -152,6 +174,76 @@ TEST_F(RaceMix, TenSecondWindowsSpanFiveDecibelsAndNoneIsFaint) {
     }
     EXPECT_GE(loudest - quietest, 5.0) << "quietest " << quietest << " dB, loudest " << loudest << " dB";
     EXPECT_GE(quietest, -28.0);
+}
+
+// The song's patterns as the race plays them, each with its section.
+struct PatternWindow {
+    Section section;
+    int64_t first;
+    int64_t frames;
+    double level;
+};
+
+std::vector<PatternWindow> PatternWindows(const Samples& sound, int64_t songFrames) {
+    const std::vector<Section> sections = SongSections();
+    const int64_t count = static_cast<int64_t>(sections.size());
+    std::vector<PatternWindow> windows;
+    for (int64_t i = 0; i < count; ++i) {
+        const int64_t first = songFrames * i / count;
+        const int64_t frames = songFrames * (i + 1) / count - first;
+        windows.push_back(
+            {sections[static_cast<size_t>(i)], first, frames, RmsDecibels(sound, first, frames, Side::kBoth)});
+    }
+    return windows;
+}
+
+// The share of the energy from 4 kHz up in the patterns of one section.
+double HighShare(const Samples& sound, const std::vector<PatternWindow>& windows, Section section) {
+    Samples joined;
+    for (const PatternWindow& window : windows) {
+        if (window.section != section) continue;
+        const Samples part = Excerpt(sound, window.first, window.frames);
+        joined.insert(joined.end(), part.begin(), part.end());
+    }
+    return BandShare(joined, 4000.0, kRate);
+}
+
+// The song rises and falls: away from the breakdown its patterns span 3 dB,
+// and each chorus is 2 dB above the verse before it. The song has as many
+// patterns as the module orders, all of one length.
+TEST_F(RaceMix, ChorusesLiftAboveTheirVerses) {
+    const ResourceEntry& song = MusicResource();
+    ASSERT_EQ(SongSections().size(), static_cast<size_t>(song.bytes[950]));
+    const std::vector<PatternWindow> windows = PatternWindows(*sound, songFrames);
+    double quietest = 0.0;
+    double loudest = -200.0;
+    const PatternWindow* verse = nullptr;
+    int32_t choruses = 0;
+    for (const PatternWindow& window : windows) {
+        if (window.section != Section::kBreakdown) {
+            quietest = std::min(quietest, window.level);
+            loudest = std::max(loudest, window.level);
+        }
+        if (window.section == Section::kVerse) verse = &window;
+        if (window.section != Section::kChorus) continue;
+        ++choruses;
+        ASSERT_NE(verse, nullptr) << "a chorus before any verse";
+        EXPECT_GE(window.level, verse->level + 2.0)
+            << "the chorus at " << static_cast<double>(window.first) / kRate << " s: " << window.level
+            << " dB, its verse " << verse->level << " dB";
+    }
+    EXPECT_GE(choruses, 2);
+    EXPECT_GE(loudest - quietest, 3.0) << "quietest " << quietest << " dB, loudest " << loudest << " dB";
+}
+
+// The breakdown drops its hi-hats with the rest, so it is no brighter than
+// the verses.
+TEST_F(RaceMix, BreakdownIsNoBrighterThanTheVerses) {
+    const std::vector<PatternWindow> windows = PatternWindows(*sound, songFrames);
+    const double breakdown = HighShare(*sound, windows, Section::kBreakdown);
+    const double verses = HighShare(*sound, windows, Section::kVerse);
+    EXPECT_GT(breakdown, 0.0);
+    EXPECT_LE(breakdown, verses) << "breakdown " << breakdown << ", verses " << verses;
 }
 
 struct Measure {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 #include "tests/support/test_script_run.h"
@@ -58,6 +59,25 @@ TEST(Sound, TitleOnlyRunWritesAnEmptyWav) {
     RunTestScriptWithSound("33 -\n33 -\n", wav);
     const Wav file = CheckWav(wav);
     EXPECT_EQ(file.frames, 0u);
+}
+
+// A run without a trace (which then works out none of it) renders the
+// same sound, ends as many passes and exits as the run with one.
+TEST(Sound, TheSameWithoutATrace) {
+    const std::string script = "33 -\n33 - tap\n33 A\n40 LA\n100 RA\n33 A\n";
+    std::string tracedWav;
+    const ReplayRun traced = RunTestScriptWithSound(script, tracedWav);
+    std::stringstream sound;
+    ReplayOptions options;
+    options.script = ParseTestScript(script);
+    options.audioOut = &sound;
+    int32_t passes = 0;
+    options.passEnded = [&passes](int32_t) { ++passes; };
+    EXPECT_EQ(RunReplay(options, nullptr), traced.exitCode);
+    EXPECT_EQ(sound.str(), tracedWav);
+    int32_t tracedPasses = 0;
+    for (const TraceRecord& record : traced.trace.Records()) tracedPasses += record.IsPassRecord() ? 1 : 0;
+    EXPECT_EQ(passes, tracedPasses);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ std::vector<Seed> FolderSeeds(const fs::path& folder, const char* target, bool r
     }
     std::sort(files.begin(), files.end());
     std::vector<Seed> seeds;
+    seeds.reserve(files.size());
     for (const fs::path& file : files) {
         seeds.push_back({std::string(target) + "/" + file.filename().string(), ReadBytes(file)});
     }

@@ -50,7 +50,7 @@ uint64_t CountAllocations(const std::vector<HeadlessPass>& script, int32_t first
     };
     FixedTraceBuffer buffer(8 << 20);
     std::ostream trace(&buffer);
-    EXPECT_EQ(RunReplay(options, trace), 0);
+    EXPECT_EQ(RunReplay(options, &trace), 0);
     EXPECT_GE(lastPassSeen, last + 1);
     EXPECT_FALSE(buffer.Overflowed());
     return atEnd.allocations - atStart.allocations;
@@ -86,7 +86,7 @@ TEST(FrameAllocation, AcrossARestartOfTheSongOnlyTheRestartPassAllocates) {
     };
     FixedTraceBuffer buffer(8 << 20);
     std::ostream trace(&buffer);
-    ASSERT_EQ(RunReplay(options, trace), 0);
+    ASSERT_EQ(RunReplay(options, &trace), 0);
     ASSERT_FALSE(buffer.Overflowed());
     ASSERT_GE(countAtPassEnd.size(), 1005u);
 
@@ -113,11 +113,11 @@ TEST(FrameAllocation, AWholeRunGivesBackEverythingItTook) {
     std::ostream firstTrace(&first);
     // The first run in the process also makes the C++ and libraries' one-time
     // state; the second one shows what a run itself keeps.
-    ASSERT_EQ(RunReplay(options, firstTrace), 0);
+    ASSERT_EQ(RunReplay(options, &firstTrace), 0);
     FixedTraceBuffer second;
     std::ostream secondTrace(&second);
     const AllocationCounts before = CurrentAllocationCounts();
-    ASSERT_EQ(RunReplay(options, secondTrace), 0);
+    ASSERT_EQ(RunReplay(options, &secondTrace), 0);
     const AllocationCounts after = CurrentAllocationCounts();
     EXPECT_GT(after.allocations, before.allocations);
     EXPECT_EQ(after.liveBlocks, before.liveBlocks);

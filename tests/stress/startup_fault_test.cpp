@@ -55,7 +55,7 @@ void WarmUp() {
     options.script = {Pass(33, "-"), Pass(33, "A", true), Pass(33, "A")};
     FixedTraceBuffer buffer;
     std::ostream trace(&buffer);
-    RunReplay(options, trace);
+    RunReplay(options, &trace);
 }
 
 struct FaultRun {
@@ -74,7 +74,7 @@ FaultRun RunWithFaults(const std::vector<HeadlessResource>& removed, const std::
     FixedTraceBuffer buffer;
     std::ostream trace(&buffer);
     const AllocationCounts before = CurrentAllocationCounts();
-    const int32_t exitCode = RunReplay(options, trace);
+    const int32_t exitCode = RunReplay(options, &trace);
     const AllocationCounts after = CurrentAllocationCounts();
     EXPECT_FALSE(buffer.Overflowed());
     return FaultRun{exitCode, after.liveBlocks - before.liveBlocks, std::string(buffer.Text())};

@@ -19,7 +19,7 @@ ReplayRun RunTestScript(const std::string& script, ReplayOptions options) {
     options.script = ParseTestScript(script);
     std::ostringstream trace;
     ReplayRun run;
-    run.exitCode = RunReplay(options, trace);
+    run.exitCode = RunReplay(options, &trace);
     run.text = trace.str();
     run.trace = Trace::Parse(run.text);
     return run;

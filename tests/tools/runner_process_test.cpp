@@ -100,6 +100,8 @@ TEST_F(RunnerProcessTest, BadUseExitsWithTwoAndWritesNoTrace) {
         {"33 LL\n", "", "SCRIPT:1: "},
         {"4294967296 -\n", "", "SCRIPT:1: "},
         {"", "", "SCRIPT: cannot be read: No such file or directory"},
+        // One byte over the largest script the game reads too.
+        {std::string(64u << 20, '#') + "\n", "", "SCRIPT: too large for a script"},
         {"33 -\n", "--bogus", "unknown option '--bogus'"},
         {"33 -\n", "--fail nothing", "--fail needs one of "},
         {"33 -\n", "--without pic:abc", "--without needs pic:ID or mod:ID, not 'pic:abc'"},

@@ -315,4 +315,26 @@ TEST_F(VideoProcessTest, EndingSignalRemovesTheTemporaryFile) {
     EXPECT_EQ(NamesIn(), before);
 }
 
+// A second signal while the first one's handler removes the temporary
+// files (the encoders' threads running meanwhile) cannot cut the removal
+// short: at every gap between the two, nothing is left and the first
+// signal ends the program.
+TEST_F(VideoProcessTest, ASecondSignalDuringTheCleanupLeavesNothing) {
+    std::string text = "33 - tap\n";
+    for (int32_t i = 0; i < 400000; ++i) text += "33 A\n";
+    std::ofstream(dir / "long.txt") << text;
+    const std::vector<std::string> before = NamesIn();
+    for (const char* gap : {"0", "0.0005", "0.001", "0.002", "0.005", "0.01", "0.02", "0.05"}) {
+        SCOPED_TRACE(gap);
+        const ProcessRun run =
+            RunShell("cd " + ShellQuoted(dir.string()) + "; " + ShellQuoted(KELVARIN_REPLAY_PROGRAM) +
+                         " long.txt --video v.mkv --audio-out a.wav & while kill -0 $! && ! ls "
+                         ".kelvarin-* > /dev/null 2>&1; do sleep 0.01; done; kill -TERM $!; sleep " +
+                         gap + "; kill -INT $! 2> /dev/null; wait $!; echo $?",
+                     dir);
+        EXPECT_EQ(run.out, "143\n");  // ended by the first signal, SIGTERM
+        EXPECT_EQ(NamesIn(), before);
+    }
+}
+
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include "host/files/whole_file.h"
 
-bool ReadInputFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-    // No limit but the memory there is.
+bool ReadInputFile(const std::string& path, size_t largest, const char* kind, std::vector<uint8_t>& bytes,
+                   std::string& error) {
     std::string reason;
-    if (ReadWholeFile(path, SIZE_MAX, "file", bytes, reason) == FileRead::Read) return true;
+    if (ReadWholeFile(path, largest, kind, bytes, reason) == FileRead::Read) return true;
     error = path + ": " + reason;
     return false;
 }

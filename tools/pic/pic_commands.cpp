@@ -187,7 +187,8 @@ int Decode(const std::vector<std::string>& args) {
     const std::string& in = words.paths[0];
     if (!CheckDifferentFiles({in, words.paths[1], words.value}, error)) return Fail(kWrongUse, error);
     std::vector<uint8_t> bytes;
-    if (!ReadInputFile(in, bytes, error) || !CheckPicSize(in, bytes, error)) return Fail(kFailed, error);
+    if (!ReadInputFile(in, SIZE_MAX, "file", bytes, error) || !CheckPicSize(in, bytes, error))
+        return Fail(kFailed, error);
     Image image;
     if (!DecodeWithTheGame(bytes, image)) return Fail(kFailed, in + ": " + WhyNotDecoded(bytes));
     const bool written = WriteDecoded(image, in, words.paths[1], words.value, error);

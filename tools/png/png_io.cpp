@@ -69,7 +69,7 @@ bool Write(const std::string& path, uint32_t width, uint32_t height, uint32_t fo
 
 bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
     std::vector<uint8_t> bytes;
-    if (!ReadInputFile(path, bytes, error)) return false;
+    if (!ReadInputFile(path, SIZE_MAX, "file", bytes, error)) return false;
     if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0) {
         error = path + ": not a PNG picture";
         return false;

@@ -194,7 +194,7 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
         return false;
     }
     std::vector<uint8_t> bytes;
-    if (!ReadInputFile(command.scriptPath, bytes, error)) return false;
+    if (!ReadInputFile(command.scriptPath, kLargestScript, "script", bytes, error)) return false;
     std::istringstream script(std::string(bytes.begin(), bytes.end()));
     RecordingHeader header;
     return ReadScript(script, command.scriptPath, command.options.script, header, error) &&

@@ -103,8 +103,7 @@ int main(int argc, char** argv) {
             NoteRaceFrame(result);
         };
     }
-    std::ostream discard(nullptr);
-    const int exitCode = RunReplay(command.options, command.tracePath.empty() ? discard : trace.stream);
+    const int exitCode = RunReplay(command.options, command.tracePath.empty() ? nullptr : &trace.stream);
 
     bool complete = true;
     if (!command.video.path.empty() && !video.Commit(error)) {

@@ -4,6 +4,7 @@
 #include "tools/replay/replay.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/game_globals.h"
 #include "host/common/display_memory.h"
@@ -19,8 +20,9 @@ namespace {
 
 class Recorder final : public HeadlessListener {
 public:
-    Recorder(const ReplayOptions& options, std::ostream& trace)
-        : options_(options), trace_(trace), pictures_(options.framesDir, options.framesEvery) {
+    Recorder(const ReplayOptions& options, std::ostream* trace)
+        : options_(options), pictures_(options.framesDir, options.framesEvery) {
+        if (trace != nullptr) trace_.emplace(*trace);
         if (options.audioOut != nullptr) {
             wav_ = std::make_unique<WavWriter>(*options.audioOut,
                                                options.audioStreamed ? WavOutput::Stream : WavOutput::Seekable);
@@ -30,21 +32,21 @@ public:
     void PassEnded(int32_t pass) override {
         if (options_.passEnded) options_.passEnded(pass);
         if (globals.titleMode) {
-            trace_.WriteTitlePass(pass, DisplayMemory());
+            if (trace_) trace_->WriteTitlePass(pass, DisplayMemory());
             pictures_.TitlePass();
         } else {
             ++raceFrames_;
-            trace_.WriteRacePass(pass, raceFrames_, DisplayMemory());
+            if (trace_) trace_->WriteRacePass(pass, raceFrames_, DisplayMemory());
             pictures_.RaceFrame(raceFrames_);
         }
     }
 
     void CallMade(int32_t pass, const char* name, const char* members, bool hasResult, int32_t result) override {
-        trace_.WriteEvent(pass, name, members, hasResult, result);
+        if (trace_) trace_->WriteEvent(pass, name, members, hasResult, result);
     }
 
     void MessageBoxShown(int32_t pass, const char* caption, const char* text) override {
-        trace_.WriteMessageBox(pass, caption, text);
+        if (trace_) trace_->WriteMessageBox(pass, caption, text);
     }
 
     void AudioRendered(const int16_t* frames, int32_t frameCount, int32_t rate) override {
@@ -53,14 +55,14 @@ public:
     }
 
     void Finish(int32_t exitCode, int32_t passes) {
-        trace_.WriteEnd(exitCode, passes, raceFrames_);
+        if (trace_) trace_->WriteEnd(exitCode, passes, raceFrames_);
         if (wav_) wav_->Finish();
         if (options_.framesLost != nullptr) *options_.framesLost = pictures_.Error();
     }
 
 private:
     const ReplayOptions& options_;
-    TraceWriter trace_;
+    std::optional<TraceWriter> trace_;  // none: no trace
     FramePictures pictures_;
     std::unique_ptr<WavWriter> wav_;
     int32_t raceFrames_ = 0;
@@ -68,7 +70,7 @@ private:
 
 }  // namespace
 
-int32_t RunReplay(const ReplayOptions& options, std::ostream& trace) {
+int32_t RunReplay(const ReplayOptions& options, std::ostream* trace) {
     Recorder recorder(options, trace);
     HeadlessSetup setup;
     setup.script = options.script;
@@ -109,7 +111,6 @@ bool ReplaySoundFitsInWav(const ReplayOptions& options) {
     counting.framesLost = nullptr;
     counting.passEnded = nullptr;
     counting.soundRendered = nullptr;
-    std::ostream discard(nullptr);
-    RunReplay(counting, discard);
+    RunReplay(counting, nullptr);
     return HeadlessSoundFrames() <= kMaxFrames;
 }

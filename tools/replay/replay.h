@@ -34,10 +34,11 @@ struct ReplayOptions {
     std::function<void(const int16_t* frames, int32_t frameCount, int32_t rate)> soundRendered;
 };
 
-// Runs the game once and writes its trace. Returns what WinMain returned.
-// Each call starts from program-start state, so runs can follow one another
-// in one process.
-int32_t RunReplay(const ReplayOptions& options, std::ostream& trace);
+// Runs the game once and writes its trace to `trace`; null: no trace is
+// made, and nothing of it (the frames' CRCs) is worked out. Returns what
+// WinMain returned. Each call starts from program-start state, so runs can
+// follow one another in one process.
+int32_t RunReplay(const ReplayOptions& options, std::ostream* trace);
 
 // Whether the sound of the run fits in a WAV file (kWavMaxDataBytes), worked
 // out before any of it is rendered: from the script's sleeps, which bound it,

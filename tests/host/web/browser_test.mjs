@@ -764,7 +764,7 @@ test('a bar shows while kelvarin.wasm downloads, full when it is in', async () =
     await page.closeAll();
 });
 
-test('the page\'s first visit, the race started, transfers at most 500 KB, compressed', async (t) => {
+test('the page\'s first visit, the race started, transfers at most 500,000 bytes, compressed', async (t) => {
     const page = await openIsolatedPage(async () => false);
     const session = await page.createCDPSession();
     await session.send('Network.enable');
@@ -784,7 +784,7 @@ test('the page\'s first visit, the race started, transfers at most 500 KB, compr
     }
     figures.firstVisitBytes = total;
     t.diagnostic(`${total} bytes in all`);
-    assert.ok(total <= 500 * 1024, `${total} bytes`);
+    assert.ok(total <= 500000, `${total} bytes`);
     await page.closeAll();
 });
 

@@ -12,9 +12,11 @@ namespace {
 constexpr VideoFormat kFormats[] = {
     // 4:2:0 colour at the default scale of 2 or more keeps a whole game pixel per colour sample.
     {".mp4",  "mp4",      "libx264",    "yuv420p", "preset=medium:tune=animation:crf=18",           "aac",     "b=128k"},
-    {".webm", "webm",     "libvpx-vp9", "yuv420p", "crf=30:b=0:deadline=good:cpu-used=4:row-mt=1", "libopus", "b=96k"},
-    // Every pixel and sample as the game made it: for tests and for editing.
-    {".mkv",  "matroska", "ffv1",       "bgr0",    "threads=1",                                    "flac",    ""},
+    // VP9 on every core: threads, two tile columns where the width allows, rows in parallel.
+    {".webm", "webm",     "libvpx-vp9", "yuv420p", "crf=30:b=0:deadline=good:cpu-used=4:row-mt=1:threads=0:tile-columns=2",
+     "libopus", "b=96k"},
+    // Every pixel and sample as the game made it: for tests and for editing; FFV1 version 3 in slices, on every core.
+    {".mkv",  "matroska", "ffv1",       "bgr0",    "level=3:slices=16:threads=0",                  "flac",    ""},
 };
 // clang-format on
 
