@@ -301,22 +301,47 @@ drives() {
     [ "$right" -le $((left - 20)) ] || fail "$3 did not steer right (see $OUT/steering-right-frame.png)"
 }
 
-# white_in_middle NAME: how many white pixels the middle of capture NAME
-# has, where the overlay's text goes (the race picture has no pure white).
-white_in_middle() {
+# The overlay's own colours as the window shows them (#rrggbb), read from
+# host/common/overlay_layout.h: its boxes' face, their lettering and the
+# lettering that stands out. The game's picture below the HUD never has
+# them (its dark outline and lit edges it has: those are not counted).
+overlay_colour() {
+    local rgb
+    rgb="$(sed -nE "s/^constexpr OverlayColour $1\{([0-9]+), ([0-9]+), ([0-9]+)\}.*/\1 \2 \3/p" \
+        "$(dirname "${BASH_SOURCE[0]}")/../../../host/common/overlay_layout.h")"
+    [ -n "$rgb" ] || fail "no colour $1 in host/common/overlay_layout.h"
+    # shellcheck disable=SC2086  # the three numbers, word by word
+    printf '#%02X%02X%02X' $rgb
+}
+OVERLAY_COLOURS="$(overlay_colour kOverlayPanel) $(overlay_colour kOverlayLetters) $(overlay_colour kOverlayStandOut)"
+
+# overlay_pixels NAME: how many frame pixels of capture NAME's lower half
+# (frame rows 120 to 239) are in the overlay's colours. The boxes in the
+# middle of the frame (the question, "PAUSED", the sound level, the result
+# card) reach into it; the lap notes and the line between laps, just under
+# the HUD, do not. A frame pixel is SCALE x SCALE pixels of the window.
+overlay_pixels() {
     frame_layout "$1"
-    convert "$OUT/$1.png" -crop "$((160 * SCALE))x$((80 * SCALE))+$((FRAME_X + 80 * SCALE))+$((FRAME_Y + 80 * SCALE))" \
-        +repage "$OUT/middle.png"
-    local different
-    different="$(compare -metric AE "$OUT/middle.png" -size "$((160 * SCALE))x$((80 * SCALE))" xc:white null: 2>&1 || true)"
-    awk -v d="$different" -v t="$((160 * 80 * SCALE * SCALE))" 'BEGIN { printf "%d\n", t - d }'
+    convert "$OUT/$1.png" -crop "$((320 * SCALE))x$((120 * SCALE))+$FRAME_X+$((FRAME_Y + 120 * SCALE))" +repage \
+        -format %c histogram:info:- |
+        awk -v colours="$OVERLAY_COLOURS" -v area="$((SCALE * SCALE))" '
+            BEGIN { n = split(colours, c, " "); for (i = 1; i <= n; i++) wanted[c[i]] = 1 }
+            { for (i = 1; i <= NF; i++) if ($i in wanted) count += $1 + 0 }
+            END { printf "%d\n", count / area }'
 }
 
-# wait_paused NAME: captures as NAME until "PAUSED" is over the picture.
+# A box of one line in the middle ("PAUSED", the sound level) has some
+# 1,200 of those frame pixels there, the question's three lines some 8,900,
+# the result card more; a race has none.
+OVERLAY_SHOWN=600
+OVERLAY_LINES=5000
+
+# wait_paused NAME WHAT: captures as NAME until a box ("PAUSED") is over
+# the middle of the picture; fails saying WHAT did not pause the game.
 wait_paused() {
     for _ in $(seq 50); do
         capture "$1"
-        if [ "$(white_in_middle "$1")" -gt 100 ]; then return 0; fi
+        if [ "$(overlay_pixels "$1")" -gt "$OVERLAY_SHOWN" ]; then return 0; fi
         sleep 0.2
     done
     fail "$2 did not pause the game (see $OUT/$1.png)"
@@ -329,10 +354,10 @@ wait_resumed() {
     local different=0
     for _ in $(seq 50); do
         capture "$1"
-        if [ "$(white_in_middle "$1")" -lt 100 ]; then break; fi
+        if [ "$(overlay_pixels "$1")" = 0 ]; then break; fi
         sleep 0.2
     done
-    [ "$(white_in_middle "$1")" -lt 100 ] || fail "$2: the overlay stayed over the picture (see $OUT/$1.png)"
+    [ "$(overlay_pixels "$1")" = 0 ] || fail "$2: the overlay stayed over the picture (see $OUT/$1.png)"
     for _ in $(seq 30); do
         sleep 0.2
         capture "$1-later"
@@ -342,24 +367,14 @@ wait_resumed() {
     fail "$2: the race did not go on (see $OUT/$1-later.png)"
 }
 
-# white_pixels NAME: how many pure white pixels the frame of capture NAME
-# has (the race picture has none; the overlay's text is white).
-white_pixels() {
-    frame_layout "$1"
-    convert "$OUT/$1.png" -crop "$((320 * SCALE))x$((240 * SCALE))+$FRAME_X+$FRAME_Y" +repage "$OUT/whole-frame.png"
-    local different
-    different="$(compare -metric AE "$OUT/whole-frame.png" -size "$((320 * SCALE))x$((240 * SCALE))" xc:white null: 2>&1 || true)"
-    awk -v d="$different" -v t="$((320 * 240 * SCALE * SCALE))" 'BEGIN { printf "%d\n", t - d }'
-}
-
-# wait_lines NAME WHAT: captures as NAME until lines of white text are over
-# the picture (far more than "PAUSED" or the sound level has): the question
-# before the race ends, or the result card; fails saying WHAT did not show.
+# wait_lines NAME WHAT: captures as NAME until a box of several lines is
+# over the middle of the picture (far larger than "PAUSED" or the sound
+# level): the question before the race ends, or the result card; fails
+# saying WHAT did not show.
 wait_lines() {
     for _ in $(seq 50); do
         capture "$1"
-        frame_layout "$1"
-        if [ "$(white_pixels "$1")" -gt $((1400 * SCALE * SCALE)) ]; then return 0; fi
+        if [ "$(overlay_pixels "$1")" -gt "$OVERLAY_LINES" ]; then return 0; fi
         sleep 0.2
     done
     fail "$2 (see $OUT/$1.png)"
