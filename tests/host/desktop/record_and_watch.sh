@@ -4,7 +4,8 @@
 # as last-race.txt too, the same. kelvarin-replay plays the recording to
 # the live run's trace, line for line (frame CRCs included). --watch plays
 # it in the window to the same trace, faster while the right arrow is held,
-# and the window shows the replay's frames. A race stopped by a signal is
+# the line between laps over the picture; that line turned off in the
+# settings, the window shows the replay's frames. A race stopped by a signal is
 # kept too. A bad recording is refused with one line and status 2, by the
 # game and by kelvarin-replay.
 #
@@ -132,6 +133,10 @@ start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$recording" --trace "$OUT/w
 wait_window
 focus_window
 sleep 2
+# The line between laps ("LAP 1") shows at the picture's top left, under
+# the HUD, while watching too.
+capture watching
+[ "$(overlay_pixels watching 60x20+0+62)" -gt 100 ] || fail "no line between laps while watching (see $OUT/watching.png)"
 started="$(date +%s)"
 xdotool keydown Right
 wait_exit 30
@@ -147,6 +152,10 @@ echo "watched to the same trace, $took s with the right arrow held"
 # 5 s, which the window waits a second (a watched pass never holds it
 # longer): while one is held the window shows the frame before it, as the
 # replay draws it.
+# The line between laps turned off in the settings, the window shows the
+# frames alone.
+mkdir -p "$OUT/config/kelvarin"
+printf 'lap_line = 0\n' >> "$OUT/config/kelvarin/settings.ini"
 awk '/^[0-9]/ { n++; if (n % 200 >= 100 && n % 200 <= 102 && n < 600) $1 = 5000 } /^[0-9]/ { print }' \
     "$recording" > "$OUT/held.txt"
 "$REPLAY" "$OUT/held.txt" --frames-dir "$OUT/held-frames" > /dev/null || fail "kelvarin-replay could not play held.txt"

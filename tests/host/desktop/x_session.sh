@@ -315,14 +315,17 @@ overlay_colour() {
 }
 OVERLAY_COLOURS="$(overlay_colour kOverlayPanel) $(overlay_colour kOverlayLetters) $(overlay_colour kOverlayStandOut)"
 
-# overlay_pixels NAME: how many frame pixels of capture NAME's lower half
-# (frame rows 120 to 239) are in the overlay's colours. The boxes in the
+# overlay_pixels NAME [REGION]: how many frame pixels of capture NAME are
+# in the overlay's colours, within REGION (WxH+X+Y in frame pixels; the
+# frame's lower half, rows 120 to 239, if none is given). The boxes in the
 # middle of the frame (the question, "PAUSED", the sound level, the result
-# card) reach into it; the lap notes and the line between laps, just under
-# the HUD, do not. A frame pixel is SCALE x SCALE pixels of the window.
+# card) reach into that half; the lap notes and the line between laps, just
+# under the HUD, do not. A frame pixel is SCALE x SCALE pixels of the window.
 overlay_pixels() {
+    local region="${2:-320x120+0+120}"
+    local size="${region%%+*}" at="${region#*+}"
     frame_layout "$1"
-    convert "$OUT/$1.png" -crop "$((320 * SCALE))x$((120 * SCALE))+$FRAME_X+$((FRAME_Y + 120 * SCALE))" +repage \
+    convert "$OUT/$1.png" -crop "$((${size%x*} * SCALE))x$((${size#*x} * SCALE))+$((FRAME_X + ${at%+*} * SCALE))+$((FRAME_Y + ${at#*+} * SCALE))" +repage \
         -format %c histogram:info:- |
         awk -v colours="$OVERLAY_COLOURS" -v area="$((SCALE * SCALE))" '
             BEGIN { n = split(colours, c, " "); for (i = 1; i <= n; i++) wanted[c[i]] = 1 }
