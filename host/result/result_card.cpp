@@ -54,22 +54,40 @@ CardLine Beside(const char* label, const std::string& figure, const std::string&
     return CardLine{line, beaten};
 }
 
+// The race's figures, each beside the record it is held against unless
+// there are none to hold it against (null).
+void AddFigures(std::vector<CardLine>& lines, const RaceResult& result, const RaceRecords* before) {
+    const RecordsBeaten beaten =
+        before == nullptr ? RecordsBeaten{false, false, false, false} : CompareWithRecords(result, *before);
+    const auto record = [before](const std::string& figure) { return before == nullptr ? std::string() : figure; };
+    const RaceRecords held = before == nullptr ? kNoRecords : *before;
+    lines.push_back(Beside("TIME", CardTime(result.raceMs), "", false));
+    lines.push_back(Beside("LAPS", std::to_string(result.laps), record(std::to_string(held.mostLaps)), beaten.laps));
+    lines.push_back(Beside("BEST LAP", result.bestLap == 0 ? "NONE" : CardTime(result.bestLapMs),
+                           record(RecordTime(held.bestLapMs)), beaten.bestLap));
+    lines.push_back(Beside("BEST POS", result.raced ? Place(result.bestPosition) : "NONE",
+                           record(RecordPlace(held.bestPosition)), beaten.bestPosition));
+    lines.push_back(Beside("LAST POS", result.raced ? Place(result.lastPosition) : "NONE",
+                           record(RecordPlace(held.bestFinalPosition)), beaten.finalPosition));
+}
+
 }  // namespace
 
 std::vector<CardLine> RecordsCardLines(const RaceResult& result, const RaceRecords& before) {
-    const bool first = SameRecords(before, kNoRecords);
-    const RecordsBeaten beaten = first ? RecordsBeaten{false, false, false, false} : CompareWithRecords(result, before);
-    const auto record = [first](const std::string& figure) { return first ? std::string() : figure; };
     std::vector<CardLine> lines;
-    lines.push_back(first ? CardLine{"FIRST RACE: NO RECORDS YET", false} : Beside("", "RACE", "RECORD", false));
-    lines.push_back(Beside("TIME", CardTime(result.raceMs), "", false));
-    lines.push_back(Beside("LAPS", std::to_string(result.laps), record(std::to_string(before.mostLaps)), beaten.laps));
-    lines.push_back(Beside("BEST LAP", result.bestLap == 0 ? "NONE" : CardTime(result.bestLapMs),
-                           record(RecordTime(before.bestLapMs)), beaten.bestLap));
-    lines.push_back(Beside("BEST POS", result.raced ? Place(result.bestPosition) : "NONE",
-                           record(RecordPlace(before.bestPosition)), beaten.bestPosition));
-    lines.push_back(Beside("LAST POS", result.raced ? Place(result.lastPosition) : "NONE",
-                           record(RecordPlace(before.bestFinalPosition)), beaten.finalPosition));
+    if (SameRecords(before, kNoRecords)) {
+        lines.push_back(CardLine{"FIRST RACE: NO RECORDS YET", false});
+        AddFigures(lines, result, nullptr);
+    } else {
+        lines.push_back(Beside("", "RACE", "RECORD", false));
+        AddFigures(lines, result, &before);
+    }
+    return lines;
+}
+
+std::vector<CardLine> FiguresCardLines(const RaceResult& result) {
+    std::vector<CardLine> lines;
+    AddFigures(lines, result, nullptr);
     return lines;
 }
 

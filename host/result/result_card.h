@@ -28,6 +28,10 @@ struct CardLine {
 // yet (the first race) the figures alone, and a line that says so.
 std::vector<CardLine> RecordsCardLines(const RaceResult& result, const RaceRecords& before);
 
+// The card's figures alone, in the same columns: a watched race, which is
+// not the player's and is held against no record.
+std::vector<CardLine> FiguresCardLines(const RaceResult& result);
+
 // The lines the title shows of the records, none when there are none yet.
 std::vector<std::string> TitleRecordsLines(const RaceRecords& records);
 

@@ -17,13 +17,10 @@ constexpr char kRecordsKey[] = "kelvarin.records";
 // A fresh game is a fresh module in the page, so the result starts empty.
 RaceResult result{};
 
-// The card's lines beside the records they are held against, those that
-// beat one marked.
-std::string CardText(const RaceResult& race, const RaceRecords& before) {
+// The card's lines, those that beat a record marked.
+std::string CardText(const std::vector<CardLine>& lines) {
     std::string text;
-    for (const CardLine& line : RecordsCardLines(race, before)) {
-        text += line.text + (line.beaten ? "  NEW RECORD\n" : "\n");
-    }
+    for (const CardLine& line : lines) text += line.text + (line.beaten ? "  NEW RECORD\n" : "\n");
     return text;
 }
 
@@ -52,11 +49,11 @@ std::string EndOfGameResult() {
     if (!result.raced) return "";
     // A watched recording's race is shown, but it is not the player's: it
     // sets no record.
-    if (RunPasses().Watching()) return CardText(result, kNoRecords);
+    if (RunPasses().Watching()) return CardText(FiguresCardLines(result));
     std::string kept;
     RaceRecords records = ReadRecords(kept);
     const RaceRecords before = records;
     KeepRecords(records, result);
     if (!SameRecords(records, before)) StoreText(kRecordsKey, UpdatedRecordsText(kept, records));
-    return CardText(result, before);
+    return CardText(RecordsCardLines(result, before));
 }

@@ -325,7 +325,9 @@ overlay_pixels() {
     local region="${2:-320x120+0+120}"
     local size="${region%%+*}" at="${region#*+}"
     frame_layout "$1"
-    convert "$OUT/$1.png" -crop "$((${size%x*} * SCALE))x$((${size#*x} * SCALE))+$((FRAME_X + ${at%+*} * SCALE))+$((FRAME_Y + ${at#*+} * SCALE))" +repage \
+    local crop_w=$((${size%x*} * SCALE)) crop_h=$((${size#*x} * SCALE))
+    local x=$((FRAME_X + ${at%+*} * SCALE)) y=$((FRAME_Y + ${at#*+} * SCALE))
+    convert "$OUT/$1.png" -crop "${crop_w}x$crop_h+$x+$y" +repage \
         -format %c histogram:info:- |
         awk -v colours="$OVERLAY_COLOURS" -v area="$((SCALE * SCALE))" '
             BEGIN { n = split(colours, c, " "); for (i = 1; i <= n; i++) wanted[c[i]] = 1 }
@@ -334,20 +336,29 @@ overlay_pixels() {
 }
 
 # A box of one line in the middle ("PAUSED", the sound level) has some
-# 1,200 of those frame pixels there, the question's three lines some 8,900,
-# the result card more; a race has none.
+# 1,200 of those frame pixels there, the question's three lines some 8,900
+# (11,600 with the sound level under them), the result card, over nearly
+# the whole frame, some 31,000; a race has none.
 OVERLAY_SHOWN=600
 OVERLAY_LINES=5000
+OVERLAY_CARD=20000
+
+# wait_overlay NAME LEAST WHAT: captures as NAME until more than LEAST
+# frame pixels of the overlay (overlay_pixels) are over the picture; fails
+# saying WHAT did not show.
+wait_overlay() {
+    for _ in $(seq 50); do
+        capture "$1"
+        if [ "$(overlay_pixels "$1")" -gt "$2" ]; then return 0; fi
+        sleep 0.2
+    done
+    fail "$3 (see $OUT/$1.png)"
+}
 
 # wait_paused NAME WHAT: captures as NAME until a box ("PAUSED") is over
 # the middle of the picture; fails saying WHAT did not pause the game.
 wait_paused() {
-    for _ in $(seq 50); do
-        capture "$1"
-        if [ "$(overlay_pixels "$1")" -gt "$OVERLAY_SHOWN" ]; then return 0; fi
-        sleep 0.2
-    done
-    fail "$2 did not pause the game (see $OUT/$1.png)"
+    wait_overlay "$1" "$OVERLAY_SHOWN" "$2 did not pause the game"
 }
 
 # wait_resumed NAME WHAT: captures as NAME until the overlay ("PAUSED", the
@@ -370,17 +381,17 @@ wait_resumed() {
     fail "$2: the race did not go on (see $OUT/$1-later.png)"
 }
 
-# wait_lines NAME WHAT: captures as NAME until a box of several lines is
-# over the middle of the picture (far larger than "PAUSED" or the sound
-# level): the question before the race ends, or the result card; fails
-# saying WHAT did not show.
+# wait_lines NAME WHAT: until a box of several lines is over the middle of
+# the picture (far larger than "PAUSED" or the sound level): the question
+# before the race ends, or the result card.
 wait_lines() {
-    for _ in $(seq 50); do
-        capture "$1"
-        if [ "$(overlay_pixels "$1")" -gt "$OVERLAY_LINES" ]; then return 0; fi
-        sleep 0.2
-    done
-    fail "$2 (see $OUT/$1.png)"
+    wait_overlay "$1" "$OVERLAY_LINES" "$2"
+}
+
+# wait_card NAME WHAT: until the result card is shown (far larger than the
+# question, which it follows).
+wait_card() {
+    wait_overlay "$1" "$OVERLAY_CARD" "$2"
 }
 
 # wait_asking NAME WHAT: until the question before the race ends is shown.
@@ -391,7 +402,7 @@ wait_asking() {
 # quit_from_card: once the race has ended, its result card shows, and
 # Escape on it quits.
 quit_from_card() {
-    wait_lines result-card "no result card after the race"
+    wait_card result-card "no result card after the race"
     xdotool key Escape
 }
 

@@ -172,6 +172,18 @@ TEST(ResultCard, BesideTheRecordsOnlyWhatWasBeatenIsMarked) {
     }
 }
 
+// A watched race is held against no record: its figures alone, no heading,
+// nothing marked.
+TEST(ResultCard, AWatchedRaceShowsItsFiguresAlone) {
+    std::vector<std::string> lines;
+    for (const CardLine& line : FiguresCardLines(Race(200000, 3, 2, 61000, 12, 14))) {
+        EXPECT_FALSE(line.beaten) << line.text;
+        lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"TIME     3:20.000", "LAPS     3", "BEST LAP 1:01.000", "BEST POS 12TH",
+                                               "LAST POS 14TH"}));
+}
+
 TEST(ResultCard, TheTitleShowsTheRecordsWhenThereAreAny) {
     EXPECT_TRUE(TitleRecordsLines(kNoRecords).empty());
     EXPECT_EQ(TitleRecordsLines(RaceRecords{3, 61000, 12, 14}),
