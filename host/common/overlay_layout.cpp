@@ -48,6 +48,10 @@ OverlayBox PlaceOverlayLines(const char* const* lines, int32_t count, OverlayPla
         box.x = kBelowHudGap;
         box.y = kHudBottom + kBelowHudGap;
         break;
+    case OverlayPlace::WatchCorner:
+        box.x = kFrameWidth - kBelowHudGap - box.width;
+        box.y = kHudBottom + kBelowHudGap;
+        break;
     }
     return box;
 }

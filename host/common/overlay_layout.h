@@ -24,11 +24,12 @@ constexpr OverlayColour kOverlayStandOut{181, 40, 41};  // lettering that stands
 constexpr int32_t kHudBottom = 62;
 
 enum class OverlayPlace : uint8_t {
-    Centre,     // in the middle of the frame: the question, "PAUSED", the card
-    BelowHud,   // centred just under the HUD's panel: a lap's note
-    Corner,     // at the picture's top left, under the panel: the line between laps
-    Title,      // centred under the title's name: the player's records
-    TitleFoot,  // centred over the title's start button: the host's keys
+    Centre,       // in the middle of the frame: the question, "PAUSED", the card
+    BelowHud,     // centred just under the HUD's panel: a lap's note
+    Corner,       // at the picture's top left, under the panel: the line between laps
+    WatchCorner,  // at the picture's top right, under the panel: a watched recording's label
+    Title,        // centred under the title's name: the player's records
+    TitleFoot,    // centred over the title's start button: the host's keys
 };
 
 // A box of lines, in frame pixels.

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "host/common/game_pause.h"
+#include "host/common/host_keys.h"
 #include "host/common/overlay_font.h"
 #include "host/common/overlay_layout.h"
 #include "host/common/sound_output.h"
 #include "host/desktop/run_settings.h"
+#include "host/recording/recorded_run.h"
 #include "host/result/lap_notes.h"
 #include "host/result/result_card.h"
 
@@ -22,8 +24,9 @@ constexpr int32_t kMostLines = 12;
 constexpr const char* kEndPrompt[] = {"END THE RACE?", "CLICK OR ENTER: END", "ESC OR P: GO ON"};
 
 uint64_t levelShownUntil = 0;
-const RaceResult* laps = nullptr;  // the race whose laps are told
-std::vector<CardLine> cardLines;   // shown while there are any
+uint64_t watchingKeysShownUntil = 0;  // from the first picture watched
+const RaceResult* laps = nullptr;     // the race whose laps are told
+std::vector<CardLine> cardLines;      // shown while there are any
 
 void SetColour(SDL_Renderer* renderer, const OverlayColour& colour) {
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
@@ -106,6 +109,17 @@ void DrawLaps(SDL_Renderer* renderer, const FrameLayout& layout) {
     if (settings.lapLine && !line.empty()) DrawLines(renderer, layout, lines, 1, OverlayPlace::Corner, kSmall, false);
 }
 
+// Watching a recording: its label, and for its first seconds its keys.
+void DrawWatching(SDL_Renderer* renderer, const FrameLayout& layout) {
+    if (!RunPasses().Watching()) return;
+    const uint64_t now = SDL_GetTicks64();
+    if (watchingKeysShownUntil == 0) watchingKeysShownUntil = now + kWatchingKeysShown;
+    const char* label[] = {WatchingFaster() ? kWatchingFasterLabel : kWatchingLabel};
+    DrawLines(renderer, layout, label, 1, OverlayPlace::WatchCorner, kSmall, false);
+    const char* keys[] = {kWatchingKeys};
+    if (now < watchingKeysShownUntil) DrawLines(renderer, layout, keys, 1, OverlayPlace::BelowHud, kSmall, true);
+}
+
 }  // namespace
 
 void ShowSoundLevel() { levelShownUntil = SDL_GetTicks64() + kLevelShown; }
@@ -122,6 +136,7 @@ void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout) {
         return;
     }
     if (SoundOutputOpen()) DrawLaps(renderer, layout);
+    DrawWatching(renderer, layout);
     const char* lines[kMostLines];
     int32_t count = 0;
     char levelText[16];

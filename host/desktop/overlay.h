@@ -4,8 +4,9 @@
 // question and its answers while it asks before the race ends
 // (host/common/game_pause.h), the sound level for a moment after it
 // changes, the laps as they are completed and the line between them
-// (host/result/lap_notes.h, as the settings allow), and the result card
-// after a race.
+// (host/result/lap_notes.h, as the settings allow), a watched recording's
+// label and keys (host/common/host_keys.h), and the result card after a
+// race.
 // Drawn into the window over the magnified frame, never into the game's
 // display.
 #include <SDL.h>

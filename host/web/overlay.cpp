@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "host/common/frame_layout.h"
+#include "host/common/host_keys.h"
 #include "host/common/overlay_font.h"
 #include "host/common/overlay_layout.h"
 #include "host/common/sound_output.h"
+#include "host/recording/recorded_run.h"
 #include "host/result/lap_notes.h"
 #include "host/result/result_card.h"
 #include "host/web/page_storage.h"
@@ -37,10 +39,10 @@ constexpr char kLapLineKey[] = "kelvarin.lapLine";
 uint8_t layer[kFrameHeight * kFrameWidth * 4];
 PromptState promptShown = PromptState::Running;
 SoundLevel levelShown{};
-double levelShownUntil = 0.0;          // the page's clock, milliseconds
-const RaceResult* race = nullptr;      // the race whose laps are told
-RaceRecords records = kNoRecords;      // the player's, for the title
-std::vector<std::string> besideShown;  // the laps' or the title's lines as last drawn, a box a line group
+double levelShownUntil = 0.0;         // the page's clock, milliseconds
+const RaceResult* race = nullptr;     // the race whose laps are told
+RaceRecords records = kNoRecords;     // the player's, for the title
+double watchingKeysShownUntil = 0.0;  // from the first pass watched
 
 void Fill(int32_t x, int32_t y, int32_t width, int32_t height, const OverlayColour& colour) {
     for (int32_t row = std::max(y, 0); row < std::min(y + height, kFrameHeight); ++row) {
@@ -91,47 +93,42 @@ bool Chosen(const char* key) {
     return !StoredText(key, text) || text != "0";
 }
 
+// A box of lines beside the picture's middle, and how it is drawn.
+struct BesideBox {
+    std::vector<std::string> lines;
+    OverlayPlace place;
+    int32_t pixel;
+    bool centred;
+    bool operator==(const BesideBox&) const = default;
+};
+
 // Racing or watching, the note of the lap just completed or the line
 // between laps, as the player chose; on the title the records, when there
-// are any, and the host's keys. Each group of lines ends with "".
-std::vector<std::string> BesideLines() {
+// are any, and the host's keys; watching, the recording's label and, for
+// its first seconds, its keys.
+std::vector<BesideBox> BesideBoxes() {
     static const LapNotesShown shown{Chosen(kLapNotesKey), Chosen(kLapLineKey)};
-    std::vector<std::string> lines;
+    std::vector<BesideBox> boxes;
     if (SoundOutputOpen() && race != nullptr) {
         const std::vector<std::string> note = LapNoteLines(*race);
         const std::string line = LapLine(*race);
-        if (!note.empty() && shown.notes) lines = note;
-        if (note.empty() && shown.line && !line.empty()) lines.push_back(line);
-        lines.emplace_back("");
-        return lines;
+        if (!note.empty() && shown.notes) boxes.push_back({note, OverlayPlace::BelowHud, kLarge, true});
+        if (note.empty() && shown.line && !line.empty()) boxes.push_back({{line}, OverlayPlace::Corner, kSmall, false});
+    } else {
+        boxes.push_back({TitleRecordsLines(records), OverlayPlace::Title, kSmall, true});
+        boxes.push_back({{kTitleKeys}, OverlayPlace::TitleFoot, kSmall, true});
     }
-    lines = TitleRecordsLines(records);
-    lines.emplace_back("");
-    lines.emplace_back(kTitleKeys);
-    lines.emplace_back("");
-    return lines;
+    if (RunPasses().Watching()) {
+        const double now = emscripten_get_now();
+        if (watchingKeysShownUntil == 0.0) watchingKeysShownUntil = now + kWatchingKeysShown;
+        boxes.push_back(
+            {{WatchingFaster() ? kWatchingFasterLabel : kWatchingLabel}, OverlayPlace::WatchCorner, kSmall, false});
+        if (now < watchingKeysShownUntil) boxes.push_back({{kWatchingKeys}, OverlayPlace::BelowHud, kSmall, true});
+    }
+    return boxes;
 }
 
-// The groups of lines, each in its box.
-void DrawBeside(const std::vector<std::string>& lines) {
-    std::vector<std::string> group;
-    int32_t index = 0;
-    for (const std::string& line : lines) {
-        if (!line.empty()) {
-            group.push_back(line);
-            continue;
-        }
-        if (!SoundOutputOpen()) {
-            DrawLines(group, index == 0 ? OverlayPlace::Title : OverlayPlace::TitleFoot, kSmall, true);
-        } else if (race != nullptr && !LapNoteLines(*race).empty()) {
-            DrawLines(group, OverlayPlace::BelowHud, kLarge, true);
-        } else {
-            DrawLines(group, OverlayPlace::Corner, kSmall, false);
-        }
-        group.clear();
-        ++index;
-    }
-}
+std::vector<BesideBox> besideShown;  // as last drawn
 
 // The page's layer: what is beside the picture, and the messages in a box
 // at the frame's centre, their text for the page to give as the canvas's
@@ -154,8 +151,8 @@ void Redraw() {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     std::memset(layer, 0, sizeof layer);
-    besideShown = BesideLines();
-    DrawBeside(besideShown);
+    besideShown = BesideBoxes();
+    for (const BesideBox& box : besideShown) DrawLines(box.lines, box.place, box.pixel, box.centred);
     DrawLines(lines, OverlayPlace::Centre, kLarge, true);
     PageShowOverlay(layer, kFrameWidth, kFrameHeight, text.c_str());
 }
@@ -180,5 +177,5 @@ void ShowSoundLevel(SoundLevel level) {
 void ShowLaps(const RaceResult& shownRace, const RaceRecords& playerRecords) {
     race = &shownRace;
     records = playerRecords;
-    if (BesideLines() != besideShown) Redraw();
+    if (BesideBoxes() != besideShown) Redraw();
 }

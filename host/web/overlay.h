@@ -4,9 +4,12 @@
 // asks before the race ends, the sound level for a moment after it
 // changes, the laps as they are completed and the line between them
 // (localStorage "kelvarin.lapNotes" and "kelvarin.lapLine" set to "0" turn
-// them off), and on the title the player's records and the host's keys. Drawn at the frame's own resolution into a
-// layer of the page over the canvas (the desktop's letters are two frame pixels a dot and its box stands on whole frame
-// pixels, so the two look alike at any scale), never into the game's display.
+// them off), a watched recording's label and keys, and on the title the
+// player's records and the host's keys. Drawn at the frame's own
+// resolution into a layer of the page over the canvas (the desktop's
+// letters are two frame pixels a dot and its box stands on whole frame
+// pixels, so the two look alike at any scale), never into the game's
+// display.
 #include "host/common/end_prompt.h"
 #include "host/common/sound_level.h"
 #include "host/result/race_records.h"

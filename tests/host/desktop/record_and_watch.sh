@@ -4,8 +4,9 @@
 # as last-race.txt too, the same. kelvarin-replay plays the recording to
 # the live run's trace, line for line (frame CRCs included). --watch plays
 # it in the window to the same trace, faster while the right arrow is held,
-# the line between laps over the picture; that line turned off in the
-# settings, the window shows the replay's frames. A race stopped by a signal is
+# saying "REPLAY" (and "X4") and the line between laps over the picture;
+# that line turned off in the settings, the window shows the replay's
+# frames. A race stopped by a signal is
 # kept too. A bad recording is refused with one line and status 2, by the
 # game and by kelvarin-replay.
 #
@@ -133,12 +134,22 @@ start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$recording" --trace "$OUT/w
 wait_window
 focus_window
 sleep 2
-# The line between laps ("LAP 1") shows at the picture's top left, under
-# the HUD, while watching too.
+# Under the HUD: the line between laps ("LAP 1") at the left while
+# watching too, "REPLAY" at the right, and for the first seconds the keys
+# in the middle; "REPLAY X4" while the right arrow is held.
 capture watching
 [ "$(overlay_pixels watching 60x20+0+62)" -gt 100 ] || fail "no line between laps while watching (see $OUT/watching.png)"
+[ "$(overlay_pixels watching 100x14+110+66)" -gt 100 ] || fail "the keys are not named (see $OUT/watching.png)"
+label="$(overlay_pixels watching 60x20+260+62)"
 started="$(date +%s)"
 xdotool keydown Right
+sleep 0.5
+capture watching-faster
+faster="$(overlay_pixels watching-faster 60x20+260+62)"
+echo "the label: $label frame pixels, $faster faster"
+if [ "$label" -le 100 ] || [ "$faster" -le $((label + 100)) ]; then
+    fail "no REPLAY, or no X4 with the right arrow held (see $OUT/watching.png, $OUT/watching-faster.png)"
+fi
 wait_exit 30
 xdotool keyup Right
 took=$(($(date +%s) - started))
@@ -153,9 +164,11 @@ echo "watched to the same trace, $took s with the right arrow held"
 # longer): while one is held the window shows the frame before it, as the
 # replay draws it.
 # The line between laps turned off in the settings, the window shows the
-# frames alone.
+# frames, but for the rows under the HUD where the recording's label
+# ("REPLAY", at the right) and its keys (for the first seconds) are.
 mkdir -p "$OUT/config/kelvarin"
 printf 'lap_line = 0\n' >> "$OUT/config/kelvarin/settings.ini"
+LEFT_OUT_ROWS=62,84
 awk '/^[0-9]/ { n++; if (n % 200 >= 100 && n % 200 <= 102 && n < 600) $1 = 5000 } /^[0-9]/ { print }' \
     "$recording" > "$OUT/held.txt"
 "$REPLAY" "$OUT/held.txt" --frames-dir "$OUT/held-frames" > /dev/null || fail "kelvarin-replay could not play held.txt"
@@ -168,6 +181,7 @@ for line in 100 300 500; do
         frames+=("$OUT/held-frames/$(printf 'frame-%06d.png' $((held - first)))")
     done
     wait_for_any_picture "watched-$line" "${frames[@]}"
+    [ "$(overlay_pixels "watched-$line" 60x20+260+62)" -gt 100 ] || fail "no REPLAY label (see $OUT/watched-$line.png)"
 done
 xdotool key Escape
 wait_exit 10

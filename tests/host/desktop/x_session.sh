@@ -161,12 +161,22 @@ frame_of() {
 # shows_picture NAME PICTURE: how many pixels of capture NAME are not as the
 # window should show the 320 x 240 PICTURE: magnified pixel for pixel
 # (nearest neighbour, nothing blurred) where the frame is, black around it.
+# Frame rows LEFT_OUT_ROWS ("FIRST,LAST", when the caller sets it; where
+# the host's own boxes lie over the picture) are not compared.
+LEFT_OUT_ROWS=""
 shows_picture() {
     frame_layout "$1"
     convert "$2" -sample "$((SCALE * 100))%" "$OUT/expected-x$SCALE.png"
     convert -size "${CAPTURE_W}x$CAPTURE_H" xc:black "$OUT/expected-x$SCALE.png" -geometry "+$FRAME_X+$FRAME_Y" \
         -composite "$OUT/expected-window.png"
-    differing_pixels "$OUT/$1.png" "$OUT/expected-window.png"
+    local shown="$OUT/$1.png"
+    if [ -n "$LEFT_OUT_ROWS" ]; then
+        local band=(-fill black -draw "rectangle 0,$((FRAME_Y + ${LEFT_OUT_ROWS%,*} * SCALE)) $CAPTURE_W,$((FRAME_Y + (${LEFT_OUT_ROWS#*,} + 1) * SCALE - 1))")
+        convert "$shown" "${band[@]}" "$OUT/shown-left-out.png"
+        convert "$OUT/expected-window.png" "${band[@]}" "$OUT/expected-window.png"
+        shown="$OUT/shown-left-out.png"
+    fi
+    differing_pixels "$shown" "$OUT/expected-window.png"
 }
 
 # expected_title REPLAY: the title picture as the game draws it, from the
