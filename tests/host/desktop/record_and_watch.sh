@@ -26,6 +26,17 @@ hold() {
     xdotool keyup "$@"
 }
 
+# capture_until NAME REGION WHAT: captures as NAME until the overlay shows
+# in REGION (overlay_pixels), for up to ten seconds.
+capture_until() {
+    for _ in $(seq 50); do
+        capture "$1"
+        if [ "$(overlay_pixels "$1" "$2")" -gt 100 ]; then return 0; fi
+        sleep 0.2
+    done
+    fail "$3 (see $OUT/$1.png)"
+}
+
 expected_title "$REPLAY"
 start_x
 start_title "$GAME" SDL_AUDIODRIVER=dummy -- --record "$OUT/race.txt" --trace "$OUT/live.jsonl"
@@ -133,14 +144,13 @@ echo "two names of one file refused with status 2 and one line"
 start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$recording" --trace "$OUT/watch.jsonl"
 wait_window
 focus_window
-sleep 2
-# Under the HUD: the line between laps ("LAP 1") at the left while
-# watching too, "REPLAY" at the right, and for the first seconds the keys
-# in the middle; "REPLAY X4" while the right arrow is held.
-capture watching
-[ "$(overlay_pixels watching 60x20+0+62)" -gt 100 ] || fail "no line between laps while watching (see $OUT/watching.png)"
-[ "$(overlay_pixels watching 100x14+110+66)" -gt 100 ] || fail "the keys are not named (see $OUT/watching.png)"
+# Under the HUD from the start: the keys named in the middle, for the
+# first seconds, and "REPLAY" at the right; in the race the line between
+# laps ("LAP 1") at the left, while watching too; "REPLAY X4" while the
+# right arrow is held.
+capture_until watching 100x14+110+66 "the keys are not named while watching"
 label="$(overlay_pixels watching 60x20+260+62)"
+capture_until watching-race 60x20+0+62 "no line between laps while watching"
 started="$(date +%s)"
 xdotool keydown Right
 sleep 0.5
