@@ -39,10 +39,20 @@ constexpr char kLapLineKey[] = "kelvarin.lapLine";
 uint8_t layer[kFrameHeight * kFrameWidth * 4];
 PromptState promptShown = PromptState::Running;
 SoundLevel levelShown{};
-double levelShownUntil = 0.0;         // the page's clock, milliseconds
-const RaceResult* race = nullptr;     // the race whose laps are told
-RaceRecords records = kNoRecords;     // the player's, for the title
-double watchingKeysShownUntil = 0.0;  // from the first pass watched
+double levelShownUntil = 0.0;          // the page's clock, milliseconds
+const RaceResult* race = nullptr;      // the race whose laps are told
+RaceRecords records = kNoRecords;      // the player's, for the title
+std::vector<std::string> besideShown;  // the laps' or the title's lines as last drawn, a box a line group
+double watchingKeysShownUntil = 0.0;   // from the first pass watched
+
+// What the boxes of a watched recording show.
+struct WatchingShown {
+    bool watching;
+    bool faster;  // four times as fast
+    bool keys;    // its keys, for its first seconds
+    bool operator==(const WatchingShown&) const = default;
+};
+WatchingShown watchingShown{};
 
 void Fill(int32_t x, int32_t y, int32_t width, int32_t height, const OverlayColour& colour) {
     for (int32_t row = std::max(y, 0); row < std::min(y + height, kFrameHeight); ++row) {
@@ -93,42 +103,62 @@ bool Chosen(const char* key) {
     return !StoredText(key, text) || text != "0";
 }
 
-// A box of lines beside the picture's middle, and how it is drawn.
-struct BesideBox {
-    std::vector<std::string> lines;
-    OverlayPlace place;
-    int32_t pixel;
-    bool centred;
-    bool operator==(const BesideBox&) const = default;
-};
-
 // Racing or watching, the note of the lap just completed or the line
 // between laps, as the player chose; on the title the records, when there
-// are any, and the host's keys; watching, the recording's label and, for
-// its first seconds, its keys.
-std::vector<BesideBox> BesideBoxes() {
+// are any, and the host's keys. Each group of lines ends with "".
+std::vector<std::string> BesideLines() {
     static const LapNotesShown shown{Chosen(kLapNotesKey), Chosen(kLapLineKey)};
-    std::vector<BesideBox> boxes;
+    std::vector<std::string> lines;
     if (SoundOutputOpen() && race != nullptr) {
         const std::vector<std::string> note = LapNoteLines(*race);
         const std::string line = LapLine(*race);
-        if (!note.empty() && shown.notes) boxes.push_back({note, OverlayPlace::BelowHud, kLarge, true});
-        if (note.empty() && shown.line && !line.empty()) boxes.push_back({{line}, OverlayPlace::Corner, kSmall, false});
-    } else {
-        boxes.push_back({TitleRecordsLines(records), OverlayPlace::Title, kSmall, true});
-        boxes.push_back({{kTitleKeys}, OverlayPlace::TitleFoot, kSmall, true});
+        if (!note.empty() && shown.notes) lines = note;
+        if (note.empty() && shown.line && !line.empty()) lines.push_back(line);
+        lines.emplace_back("");
+        return lines;
     }
-    if (RunPasses().Watching()) {
-        const double now = emscripten_get_now();
-        if (watchingKeysShownUntil == 0.0) watchingKeysShownUntil = now + kWatchingKeysShown;
-        boxes.push_back(
-            {{WatchingFaster() ? kWatchingFasterLabel : kWatchingLabel}, OverlayPlace::WatchCorner, kSmall, false});
-        if (now < watchingKeysShownUntil) boxes.push_back({{kWatchingKeys}, OverlayPlace::BelowHud, kSmall, true});
-    }
-    return boxes;
+    lines = TitleRecordsLines(records);
+    lines.emplace_back("");
+    lines.emplace_back(kTitleKeys);
+    lines.emplace_back("");
+    return lines;
 }
 
-std::vector<BesideBox> besideShown;  // as last drawn
+// The groups of lines, each in its box.
+void DrawBeside(const std::vector<std::string>& lines) {
+    std::vector<std::string> group;
+    int32_t index = 0;
+    for (const std::string& line : lines) {
+        if (!line.empty()) {
+            group.push_back(line);
+            continue;
+        }
+        if (!SoundOutputOpen()) {
+            DrawLines(group, index == 0 ? OverlayPlace::Title : OverlayPlace::TitleFoot, kSmall, true);
+        } else if (race != nullptr && !LapNoteLines(*race).empty()) {
+            DrawLines(group, OverlayPlace::BelowHud, kLarge, true);
+        } else {
+            DrawLines(group, OverlayPlace::Corner, kSmall, false);
+        }
+        group.clear();
+        ++index;
+    }
+}
+
+WatchingShown WatchingNow() {
+    if (!RunPasses().Watching()) return WatchingShown{};
+    const double now = emscripten_get_now();
+    if (watchingKeysShownUntil == 0.0) watchingKeysShownUntil = now + kWatchingKeysShown;
+    return WatchingShown{true, WatchingFaster(), now < watchingKeysShownUntil};
+}
+
+// Watching a recording: its label at the picture's top right, and for its
+// first seconds its keys under the HUD.
+void DrawWatching(const WatchingShown& shown) {
+    if (!shown.watching) return;
+    DrawLines({shown.faster ? kWatchingFasterLabel : kWatchingLabel}, OverlayPlace::WatchCorner, kSmall, false);
+    if (shown.keys) DrawLines({kWatchingKeys}, OverlayPlace::BelowHud, kSmall, true);
+}
 
 // The page's layer: what is beside the picture, and the messages in a box
 // at the frame's centre, their text for the page to give as the canvas's
@@ -151,8 +181,10 @@ void Redraw() {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     std::memset(layer, 0, sizeof layer);
-    besideShown = BesideBoxes();
-    for (const BesideBox& box : besideShown) DrawLines(box.lines, box.place, box.pixel, box.centred);
+    besideShown = BesideLines();
+    DrawBeside(besideShown);
+    watchingShown = WatchingNow();
+    DrawWatching(watchingShown);
     DrawLines(lines, OverlayPlace::Centre, kLarge, true);
     PageShowOverlay(layer, kFrameWidth, kFrameHeight, text.c_str());
 }
@@ -177,5 +209,5 @@ void ShowSoundLevel(SoundLevel level) {
 void ShowLaps(const RaceResult& shownRace, const RaceRecords& playerRecords) {
     race = &shownRace;
     records = playerRecords;
-    if (BesideBoxes() != besideShown) Redraw();
+    if (BesideLines() != besideShown || WatchingNow() != watchingShown) Redraw();
 }
