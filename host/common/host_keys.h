@@ -61,3 +61,11 @@ constexpr uint32_t kTapsHeldAfterPause = 300;  // milliseconds
 enum class WatchedInput : uint8_t { AsLive, Nothing, Stops };
 
 WatchedInput WhileWatching(PromptInput input);
+
+// Watching, the window says so at the picture's top right, and how fast
+// while the recording runs four times as fast; for its first seconds it
+// names the keys that work meanwhile, under the HUD.
+constexpr const char* kWatchingLabel = "REPLAY";
+constexpr const char* kWatchingFasterLabel = "REPLAY X4";
+constexpr const char* kWatchingKeys = "P: PAUSE  RIGHT: X4  ESC: STOP";
+constexpr uint32_t kWatchingKeysShown = 4000;  // milliseconds

@@ -5,11 +5,13 @@
 
 SoundLevel LouderSound(SoundLevel level) {
     level.volume = std::min(kFullVolume, level.volume + kVolumeStep);
+    level.muted = false;
     return level;
 }
 
 SoundLevel SofterSound(SoundLevel level) {
     level.volume = std::max(0, level.volume - kVolumeStep);
+    level.muted = false;
     return level;
 }
 

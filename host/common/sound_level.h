@@ -15,7 +15,8 @@ struct SoundLevel {
 
 constexpr SoundLevel kStartSoundLevel{kFullVolume, false};
 
-// One step louder or softer, within 0 and full volume.
+// One step louder or softer, within 0 and full volume; muted, the sound
+// comes on again at the new level.
 SoundLevel LouderSound(SoundLevel level);
 SoundLevel SofterSound(SoundLevel level);
 

@@ -1,18 +1,21 @@
 #include "host/desktop/overlay.h"
 
-#include <algorithm>
+#include <string>
 
 #include "host/common/game_pause.h"
+#include "host/common/host_keys.h"
 #include "host/common/overlay_font.h"
+#include "host/common/overlay_layout.h"
 #include "host/common/sound_output.h"
+#include "host/desktop/run_settings.h"
+#include "host/recording/recorded_run.h"
+#include "host/result/lap_notes.h"
+#include "host/result/result_card.h"
 
 namespace {
 
-// Text pixels are this many frame pixels, so the text grows with the frame;
-// lines too wide for that are written at one frame pixel.
-constexpr int32_t kTextPixel = 2;
-constexpr int32_t kMargin = 4;          // text pixels around the text, where there is room
-constexpr int32_t kLineGap = 4;         // text pixels between lines
+constexpr int32_t kLarge = 2;  // frame pixels a dot of the letters, where they fit
+constexpr int32_t kSmall = 1;
 constexpr uint64_t kLevelShown = 1500;  // milliseconds
 constexpr int32_t kMostLines = 12;
 
@@ -21,66 +24,121 @@ constexpr int32_t kMostLines = 12;
 constexpr const char* kEndPrompt[] = {"END THE RACE?", "CLICK OR ENTER: END", "ESC OR P: GO ON"};
 
 uint64_t levelShownUntil = 0;
-std::vector<std::string> cardLines;  // shown while there are any
+uint64_t watchingKeysShownUntil = 0;  // from the first picture watched
+const RaceResult* laps = nullptr;     // the race whose laps are told
+std::vector<CardLine> cardLines;      // shown while there are any
 
-void DrawText(SDL_Renderer* renderer, const char* text, int32_t x, int32_t y, int32_t pixel) {
+void SetColour(SDL_Renderer* renderer, const OverlayColour& colour) {
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
+}
+
+// A rectangle of frame pixels, in the window.
+void FillFrameRect(SDL_Renderer* renderer, const FrameLayout& layout, int32_t x, int32_t y, int32_t width,
+                   int32_t height) {
+    const SDL_Rect rect{layout.x + x * layout.scale, layout.y + y * layout.scale, width * layout.scale,
+                        height * layout.scale};
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+// A box as the HUD draws its panel: the dark outline, the lit top and left
+// edges, the grey face.
+void DrawBox(SDL_Renderer* renderer, const FrameLayout& layout, const OverlayBox& box) {
+    SetColour(renderer, kOverlayEdge);
+    FillFrameRect(renderer, layout, box.x - 1, box.y - 1, box.width + 2, box.height + 2);
+    SetColour(renderer, kOverlayLight);
+    FillFrameRect(renderer, layout, box.x, box.y, box.width, box.height);
+    SetColour(renderer, kOverlayPanel);
+    FillFrameRect(renderer, layout, box.x + 1, box.y + 1, box.width - 1, box.height - 1);
+}
+
+void DrawText(SDL_Renderer* renderer, const FrameLayout& layout, const char* text, int32_t x, int32_t y,
+              int32_t pixel) {
     for (const char* c = text; *c != '\0'; ++c, x += kGlyphAdvance * pixel) {
         const uint8_t* rows = GlyphRows(*c);
         for (int32_t row = 0; row < kGlyphHeight; ++row) {
             for (int32_t column = 0; column < kGlyphWidth; ++column) {
                 if ((rows[row] >> (kGlyphWidth - 1 - column) & 1) == 0) continue;
-                const SDL_Rect dot{x + column * pixel, y + row * pixel, pixel, pixel};
-                SDL_RenderFillRect(renderer, &dot);
+                FillFrameRect(renderer, layout, x + column * pixel, y + row * pixel, pixel, pixel);
             }
         }
     }
 }
 
-// The lines in a box in the middle of the frame, each centred on it; or a
-// card: all from the box's left edge (in columns), on a darker box that
-// the picture shows less through.
-void DrawLines(SDL_Renderer* renderer, const FrameLayout& layout, const char* const* lines, int32_t count, bool card) {
-    int32_t width = 0;
-    for (int32_t i = 0; i < count; ++i) width = std::max(width, TextWidth(lines[i]));
-    const int32_t textPixel = width * kTextPixel + 2 * kTextPixel <= kFrameWidth ? kTextPixel : 1;
-    const int32_t margin = std::clamp((kFrameWidth / textPixel - width) / 2, 0, kMargin);
-    const int32_t pixel = textPixel * layout.scale;
-    const int32_t lineHeight = (kGlyphHeight + kLineGap) * pixel;
-    const int32_t boxWidth = (width + 2 * margin) * pixel;
-    const int32_t boxHeight = count * lineHeight - kLineGap * pixel + 2 * margin * pixel;
-    const int32_t centreX = layout.x + kFrameWidth * layout.scale / 2;
-    const int32_t centreY = layout.y + kFrameHeight * layout.scale / 2;
-    const SDL_Rect box{centreX - boxWidth / 2, centreY - boxHeight / 2, boxWidth, boxHeight};
-
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, card ? 224 : 176);
-    SDL_RenderFillRect(renderer, &box);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+// The lines in a box at `place`, each centred or all from its left margin
+// (a card's columns); those `standOut` says in the HUD's red.
+void DrawLines(SDL_Renderer* renderer, const FrameLayout& layout, const char* const* lines, int32_t count,
+               OverlayPlace place, int32_t pixel, bool centred, const bool* standOut = nullptr) {
+    if (count == 0) return;
+    const OverlayBox box = PlaceOverlayLines(lines, count, place, pixel);
+    DrawBox(renderer, layout, box);
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t x = card ? box.x + margin * pixel : centreX - TextWidth(lines[i]) * pixel / 2;
-        DrawText(renderer, lines[i], x, box.y + margin * pixel + i * lineHeight, pixel);
+        SetColour(renderer, standOut != nullptr && standOut[i] ? kOverlayStandOut : kOverlayLetters);
+        DrawText(renderer, layout, lines[i], OverlayLineX(box, lines[i], centred), OverlayLineY(box, i), box.pixel);
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+}
+
+void DrawCard(SDL_Renderer* renderer, const FrameLayout& layout) {
+    const char* lines[kMostLines];
+    bool standOut[kMostLines] = {};
+    int32_t count = 0;
+    for (const CardLine& line : cardLines) {
+        if (count == kMostLines) break;
+        standOut[count] = line.beaten;
+        lines[count++] = line.text.c_str();
+    }
+    DrawLines(renderer, layout, lines, count, OverlayPlace::Centre, kLarge, false, standOut);
+}
+
+// Racing or watching: the note of the lap just completed, or the line
+// between laps, as the settings allow.
+void DrawLaps(SDL_Renderer* renderer, const FrameLayout& layout) {
+    const Settings& settings = StartingSettings();
+    if (laps == nullptr) return;
+    const RaceResult& race = *laps;
+    const std::vector<std::string> note = LapNoteLines(race);
+    if (!note.empty()) {
+        if (!settings.lapNotes) return;
+        const char* lines[2];
+        int32_t count = 0;
+        for (const std::string& line : note) lines[count++] = line.c_str();
+        DrawLines(renderer, layout, lines, count, OverlayPlace::BelowHud, kLarge, true);
+        return;
+    }
+    const std::string line = LapLine(race);
+    const char* lines[] = {line.c_str()};
+    if (settings.lapLine && !line.empty()) DrawLines(renderer, layout, lines, 1, OverlayPlace::Corner, kSmall, false);
+}
+
+// Watching a recording: its label, and for its first seconds its keys.
+void DrawWatching(SDL_Renderer* renderer, const FrameLayout& layout) {
+    if (!RunPasses().Watching()) return;
+    const uint64_t now = SDL_GetTicks64();
+    if (watchingKeysShownUntil == 0) watchingKeysShownUntil = now + kWatchingKeysShown;
+    const char* label[] = {WatchingFaster() ? kWatchingFasterLabel : kWatchingLabel};
+    DrawLines(renderer, layout, label, 1, OverlayPlace::WatchCorner, kSmall, false);
+    const char* keys[] = {kWatchingKeys};
+    if (now < watchingKeysShownUntil) DrawLines(renderer, layout, keys, 1, OverlayPlace::BelowHud, kSmall, true);
 }
 
 }  // namespace
 
 void ShowSoundLevel() { levelShownUntil = SDL_GetTicks64() + kLevelShown; }
 
-void ShowCard(const std::vector<std::string>& lines) { cardLines = lines; }
+void ShowCard(const std::vector<CardLine>& lines) { cardLines = lines; }
 
 void HideCard() { cardLines.clear(); }
 
+void TellLapsOf(const RaceResult* race) { laps = race; }
+
 void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout) {
-    const char* lines[kMostLines];
-    int32_t count = 0;
     if (!cardLines.empty()) {
-        for (const std::string& line : cardLines) {
-            if (count < kMostLines) lines[count++] = line.c_str();
-        }
-        DrawLines(renderer, layout, lines, count, true);
+        DrawCard(renderer, layout);
         return;
     }
+    if (SoundOutputOpen()) DrawLaps(renderer, layout);
+    DrawWatching(renderer, layout);
+    const char* lines[kMostLines];
+    int32_t count = 0;
     char levelText[16];
     if (PauseState() == PromptState::Asking) {
         for (const char* line : kEndPrompt) lines[count++] = line;
@@ -91,5 +149,5 @@ void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout) {
         DescribeSoundLevel(CurrentSoundLevel(), levelText, sizeof levelText);
         lines[count++] = levelText;
     }
-    if (count > 0) DrawLines(renderer, layout, lines, count, false);
+    DrawLines(renderer, layout, lines, count, OverlayPlace::Centre, kLarge, true);
 }

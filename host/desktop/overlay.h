@@ -1,23 +1,34 @@
 #pragma once
-// The host's own messages over the picture: "PAUSED" while the game is
-// paused, the question and its answers while it asks before the race ends
+// The host's own messages over the picture, in the look of the game's HUD
+// (host/common/overlay_layout.h): "PAUSED" while the game is paused, the
+// question and its answers while it asks before the race ends
 // (host/common/game_pause.h), the sound level for a moment after it
-// changes, and the result card after a race. Drawn into the window over the magnified frame,
-// never into the game's display.
+// changes, the laps as they are completed and the line between them
+// (host/result/lap_notes.h, as the settings allow), a watched recording's
+// label and keys (host/common/host_keys.h), and the result card after a
+// race.
+// Drawn into the window over the magnified frame, never into the game's
+// display.
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
 #include "host/common/frame_layout.h"
+#include "host/result/race_result.h"
+#include "host/result/result_card.h"
 
 // The sound level is shown from now on for a moment.
 void ShowSoundLevel();
 
-// A card of lines in columns (the race's result, result_screen.h)
-// is shown instead of all else until it is hidden.
-void ShowCard(const std::vector<std::string>& lines);
+// A card of lines in columns (the race's result, result_screen.h), those
+// that beat a record in the HUD's red, is shown instead of all else until
+// it is hidden.
+void ShowCard(const std::vector<CardLine>& lines);
 void HideCard();
+
+// The race whose laps are told from now on (null: none).
+void TellLapsOf(const RaceResult* race);
 
 // Draws what there is to show over the frame placed at `layout`.
 void DrawOverlay(SDL_Renderer* renderer, const FrameLayout& layout);

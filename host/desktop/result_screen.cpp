@@ -23,17 +23,26 @@ namespace {
 RaceResult followed{};
 bool endedByPlayer = false;
 
+// The player's records as last read or kept, for the title.
+RaceRecords playerRecords = kNoRecords;
+bool recordsRead = false;
+
+std::string PathOfRecords() { return RecordsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
+
 constexpr uint64_t kAnswerWait = 60'000;  // milliseconds, then the game quits
 constexpr int32_t kLookEvery = 100;       // milliseconds, for the settings and signals
 
 constexpr const char* kAnswers[] = {"", "ENTER: RACE AGAIN", "ESC: QUIT"};
+// Under the figures when one of them beat its record.
+constexpr const char* kBeatenKey = "RED: A NEW RECORD";
 
-// The records the race beat, kept in the records file, and the race kept
-// as best-race.txt when it is the records' race; problems on standard
-// error. The file is read as it is now and written under a hold on its
-// folder, so that another game's records meanwhile count and stay.
-RecordsBeaten KeepTheRecords(const RaceResult& result) {
-    const std::string path = RecordsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+// The records the race is held against, before it; the records it beat
+// kept in the records file, and the race kept as best-race.txt when it is
+// the records' race; problems on standard error. The file is read as it is
+// now and written under a hold on its folder, so that another game's
+// records meanwhile count and stay.
+RaceRecords KeepTheRecords(const RaceResult& result) {
+    const std::string path = PathOfRecords();
     FolderLock lock = LockFolder(FolderOf(path));
     std::string problem;
     std::string problems;
@@ -41,15 +50,27 @@ RecordsBeaten KeepTheRecords(const RaceResult& result) {
     if (!problem.empty())
         std::fprintf(stderr, "kelvarin: %s: %s; the records start again\n", path.c_str(), problem.c_str());
     if (!problems.empty()) std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), problems.c_str());
-    const RecordsBeaten beaten = CompareWithRecords(result, file.records);
-    if (IsRecordsRace(result, file.records)) KeepBestRace();
-    RaceRecords records = file.records;
+    const RaceRecords before = file.records;
+    if (IsRecordsRace(result, before)) KeepBestRace();
+    RaceRecords records = before;
     KeepRecords(records, result);
     if (!path.empty() && !SaveRecords(file, records, problem)) {
         std::fprintf(stderr, "kelvarin: the records are not saved: %s\n", problem.c_str());
     }
     UnlockFolder(lock);
-    return beaten;
+    playerRecords = records;
+    recordsRead = true;
+    return before;
+}
+
+// The card: the figures beside the records, what the marks mean, the answers.
+std::vector<CardLine> CardLines(const RaceResult& result) {
+    std::vector<CardLine> lines = RecordsCardLines(result, KeepTheRecords(result));
+    bool beaten = false;
+    for (const CardLine& line : lines) beaten = beaten || line.beaten;
+    if (beaten) lines.push_back(CardLine{kBeatenKey, true});
+    for (const char* answer : kAnswers) lines.push_back(CardLine{answer, false});
+    return lines;
 }
 
 enum class Answer { None, Again, Quit };
@@ -86,6 +107,7 @@ Answer AnswerOf(const SDL_Event& event) {
 void StartFollowingRace() {
     StartRaceResult(followed);
     endedByPlayer = false;
+    TellLapsOf(&followed);
 }
 
 void FollowRace() { NoteRaceFrame(followed); }
@@ -94,10 +116,18 @@ void NoteRaceEndedByPlayer() { endedByPlayer = true; }
 
 bool RaceEndedByPlayer() { return endedByPlayer; }
 
+const RaceRecords& PlayerRecords() {
+    if (!recordsRead) {
+        recordsRead = true;
+        std::string problem;
+        std::string problems;
+        playerRecords = LoadRecords(PathOfRecords(), problem, problems).records;
+    }
+    return playerRecords;
+}
+
 bool AskToRaceAgain() {
-    std::vector<std::string> lines = ResultCardLines(followed, KeepTheRecords(followed));
-    for (const char* answer : kAnswers) lines.emplace_back(answer);
-    ShowCard(lines);
+    ShowCard(CardLines(followed));
     PresentWindow();
     const uint64_t until = SDL_GetTicks64() + kAnswerWait;
     Answer answer = Answer::None;

@@ -13,6 +13,9 @@
 // ends, the only end that shows the card (not Escape on the title, nor the
 // window's close button, nor a lost display).
 
+#include "host/result/race_records.h"
+#include "host/result/race_result.h"
+
 // A new run of the program: nothing noted, the race not ended.
 void StartFollowingRace();
 
@@ -23,6 +26,11 @@ void FollowRace();
 void NoteRaceEndedByPlayer();
 
 bool RaceEndedByPlayer();
+
+// The player's records, read from the records file the first time they are
+// asked for (none when it cannot be read) and as kept after each race: the
+// title shows them.
+const RaceRecords& PlayerRecords();
 
 // Shows the card until it is answered; true to race again.
 bool AskToRaceAgain();

@@ -34,6 +34,7 @@ int32_t LapsOfPosition(uint32_t position) {
 void CompleteLap(RaceResult& result) {
     const uint32_t lapMs = result.raceMs - result.lapStartMs;
     if (result.laps < kKeptLapTimes) result.lapMs[result.laps] = lapMs;
+    result.lastLapMs = lapMs;
     ++result.laps;
     if (result.bestLap == 0 || lapMs < result.bestLapMs) {
         result.bestLap = result.laps;

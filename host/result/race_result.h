@@ -18,6 +18,7 @@ struct RaceResult {
     int32_t laps;                   // laps completed: the most the car has reached
     uint32_t lapStartMs;            // the race time at the last lap's end (0 before)
     uint32_t lapMs[kKeptLapTimes];  // lap N's time at [N - 1], for the first kKeptLapTimes laps
+    uint32_t lastLapMs;             // the last completed lap's time, kept or not
     int32_t bestLap;                // the number of the fastest lap, 0 when none is completed
     uint32_t bestLapMs;             // its time
     int32_t bestPosition;           // the best place reached (1 is the lead), 0 before any race frame

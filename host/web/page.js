@@ -67,8 +67,8 @@
         watchError: null,       // why the last recording could not be watched
         sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesSent: 0,
                  framesPlayed: 0, framesQueued: 0, gain: 1, held: false },
-        overlayShown: false,
-        overlayText: '',        // what the overlay says, a line each
+        overlayShown: false,    // a message over the picture: the pause, the question, the sound level
+        overlayText: '',        // what the message says, a line each (the laps' lines are not among them)
         // The loudest sample the page put out in the last few milliseconds,
         // after the player's gain: 0 when silent.
         outputPeak() {
@@ -196,7 +196,7 @@
             placePicture();
         },
         showOverlay(rgba, text) {
-            seen.overlayShown = rgba !== null;
+            seen.overlayShown = text !== '';
             seen.overlayText = text;
             overlay.textContent = text;
             if (rgba === null) {

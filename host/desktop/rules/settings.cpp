@@ -39,6 +39,10 @@ std::string ReadLine(const std::string& key, const std::string& value, Settings&
         if (!YesOrNo(value, settings.fullscreen)) return "fullscreen must be 0 or 1";
     } else if (key == "mute") {
         if (!YesOrNo(value, settings.level.muted)) return "mute must be 0 or 1";
+    } else if (key == "lap_notes") {
+        if (!YesOrNo(value, settings.lapNotes)) return "lap_notes must be 0 or 1";
+    } else if (key == "lap_line") {
+        if (!YesOrNo(value, settings.lapLine)) return "lap_line must be 0 or 1";
     } else if (key == "scale") {
         if (!WholeNumber(value, 0, kLargestScale, number)) return "scale must be 0 (fit the desktop) to 10";
         settings.scale = number;
@@ -67,8 +71,8 @@ std::string ReadInto(const std::string& key, const std::string& value, Settings&
 }
 
 // The keys in the order a new file lists them, after its heading.
-const std::vector<std::string> kKeys = {"fullscreen", "scale",       "volume",    "mute",
-                                        "steer_left", "steer_right", "accelerate"};
+const std::vector<std::string> kKeys = {"fullscreen",  "scale",      "volume",    "mute",    "steer_left",
+                                        "steer_right", "accelerate", "lap_notes", "lap_line"};
 const char* const kHeading = "# Kelvarin's settings, written by the game when they change.";
 
 std::string Value(const std::string& key, const Settings& settings) {
@@ -76,6 +80,8 @@ std::string Value(const std::string& key, const Settings& settings) {
     if (key == "scale") return std::to_string(settings.scale);
     if (key == "volume") return std::to_string(settings.level.volume);
     if (key == "mute") return settings.level.muted ? "1" : "0";
+    if (key == "lap_notes") return settings.lapNotes ? "1" : "0";
+    if (key == "lap_line") return settings.lapLine ? "1" : "0";
     for (int32_t action = 0; action < kDrivingActions; ++action) {
         if (key == DrivingSetting(static_cast<DrivingAction>(action))) {
             return ActionKeysText(settings.keys.usages[action]);
@@ -118,5 +124,6 @@ std::string UpdatedSettingsText(const std::string& text, const Settings& was, co
 
 bool SameSettings(const Settings& a, const Settings& b) {
     return a.fullscreen == b.fullscreen && a.scale == b.scale && a.level.volume == b.level.volume &&
-           a.level.muted == b.level.muted && SameDrivingKeys(a.keys, b.keys);
+           a.level.muted == b.level.muted && SameDrivingKeys(a.keys, b.keys) && a.lapNotes == b.lapNotes &&
+           a.lapLine == b.lapLine;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The desktop's remembered settings: full screen, scale, volume, mute and
-// the keys that drive (driving_keys.h), as a plain "key = value" text. Reading is tolerant: a line that cannot be
-// understood or a value out of range is reported and left out, and the
-// rest is used. Plain text handling, no files (settings_file.h has those).
+// The desktop's remembered settings: full screen, scale, volume, mute, the
+// keys that drive (driving_keys.h) and what is told of the laps
+// (host/result/lap_notes.h: lap_notes, lap_line), as a plain "key = value" text. Reading is tolerant: a line that
+// cannot be understood or a value out of range is reported and left out, and the rest is used. Plain text handling, no
+// files (settings_file.h has those).
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@ struct Settings {
     int32_t scale;  // 0: the largest that fits the desktop
     SoundLevel level;
     DrivingKeys keys;
+    bool lapNotes = true;  // each lap's note as the car crosses the line
+    bool lapLine = true;   // the small line between laps
 };
 
 constexpr Settings kDefaultSettings{false, 0, kStartSoundLevel, kDefaultDrivingKeys};

@@ -15,7 +15,15 @@ TEST(SoundLevel, StepsStopAtSilenceAndFullVolume) {
     EXPECT_EQ(level.volume, 0);
     level = LouderSound(level);
     EXPECT_EQ(level.volume, kVolumeStep);
-    EXPECT_FALSE(level.muted) << "the volume keys leave the mute alone";
+    EXPECT_FALSE(level.muted);
+}
+
+TEST(SoundLevel, AStepWhileMutedSoundsAgainAtTheNewLevel) {
+    const SoundLevel muted{50, true};
+    EXPECT_EQ(LouderSound(muted).volume, 60);
+    EXPECT_FALSE(LouderSound(muted).muted);
+    EXPECT_EQ(SofterSound(muted).volume, 40);
+    EXPECT_FALSE(SofterSound(muted).muted);
 }
 
 TEST(SoundLevel, AppliedToSamples) {

@@ -42,7 +42,7 @@ wait_resumed going-on "Escape, asked"
 xdotool key Escape
 held asking-escape "Escape in the race"
 click
-wait_lines result-card "no result card after the race"
+wait_card result-card "no result card after the race"
 kill -0 "$GAME_PID" 2> /dev/null || fail "the game ended without its result card"
 records="$OUT/state/kelvarin/records.ini"
 grep -qx 'best_position = [0-9]*' "$records" || fail "no records kept: $(cat "$records" 2> /dev/null)"

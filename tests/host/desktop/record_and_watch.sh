@@ -4,7 +4,9 @@
 # as last-race.txt too, the same. kelvarin-replay plays the recording to
 # the live run's trace, line for line (frame CRCs included). --watch plays
 # it in the window to the same trace, faster while the right arrow is held,
-# and the window shows the replay's frames. A race stopped by a signal is
+# saying "REPLAY" (and "X4") and the line between laps over the picture;
+# that line turned off in the settings, the window shows the replay's
+# frames. A race stopped by a signal is
 # kept too. A bad recording is refused with one line and status 2, by the
 # game and by kelvarin-replay.
 #
@@ -22,6 +24,17 @@ hold() {
     xdotool keydown "$@"
     sleep "$seconds"
     xdotool keyup "$@"
+}
+
+# capture_until NAME REGION WHAT: captures as NAME until the overlay shows
+# in REGION (overlay_pixels), for up to ten seconds.
+capture_until() {
+    for _ in $(seq 50); do
+        capture "$1"
+        if [ "$(overlay_pixels "$1" "$2")" -gt 100 ]; then return 0; fi
+        sleep 0.2
+    done
+    fail "$3 (see $OUT/$1.png)"
 }
 
 expected_title "$REPLAY"
@@ -131,9 +144,22 @@ echo "two names of one file refused with status 2 and one line"
 start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$recording" --trace "$OUT/watch.jsonl"
 wait_window
 focus_window
-sleep 2
+# Under the HUD from the start: the keys named in the middle, for the
+# first seconds, and "REPLAY" at the right; in the race the line between
+# laps ("LAP 1") at the left, while watching too; "REPLAY X4" while the
+# right arrow is held.
+capture_until watching 100x14+110+66 "the keys are not named while watching"
+label="$(overlay_pixels watching 60x20+260+62)"
+capture_until watching-race 60x20+0+62 "no line between laps while watching"
 started="$(date +%s)"
 xdotool keydown Right
+sleep 0.5
+capture watching-faster
+faster="$(overlay_pixels watching-faster 60x20+260+62)"
+echo "the label: $label frame pixels, $faster faster"
+if [ "$label" -le 100 ] || [ "$faster" -le $((label + 100)) ]; then
+    fail "no REPLAY, or no X4 with the right arrow held (see $OUT/watching.png, $OUT/watching-faster.png)"
+fi
 wait_exit 30
 xdotool keyup Right
 took=$(($(date +%s) - started))
@@ -147,6 +173,12 @@ echo "watched to the same trace, $took s with the right arrow held"
 # 5 s, which the window waits a second (a watched pass never holds it
 # longer): while one is held the window shows the frame before it, as the
 # replay draws it.
+# The line between laps turned off in the settings, the window shows the
+# frames, but for the rows under the HUD where the recording's label
+# ("REPLAY", at the right) and its keys (for the first seconds) are.
+mkdir -p "$OUT/config/kelvarin"
+printf 'lap_line = 0\n' >> "$OUT/config/kelvarin/settings.ini"
+LEFT_OUT_ROWS=62,84
 awk '/^[0-9]/ { n++; if (n % 200 >= 100 && n % 200 <= 102 && n < 600) $1 = 5000 } /^[0-9]/ { print }' \
     "$recording" > "$OUT/held.txt"
 "$REPLAY" "$OUT/held.txt" --frames-dir "$OUT/held-frames" > /dev/null || fail "kelvarin-replay could not play held.txt"
@@ -159,6 +191,7 @@ for line in 100 300 500; do
         frames+=("$OUT/held-frames/$(printf 'frame-%06d.png' $((held - first)))")
     done
     wait_for_any_picture "watched-$line" "${frames[@]}"
+    [ "$(overlay_pixels "watched-$line" 60x20+260+62)" -gt 100 ] || fail "no REPLAY label (see $OUT/watched-$line.png)"
 done
 xdotool key Escape
 wait_exit 10

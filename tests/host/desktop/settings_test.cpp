@@ -121,6 +121,14 @@ TEST(Settings, ReadTolerantly) {
          kDefaultSettings,
          "line 1: unknown key 'Nope'\nline 2: key 'W' named twice\nline 3: key 'P' is one of the game's own keys\n"
          "line 4: at most 4 keys an action\nline 5: no key named\n"},
+        {"the laps told or not",
+         "lap_notes = 0\nlap_line = no\n",
+         {false, 0, kStartSoundLevel, kDefaultDrivingKeys, false, false},
+         ""},
+        {"the laps' settings are yes or no",
+         "lap_notes = 2\nlap_line = 0\n",
+         {false, 0, kStartSoundLevel, kDefaultDrivingKeys, true, false},
+         "line 1: lap_notes must be 0 or 1\n"},
         {"a key two actions share: every default stands",
          "scale = 2\nsteer_left = D J\n",
          {false, 2, kStartSoundLevel, kDefaultDrivingKeys},
@@ -135,7 +143,8 @@ TEST(Settings, ReadTolerantly) {
 }
 
 TEST(Settings, WrittenTextReadsBackTheSame) {
-    const Settings settings{true, 5, {30, true}, {{{kKeyJ}, {kKeyL, kRightArrow}, {kKeyI, kSpaceBar, kKeyW, kKeyA}}}};
+    const Settings settings{true,  5,   {30, true}, {{{kKeyJ}, {kKeyL, kRightArrow}, {kKeyI, kSpaceBar, kKeyW, kKeyA}}},
+                            false, true};
     std::string problems;
     EXPECT_TRUE(SameSettings(ParseSettings(FormatSettings(settings), problems), settings));
     EXPECT_EQ(problems, "");

@@ -161,12 +161,22 @@ frame_of() {
 # shows_picture NAME PICTURE: how many pixels of capture NAME are not as the
 # window should show the 320 x 240 PICTURE: magnified pixel for pixel
 # (nearest neighbour, nothing blurred) where the frame is, black around it.
+# Frame rows LEFT_OUT_ROWS ("FIRST,LAST", when the caller sets it; where
+# the host's own boxes lie over the picture) are not compared.
+LEFT_OUT_ROWS=""
 shows_picture() {
     frame_layout "$1"
     convert "$2" -sample "$((SCALE * 100))%" "$OUT/expected-x$SCALE.png"
     convert -size "${CAPTURE_W}x$CAPTURE_H" xc:black "$OUT/expected-x$SCALE.png" -geometry "+$FRAME_X+$FRAME_Y" \
         -composite "$OUT/expected-window.png"
-    differing_pixels "$OUT/$1.png" "$OUT/expected-window.png"
+    local shown="$OUT/$1.png"
+    if [ -n "$LEFT_OUT_ROWS" ]; then
+        local band=(-fill black -draw "rectangle 0,$((FRAME_Y + ${LEFT_OUT_ROWS%,*} * SCALE)) $CAPTURE_W,$((FRAME_Y + (${LEFT_OUT_ROWS#*,} + 1) * SCALE - 1))")
+        convert "$shown" "${band[@]}" "$OUT/shown-left-out.png"
+        convert "$OUT/expected-window.png" "${band[@]}" "$OUT/expected-window.png"
+        shown="$OUT/shown-left-out.png"
+    fi
+    differing_pixels "$shown" "$OUT/expected-window.png"
 }
 
 # expected_title REPLAY: the title picture as the game draws it, from the
@@ -301,25 +311,64 @@ drives() {
     [ "$right" -le $((left - 20)) ] || fail "$3 did not steer right (see $OUT/steering-right-frame.png)"
 }
 
-# white_in_middle NAME: how many white pixels the middle of capture NAME
-# has, where the overlay's text goes (the race picture has no pure white).
-white_in_middle() {
+# The overlay's own colours as the window shows them (#rrggbb), read from
+# host/common/overlay_layout.h: its boxes' face, their lettering and the
+# lettering that stands out. The game's picture below the HUD never has
+# them (its dark outline and lit edges it has: those are not counted).
+overlay_colour() {
+    local rgb
+    rgb="$(sed -nE "s/^constexpr OverlayColour $1\{([0-9]+), ([0-9]+), ([0-9]+)\}.*/\1 \2 \3/p" \
+        "$(dirname "${BASH_SOURCE[0]}")/../../../host/common/overlay_layout.h")"
+    [ -n "$rgb" ] || fail "no colour $1 in host/common/overlay_layout.h"
+    # shellcheck disable=SC2086  # the three numbers, word by word
+    printf '#%02X%02X%02X' $rgb
+}
+OVERLAY_COLOURS="$(overlay_colour kOverlayPanel) $(overlay_colour kOverlayLetters) $(overlay_colour kOverlayStandOut)"
+
+# overlay_pixels NAME [REGION]: how many frame pixels of capture NAME are
+# in the overlay's colours, within REGION (WxH+X+Y in frame pixels; the
+# frame's lower half, rows 120 to 239, if none is given). The boxes in the
+# middle of the frame (the question, "PAUSED", the sound level, the result
+# card) reach into that half; the lap notes and the line between laps, just
+# under the HUD, do not. A frame pixel is SCALE x SCALE pixels of the window.
+overlay_pixels() {
+    local region="${2:-320x120+0+120}"
+    local size="${region%%+*}" at="${region#*+}"
     frame_layout "$1"
-    convert "$OUT/$1.png" -crop "$((160 * SCALE))x$((80 * SCALE))+$((FRAME_X + 80 * SCALE))+$((FRAME_Y + 80 * SCALE))" \
-        +repage "$OUT/middle.png"
-    local different
-    different="$(compare -metric AE "$OUT/middle.png" -size "$((160 * SCALE))x$((80 * SCALE))" xc:white null: 2>&1 || true)"
-    awk -v d="$different" -v t="$((160 * 80 * SCALE * SCALE))" 'BEGIN { printf "%d\n", t - d }'
+    local crop_w=$((${size%x*} * SCALE)) crop_h=$((${size#*x} * SCALE))
+    local x=$((FRAME_X + ${at%+*} * SCALE)) y=$((FRAME_Y + ${at#*+} * SCALE))
+    convert "$OUT/$1.png" -crop "${crop_w}x$crop_h+$x+$y" +repage \
+        -format %c histogram:info:- |
+        awk -v colours="$OVERLAY_COLOURS" -v area="$((SCALE * SCALE))" '
+            BEGIN { n = split(colours, c, " "); for (i = 1; i <= n; i++) wanted[c[i]] = 1 }
+            { for (i = 1; i <= NF; i++) if ($i in wanted) count += $1 + 0 }
+            END { printf "%d\n", count / area }'
 }
 
-# wait_paused NAME: captures as NAME until "PAUSED" is over the picture.
-wait_paused() {
+# A box of one line in the middle ("PAUSED", the sound level) has some
+# 1,200 of those frame pixels there, the question's three lines some 8,900
+# (11,600 with the sound level under them), the result card, over nearly
+# the whole frame, some 31,000; a race has none.
+OVERLAY_SHOWN=600
+OVERLAY_LINES=5000
+OVERLAY_CARD=20000
+
+# wait_overlay NAME LEAST WHAT: captures as NAME until more than LEAST
+# frame pixels of the overlay (overlay_pixels) are over the picture; fails
+# saying WHAT did not show.
+wait_overlay() {
     for _ in $(seq 50); do
         capture "$1"
-        if [ "$(white_in_middle "$1")" -gt 100 ]; then return 0; fi
+        if [ "$(overlay_pixels "$1")" -gt "$2" ]; then return 0; fi
         sleep 0.2
     done
-    fail "$2 did not pause the game (see $OUT/$1.png)"
+    fail "$3 (see $OUT/$1.png)"
+}
+
+# wait_paused NAME WHAT: captures as NAME until a box ("PAUSED") is over
+# the middle of the picture; fails saying WHAT did not pause the game.
+wait_paused() {
+    wait_overlay "$1" "$OVERLAY_SHOWN" "$2 did not pause the game"
 }
 
 # wait_resumed NAME WHAT: captures as NAME until the overlay ("PAUSED", the
@@ -329,10 +378,10 @@ wait_resumed() {
     local different=0
     for _ in $(seq 50); do
         capture "$1"
-        if [ "$(white_in_middle "$1")" -lt 100 ]; then break; fi
+        if [ "$(overlay_pixels "$1")" = 0 ]; then break; fi
         sleep 0.2
     done
-    [ "$(white_in_middle "$1")" -lt 100 ] || fail "$2: the overlay stayed over the picture (see $OUT/$1.png)"
+    [ "$(overlay_pixels "$1")" = 0 ] || fail "$2: the overlay stayed over the picture (see $OUT/$1.png)"
     for _ in $(seq 30); do
         sleep 0.2
         capture "$1-later"
@@ -342,27 +391,17 @@ wait_resumed() {
     fail "$2: the race did not go on (see $OUT/$1-later.png)"
 }
 
-# white_pixels NAME: how many pure white pixels the frame of capture NAME
-# has (the race picture has none; the overlay's text is white).
-white_pixels() {
-    frame_layout "$1"
-    convert "$OUT/$1.png" -crop "$((320 * SCALE))x$((240 * SCALE))+$FRAME_X+$FRAME_Y" +repage "$OUT/whole-frame.png"
-    local different
-    different="$(compare -metric AE "$OUT/whole-frame.png" -size "$((320 * SCALE))x$((240 * SCALE))" xc:white null: 2>&1 || true)"
-    awk -v d="$different" -v t="$((320 * 240 * SCALE * SCALE))" 'BEGIN { printf "%d\n", t - d }'
+# wait_lines NAME WHAT: until a box of several lines is over the middle of
+# the picture (far larger than "PAUSED" or the sound level): the question
+# before the race ends, or the result card.
+wait_lines() {
+    wait_overlay "$1" "$OVERLAY_LINES" "$2"
 }
 
-# wait_lines NAME WHAT: captures as NAME until lines of white text are over
-# the picture (far more than "PAUSED" or the sound level has): the question
-# before the race ends, or the result card; fails saying WHAT did not show.
-wait_lines() {
-    for _ in $(seq 50); do
-        capture "$1"
-        frame_layout "$1"
-        if [ "$(white_pixels "$1")" -gt $((1400 * SCALE * SCALE)) ]; then return 0; fi
-        sleep 0.2
-    done
-    fail "$2 (see $OUT/$1.png)"
+# wait_card NAME WHAT: until the result card is shown (far larger than the
+# question, which it follows).
+wait_card() {
+    wait_overlay "$1" "$OVERLAY_CARD" "$2"
 }
 
 # wait_asking NAME WHAT: until the question before the race ends is shown.
@@ -373,7 +412,7 @@ wait_asking() {
 # quit_from_card: once the race has ended, its result card shows, and
 # Escape on it quits.
 quit_from_card() {
-    wait_lines result-card "no result card after the race"
+    wait_card result-card "no result card after the race"
     xdotool key Escape
 }
 

@@ -128,4 +128,68 @@ TEST(ResultCard, EveryLineFitsAtTheLargestFigures) {
     }
 }
 
+// The window hosts' card: each figure beside the record it is held against,
+// only what beat it marked; the first race has no records to beat and
+// says so.
+TEST(ResultCard, BesideTheRecordsOnlyWhatWasBeatenIsMarked) {
+    struct Case {
+        const char* name;
+        RaceResult result;
+        RaceRecords before;
+        std::vector<std::string> lines;
+        std::vector<bool> beaten;
+    };
+    const Case cases[] = {
+        {"the first race",
+         Race(64461, 0, 0, 0, 33, 33),
+         kNoRecords,
+         {"FIRST RACE: NO RECORDS YET", "TIME     1:04.461", "LAPS     0", "BEST LAP NONE", "BEST POS 33RD",
+          "LAST POS 33RD"},
+         {false, false, false, false, false, false}},
+        {"laps and the best place beaten",
+         Race(200000, 3, 2, 61000, 12, 14),
+         RaceRecords{2, 60500, 20, 10},
+         {"         RACE     RECORD", "TIME     3:20.000", "LAPS     3        2", "BEST LAP 1:01.000 1:00.500",
+          "BEST POS 12TH     20TH", "LAST POS 14TH     10TH"},
+         {false, false, true, false, true, false}},
+        {"records with no lap yet",
+         Race(90000, 1, 1, 62345, 30, 31),
+         RaceRecords{0, 0, 31, 32},
+         {"         RACE     RECORD", "TIME     1:30.000", "LAPS     1        0", "BEST LAP 1:02.345 NONE",
+          "BEST POS 30TH     31ST", "LAST POS 31ST     32ND"},
+         {false, false, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        std::vector<bool> beaten;
+        for (const CardLine& line : RecordsCardLines(c.result, c.before)) {
+            EXPECT_LE(line.text.size(), kCardLineLength) << c.name << ": " << line.text;
+            lines.push_back(line.text);
+            beaten.push_back(line.beaten);
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(beaten, c.beaten) << c.name;
+    }
+}
+
+// A watched race is held against no record: its figures alone, no heading,
+// nothing marked.
+TEST(ResultCard, AWatchedRaceShowsItsFiguresAlone) {
+    std::vector<std::string> lines;
+    for (const CardLine& line : FiguresCardLines(Race(200000, 3, 2, 61000, 12, 14))) {
+        EXPECT_FALSE(line.beaten) << line.text;
+        lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"TIME     3:20.000", "LAPS     3", "BEST LAP 1:01.000", "BEST POS 12TH",
+                                               "LAST POS 14TH"}));
+}
+
+TEST(ResultCard, TheTitleShowsTheRecordsWhenThereAreAny) {
+    EXPECT_TRUE(TitleRecordsLines(kNoRecords).empty());
+    EXPECT_EQ(TitleRecordsLines(RaceRecords{3, 61000, 12, 14}),
+              (std::vector<std::string>{"YOUR RECORDS  BEST LAP 1:01.000", "MOST LAPS 3  BEST POS 12TH"}));
+    EXPECT_EQ(TitleRecordsLines(RaceRecords{0, 0, 33, 33}),
+              (std::vector<std::string>{"YOUR RECORDS  BEST LAP NONE", "MOST LAPS 0  BEST POS 33RD"}));
+}
+
 }  // namespace

@@ -151,10 +151,16 @@ async function waitForOverlay(page, pattern) {
                                pattern.source, pattern.flags);
 }
 
-// The result card's lines in the end notice, each figure that beat its
-// record marked.
-const kCardLines = [/^TIME +\d+:\d\d\.\d\d\d$/, /^LAPS +\d+( RECORD)?$/, /^BEST LAP +(NONE|\d+:\d\d\.\d\d\d)( RECORD)?$/,
-                    /^BEST POS +\d+(ST|ND|RD|TH)( RECORD)?$/, /^FINAL POS +\d+(ST|ND|RD|TH)( RECORD)?$/];
+// The result card's lines in the end notice: each figure beside the record
+// it is held against, each that beat it marked; the first race says it has
+// no records instead.
+const kTime = '\\d+:\\d\\d\\.\\d\\d\\d';
+const kPlace = '\\d+(ST|ND|RD|TH)';
+const kCardLines = [/^(FIRST RACE: NO RECORDS YET| +RACE +RECORD)$/, new RegExp(`^TIME +${kTime}$`),
+                    /^LAPS +\d+( +\d+)?(  NEW RECORD)?$/,
+                    new RegExp(`^BEST LAP +(NONE|${kTime})( +(NONE|${kTime}))?(  NEW RECORD)?$`),
+                    new RegExp(`^BEST POS +${kPlace}( +(NONE|${kPlace}))?(  NEW RECORD)?$`),
+                    new RegExp(`^LAST POS +${kPlace}( +(NONE|${kPlace}))?(  NEW RECORD)?$`)];
 async function endNoticeResult(page) {
     await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
     const shown = await page.evaluate(() => ({
@@ -479,20 +485,23 @@ test('the records are kept for the next visit, which shows whether it beat them'
     const page = await context.newPage();
     await page.setViewport({ width: 960, height: 720 });
     await page.goto(server.url);
-    // The first race beats every record there is none of yet: the places.
+    // The first race has no records to beat, and says so; its figures are
+    // kept as the records.
     const first = await raceAndEnd(page, 4000);
     t.diagnostic(first.join(' | '));
-    assert.match(first[3], / RECORD$/);
-    assert.match(first[4], / RECORD$/);
+    assert.equal(first[0], 'FIRST RACE: NO RECORDS YET');
+    for (const line of first) assert.doesNotMatch(line, /NEW RECORD/);
     const kept = await page.evaluate(() => localStorage.getItem('kelvarin.records'));
-    const bestPosition = Number(first[3].match(/(\d+)(ST|ND|RD|TH)/)[1]);
+    const bestPosition = Number(first[4].match(/(\d+)(ST|ND|RD|TH)/)[1]);
     assert.match(kept, new RegExp(`^best_position = ${bestPosition}$`, 'm'));
 
     // A second visit's race, ended at its start, beats none of them.
     await page.reload();
     const second = await raceAndEnd(page, 0);
     t.diagnostic(second.join(' | '));
-    for (const line of second) assert.doesNotMatch(line, /RECORD/);
+    assert.match(second[0], / +RACE +RECORD$/);
+    assert.match(second[4], new RegExp(` ${bestPosition}(ST|ND|RD|TH)$`), 'the record held against');
+    for (const line of second) assert.doesNotMatch(line, /NEW RECORD/);
     assert.equal(await page.evaluate(() => localStorage.getItem('kelvarin.records')), kept);
     await context.close();
 });
