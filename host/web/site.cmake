@@ -2,7 +2,8 @@
 #   -DSOURCE_DIR=host/web -DSITE_DIR=<site> -DICON_DIR=<the drawn icons>
 # SITE_DIR already holds kelvarin.js and kelvarin.wasm. The page's files
 # are copied in (the scripts without their comment lines), page.js told the
-# size of kelvarin.wasm (for its loading bar), the icons put beside them,
+# size of kelvarin.wasm (for its loading bar), the icons put beside them
+# (the smallest in the page itself),
 # the service worker told the site's files and a version drawn from their
 # contents; then every file that compresses is kept gzipped beside itself
 # (NAME.gz), for servers that send it as it is.
@@ -17,9 +18,7 @@ function(copy_script source target)
   file(REMOVE ${target}.new)
 endfunction()
 
-foreach(name index.html manifest.webmanifest)
-  file(COPY_FILE ${SOURCE_DIR}/${name} ${SITE_DIR}/${name} ONLY_IF_DIFFERENT)
-endforeach()
+file(COPY_FILE ${SOURCE_DIR}/manifest.webmanifest ${SITE_DIR}/manifest.webmanifest ONLY_IF_DIFFERENT)
 copy_script(${SOURCE_DIR}/sound_worklet.js ${SITE_DIR}/sound_worklet.js)
 copy_script(${SOURCE_DIR}/replays.js ${SITE_DIR}/replays.js)
 # The icons as zopflipng packs them, pixel for pixel the same and a tenth
@@ -30,6 +29,16 @@ foreach(size 48 192 512)
       OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
+
+# The page carries its 48 px icon in itself (a data: address), so that the
+# first visit fetches no icon: a browser asks for a page's icon on its own,
+# twice in headless Chromium.
+execute_process(COMMAND base64 -w 0 ${SITE_DIR}/icon-48.png OUTPUT_VARIABLE icon COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${SOURCE_DIR}/index.html page)
+string(REPLACE "href=\"icon-48.png\"" "href=\"data:image/png;base64,${icon}\"" page "${page}")
+file(WRITE ${SITE_DIR}/index.html.new "${page}")
+file(COPY_FILE ${SITE_DIR}/index.html.new ${SITE_DIR}/index.html ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE_DIR}/index.html.new)
 
 file(SIZE ${SITE_DIR}/kelvarin.wasm WASM_BYTES)
 configure_file(${SOURCE_DIR}/page.js ${SITE_DIR}/page.configured.js @ONLY)
