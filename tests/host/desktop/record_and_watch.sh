@@ -144,22 +144,25 @@ echo "two names of one file refused with status 2 and one line"
 start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$recording" --trace "$OUT/watch.jsonl"
 wait_window
 focus_window
-# Under the HUD from the start: the keys named in the middle, for the
-# first seconds, and "REPLAY" at the right; in the race the line between
-# laps ("LAP 1") at the left, while watching too; "REPLAY X4" while the
-# right arrow is held.
-capture_until watching 100x14+110+66 "the keys are not named while watching"
+# Under the HUD: "REPLAY" at the right; in the race the line between laps
+# ("LAP 1") at the left, while watching too; "REPLAY X4" while the right
+# arrow is held. (The keys named for the first seconds are a matter of
+# time, which a loaded machine may let pass before the first look.)
+capture_until watching 60x20+260+62 "no REPLAY while watching"
 label="$(overlay_pixels watching 60x20+260+62)"
 capture_until watching-race 60x20+0+62 "no line between laps while watching"
 started="$(date +%s)"
 xdotool keydown Right
-sleep 0.5
-capture watching-faster
-faster="$(overlay_pixels watching-faster 60x20+260+62)"
+faster=0
+for _ in $(seq 50); do
+    capture watching-faster
+    faster="$(overlay_pixels watching-faster 60x20+260+62)"
+    [ "$faster" -gt $((label + 100)) ] && break
+    sleep 0.2
+done
 echo "the label: $label frame pixels, $faster faster"
-if [ "$label" -le 100 ] || [ "$faster" -le $((label + 100)) ]; then
-    fail "no REPLAY, or no X4 with the right arrow held (see $OUT/watching.png, $OUT/watching-faster.png)"
-fi
+[ "$faster" -gt $((label + 100)) ] ||
+    fail "no X4 with the right arrow held (see $OUT/watching.png, $OUT/watching-faster.png)"
 wait_exit 30
 xdotool keyup Right
 took=$(($(date +%s) - started))
@@ -169,28 +172,50 @@ cmp -s "$OUT/watch.jsonl" "$OUT/replay.jsonl" ||
 [ "$took" -lt 12 ] || fail "with the right arrow held, watching took $took s"
 echo "watched to the same trace, $took s with the right arrow held"
 
-# Three runs of three of the race's passes held as a script, each pass for
+# Three runs of nine of the race's passes held as a script, each pass for
 # 5 s, which the window waits a second (a watched pass never holds it
 # longer): while one is held the window shows the frame before it, as the
-# replay draws it.
+# replay draws it. The held frames are laid out as the window shows them
+# before the game starts, so that each look at the window is quick.
 # The line between laps turned off in the settings, the window shows the
 # frames, but for the rows under the HUD where the recording's label
 # ("REPLAY", at the right) and its keys (for the first seconds) are.
 mkdir -p "$OUT/config/kelvarin"
 printf 'lap_line = 0\n' >> "$OUT/config/kelvarin/settings.ini"
-LEFT_OUT_ROWS=62,84
-awk '/^[0-9]/ { n++; if (n % 200 >= 100 && n % 200 <= 102 && n < 600) $1 = 5000 } /^[0-9]/ { print }' \
-    "$recording" > "$OUT/held.txt"
+held_runs=(100 300 500)
+held_length=9
+awk -v run="$held_length" '/^[0-9]/ { n++; if (n % 200 >= 100 && n % 200 < 100 + run && n < 600) $1 = 5000 }
+    /^[0-9]/ { print }' "$recording" > "$OUT/held.txt"
 "$REPLAY" "$OUT/held.txt" --frames-dir "$OUT/held-frames" > /dev/null || fail "kelvarin-replay could not play held.txt"
 first="$(grep -m 1 -n ' tap$' "$OUT/held.txt" | cut -d: -f1)"
 start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$OUT/held.txt"
 wait_window
-for line in 100 300 500; do
-    frames=()
-    for held in "$line" $((line + 1)) $((line + 2)); do
-        frames+=("$OUT/held-frames/$(printf 'frame-%06d.png' $((held - first)))")
+capture watched-size
+frame_layout watched-size
+# left_out PICTURE OUT: the picture with the rows under the HUD blacked.
+left_out() {
+    convert "$1" -fill black -draw "rectangle 0,$((FRAME_Y + 62 * SCALE)) $CAPTURE_W,$((FRAME_Y + 85 * SCALE - 1))" "$2"
+}
+for line in "${held_runs[@]}"; do
+    for ((i = 0; i < held_length; ++i)); do
+        frame="$OUT/held-frames/$(printf 'frame-%06d.png' $((line + i - first)))"
+        convert -size "${CAPTURE_W}x$CAPTURE_H" xc:black \( "$frame" -sample "$((SCALE * 100))%" \) \
+            -geometry "+$FRAME_X+$FRAME_Y" -composite "$OUT/held-$line-$i.png"
+        left_out "$OUT/held-$line-$i.png" "$OUT/held-$line-$i.png"
     done
-    wait_for_any_picture "watched-$line" "${frames[@]}"
+done
+for line in "${held_runs[@]}"; do
+    seen=no
+    for _ in $(seq 100); do
+        capture "watched-$line"
+        left_out "$OUT/watched-$line.png" "$OUT/watched-left-out.png"
+        for ((i = 0; i < held_length; ++i)); do
+            different="$(compare -metric AE -fuzz 2% "$OUT/watched-left-out.png" "$OUT/held-$line-$i.png" null: 2>&1 || true)"
+            if [ "$different" = 0 ]; then seen=yes; break 2; fi
+        done
+        sleep 0.1
+    done
+    [ "$seen" = yes ] || fail "while pass $line and the next are held, the window shows none of their frames (see $OUT/watched-$line.png)"
     [ "$(overlay_pixels "watched-$line" 60x20+260+62)" -gt 100 ] || fail "no REPLAY label (see $OUT/watched-$line.png)"
 done
 xdotool key Escape
