@@ -160,6 +160,9 @@ bool ReadRecordingComment(const std::string& comment, const std::vector<ScriptPa
     if (key == "end") return ReadEnd(words, script, state, error);
     std::string value;
     std::getline(words >> std::ws, value);
+    // A value ends at its last letter: spaces, tabs and carriage returns
+    // after it (a file that passed through another system) are not in it.
+    value.erase(value.find_last_not_of(" \t\r") + 1);
     if (key == "program") header.program = value;
     if (key == "host") header.host = value;
     if (key == "date") header.date = value;
