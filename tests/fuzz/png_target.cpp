@@ -6,6 +6,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,20 +24,23 @@ namespace {
 // does not, so they are left out.
 constexpr uint64_t kMaxPixels = 1u << 22;
 
-uint64_t HeaderPixels(const uint8_t* data, size_t size) {
-    if (size < 24) return 0;
-    uint64_t width = 0;
-    uint64_t height = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        width = width << 8 | data[16 + i];
-        height = height << 8 | data[20 + i];
-    }
-    return width > kMaxPictureSide || height > kMaxPictureSide ? 0 : width * height;
-}
-
 uint32_t BigEndian(const uint8_t* bytes) {
     return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
            static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+// The most pixels an IHDR chunk of the input promises, wherever it stands:
+// once the fuzzer has moved the chunks about, the one libpng reads need
+// not be the first.
+uint64_t HeaderPixels(const uint8_t* data, size_t size) {
+    uint64_t most = 0;
+    for (size_t at = 0; at + 12 <= size; ++at) {
+        if (std::memcmp(data + at, "IHDR", 4) != 0) continue;
+        const uint64_t width = BigEndian(data + at + 4);
+        const uint64_t height = BigEndian(data + at + 8);
+        if (width <= kMaxPictureSide && height <= kMaxPictureSide) most = std::max(most, width * height);
+    }
+    return most;
 }
 
 // The bytes, each whole chunk after the signature with the CRC of its type

@@ -168,6 +168,10 @@ const InputCase kInputCases[] = {
     {"EncodeEmpty", "encode empty.png out.pic", "", "kelvarin-pic: empty.png: not a PNG picture\n"},
     {"EncodeCutInTheHeader", "encode head.png out.pic", "", "kelvarin-pic: head.png: the PNG is cut short\n"},
     {"EncodeCutInThePixels", "encode cut.png out.pic", "", "kelvarin-pic: cut.png: the PNG is cut short\n"},
+    // A chunk that says it is 1.6 GB long in a file of a few bytes is
+    // refused by its length, before libpng would allocate it.
+    {"EncodeChunkLongerThanTheFile", "encode long.png out.pic", "ulimit -v 300000",
+     "kelvarin-pic: long.png: the PNG is cut short\n"},
     {"EncodeDamaged", "encode damaged.png out.pic", "",
      "kelvarin-pic: damaged.png: damaged PNG data (IHDR: CRC error)\n"},
     {"EncodeMissing", "encode missing.png out.pic", "",
@@ -194,6 +198,8 @@ TEST_P(PicInputTest, FailsWithOneLineAndStatusOne) {
     std::string png = ReadText(dir / "in.png");
     std::ofstream(dir / "head.png") << png.substr(0, 20);
     std::ofstream(dir / "cut.png") << png.substr(0, png.size() / 2);
+    // The signature and IHDR, then a text chunk of 0x60600000 bytes.
+    std::ofstream(dir / "long.png") << png.substr(0, 33) << std::string("\x60\x60\x00\x00zTXt\0\0\0\0", 12);
     png[20] = static_cast<char>(png[20] ^ 1);  // in the picture's width: IHDR's CRC no longer holds
     std::ofstream(dir / "damaged.png") << png;
     WriteBytes(dir / "large.pic", PlainPicture(8192, 8192));

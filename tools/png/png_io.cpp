@@ -65,6 +65,24 @@ bool Write(const std::string& path, uint32_t width, uint32_t height, uint32_t fo
     return CommitOutputFile(file, error);
 }
 
+// Whether every chunk up to IEND lies within the file. libpng takes a
+// chunk's length as it is written and allocates that much before it reads
+// the chunk, so a 50-byte file that says a text chunk is 1.6 GB long would
+// cost 1.6 GB: such a file is refused here as cut short, by its lengths
+// alone.
+bool ChunksWithinFile(const std::vector<uint8_t>& bytes) {
+    constexpr size_t kChunkFrame = 12;  // length, type, CRC
+    size_t at = kSignatureBytes;
+    while (at + kChunkFrame <= bytes.size()) {
+        const size_t length = static_cast<size_t>(bytes[at]) << 24 | static_cast<size_t>(bytes[at + 1]) << 16 |
+                              static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length > bytes.size() - at - kChunkFrame) return false;
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
+        at += kChunkFrame + length;
+    }
+    return true;  // cut short: libpng says so
+}
+
 }  // namespace
 
 bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
@@ -72,6 +90,10 @@ bool ReadPng(const std::string& path, PngPixels& pixels, std::string& error) {
     if (!ReadInputFile(path, SIZE_MAX, "file", bytes, error)) return false;
     if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0) {
         error = path + ": not a PNG picture";
+        return false;
+    }
+    if (!ChunksWithinFile(bytes)) {
+        error = path + ": the PNG is cut short";
         return false;
     }
     png_image image;
