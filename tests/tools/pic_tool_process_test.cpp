@@ -198,8 +198,9 @@ TEST_P(PicInputTest, FailsWithOneLineAndStatusOne) {
     std::string png = ReadText(dir / "in.png");
     std::ofstream(dir / "head.png") << png.substr(0, 20);
     std::ofstream(dir / "cut.png") << png.substr(0, png.size() / 2);
-    // The signature and IHDR, then a text chunk of 0x60600000 bytes.
-    std::ofstream(dir / "long.png") << png.substr(0, 33) << std::string("\x60\x60\x00\x00zTXt\0\0\0\0", 12);
+    // The signature and IHDR, then a text chunk of 0x60600000 bytes, of
+    // which the file holds three.
+    std::ofstream(dir / "long.png") << png.substr(0, 33) << std::string("\x60\x60\x00\x00zTXt\0\0\0", 11);
     png[20] = static_cast<char>(png[20] ^ 1);  // in the picture's width: IHDR's CRC no longer holds
     std::ofstream(dir / "damaged.png") << png;
     WriteBytes(dir / "large.pic", PlainPicture(8192, 8192));

@@ -71,16 +71,17 @@ bool Write(const std::string& path, uint32_t width, uint32_t height, uint32_t fo
 // cost 1.6 GB: such a file is refused here as cut short, by its lengths
 // alone.
 bool ChunksWithinFile(const std::vector<uint8_t>& bytes) {
+    constexpr size_t kChunkHead = 8;    // length, type
     constexpr size_t kChunkFrame = 12;  // length, type, CRC
     size_t at = kSignatureBytes;
-    while (at + kChunkFrame <= bytes.size()) {
+    while (at + kChunkHead <= bytes.size()) {
         const size_t length = static_cast<size_t>(bytes[at]) << 24 | static_cast<size_t>(bytes[at + 1]) << 16 |
                               static_cast<size_t>(bytes[at + 2]) << 8 | bytes[at + 3];
-        if (length > bytes.size() - at - kChunkFrame) return false;
+        if (bytes.size() - at < kChunkFrame || length > bytes.size() - at - kChunkFrame) return false;
         if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return true;
         at += kChunkFrame + length;
     }
-    return true;  // cut short: libpng says so
+    return true;  // cut short in a chunk's head: libpng says so, allocating nothing
 }
 
 }  // namespace
