@@ -31,6 +31,10 @@ int32_t LapsOfPosition(uint32_t position) {
     return distance < 0 ? 0 : static_cast<int32_t>(static_cast<uint32_t>(distance) / LapLength);
 }
 
+}  // namespace
+
+void StartRaceResult(RaceResult& result) { result = RaceResult{}; }
+
 void CompleteLap(RaceResult& result) {
     const uint32_t lapMs = result.raceMs - result.lapStartMs;
     if (result.laps < kKeptLapTimes) result.lapMs[result.laps] = lapMs;
@@ -42,10 +46,6 @@ void CompleteLap(RaceResult& result) {
     }
     result.lapStartMs = result.raceMs;
 }
-
-}  // namespace
-
-void StartRaceResult(RaceResult& result) { result = RaceResult{}; }
 
 void NoteRaceFrame(RaceResult& result) {
     if (globals.titleMode || !globals.raceClockStarted) return;

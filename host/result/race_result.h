@@ -28,6 +28,10 @@ struct RaceResult {
 // Ready for a new race: nothing noted.
 void StartRaceResult(RaceResult& result);
 
+// A lap completed at the race time noted: its time kept, the best lap
+// found. NoteRaceFrame calls it for each lap the car has reached.
+void CompleteLap(RaceResult& result);
+
 // Notes the game's state after a race frame. Nothing on the title or before
 // the race's first frame. Calling it again on the same state changes
 // nothing, so a host may call it once a pass at any point after the race

@@ -16,14 +16,7 @@ RaceResult Race(const std::vector<uint32_t>& laps, uint32_t sinceLastLap) {
     result.raced = true;
     for (const uint32_t lapMs : laps) {
         result.raceMs += lapMs;
-        if (result.laps < kKeptLapTimes) result.lapMs[result.laps] = lapMs;
-        result.lastLapMs = lapMs;
-        ++result.laps;
-        if (result.bestLap == 0 || lapMs < result.bestLapMs) {
-            result.bestLap = result.laps;
-            result.bestLapMs = lapMs;
-        }
-        result.lapStartMs = result.raceMs;
+        CompleteLap(result);
     }
     result.raceMs += sinceLastLap;
     return result;
