@@ -4,7 +4,8 @@
 // its race four times as fast and unheard up to its best lap and the lap
 // itself heard; the game's title links to the board, and its end notice
 // sends the race under the player's name, asked once and kept: a race the
-// board refuses says why, one it takes gets its rank.
+// board refuses says why, one it takes gets its rank; a site served apart
+// from the board, built with its address, sends to it across origins.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -15,6 +16,7 @@ import test from 'node:test';
 import { recordingOf, sendRace, serveBoard } from './support/board_server.mjs';
 import { launchChromium } from './support/chromium.mjs';
 import { clickPicture, passCount } from './support/page.mjs';
+import { serveFolder } from './support/site_server.mjs';
 
 const root = path.resolve(import.meta.dirname, '../../..');
 const site = process.env.KELVARIN_SITE;
@@ -25,8 +27,11 @@ const kLapWait = { timeout: 180000, polling: 50 };
 // Whole laps are this long in the car's distance (docs/replay.md, laps).
 const kLapLength = 55000;
 
+// A build without the board's libraries has no board to test.
+const skip = fs.existsSync(process.env.KELVARIN_BOARD) ? false : 'kelvarin-board is not built';
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelvarin-web-board-'));
 let board = null;
+let apart = null;  // the site served apart from the board
 let browser = null;
 // The entries the board starts with: Bo's two laps (the second the best)
 // and Cy's one.
@@ -34,7 +39,18 @@ const twoLaps = { script: path.join(root, 'tests/track/two_laps.txt'), recording
 const oneLap = { script: path.join(root, 'tests/track/full_lap.txt'), recording: null, answer: null };
 
 test.before(async () => {
-    board = await serveBoard(site, work);
+    if (skip) return;
+    // The site apart: a copy of it as a build with KELVARIN_BOARD_ADDRESS
+    // makes it, that address written into board_client.js (its gzipped copy
+    // left out), its origin the one the board lets call it.
+    const apartSite = path.join(work, 'apart-site');
+    fs.cpSync(site, apartSite, { recursive: true });
+    apart = await serveFolder(apartSite);
+    board = await serveBoard(site, work, ['--allow-origin', apart.url.replace(/\/$/, '')]);
+    const client = path.join(apartSite, 'board_client.js');
+    fs.writeFileSync(client, fs.readFileSync(client, 'utf8').replace('const kBuiltAddress = \'\'',
+                                                                     `const kBuiltAddress = '${board.url}'`));
+    fs.rmSync(client + '.gz');
     browser = await launchChromium(fs.mkdtempSync(path.join(work, 'profile-')));
     for (const [race, name] of [[twoLaps, 'Bo'], [oneLap, 'Cy']]) {
         race.recording = recordingOf(race.script);
@@ -46,6 +62,7 @@ test.before(async () => {
 test.after(async () => {
     if (browser) await browser.close();
     if (board) board.close();
+    if (apart) apart.close();
     fs.rmSync(work, { recursive: true, force: true });
 });
 
@@ -87,7 +104,7 @@ function firstLapPass(script) {
     assert.fail(`${script} completes no lap`);
 }
 
-test('the board\'s page shows its entries, best lap first, each to watch in the game', async () => {
+test('the board\'s page shows its entries, best lap first, each to watch in the game', { skip }, async () => {
     const page = await newPage();
     await page.goto(board.url + 'board/');
     await page.waitForFunction(() => document.querySelectorAll('#entries a').length === 4, kWait);
@@ -106,7 +123,7 @@ test('the board\'s page shows its entries, best lap first, each to watch in the 
 });
 
 test('an entry watched from the table runs four times as fast and unheard up to its best lap, then is heard',
-     async (t) => {
+     { skip }, async (t) => {
     const page = await newPage();
     await page.goto(board.url + 'board/');
     await page.waitForFunction(() => document.querySelectorAll('#entries a').length === 4, kWait);
@@ -172,7 +189,7 @@ function boardAnswerOf(page) {
 }
 
 test('the end notice sends the race under the name asked once: refused, it says why; taken, its rank',
-     async (t) => {
+     { skip }, async (t) => {
     const page = await openGame('');
     await page.waitForFunction(() => window.kelvarinPage.board !== null, kWait);
     const title = await page.evaluate(() => ({
@@ -226,6 +243,23 @@ test('the end notice sends the race under the name asked once: refused, it says 
     assert.equal(taken.refused, false);
     const table = await (await fetch(board.url + 'api/board')).json();
     assert.deepEqual(table.entries.map((entry) => entry.name), ['Bo', 'Cy', 'Ana']);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test('a site served apart from the board, built with its address, links to it and sends to it', { skip }, async () => {
+    const page = await newPage();
+    await page.goto(apart.url);
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0 && window.kelvarinPage.board !== null, kWait);
+    assert.equal(await page.evaluate(() => document.getElementById('board-link').href), board.url + 'board/');
+    // Another origin keeps its own name: asked again.
+    await raceBriefly(page);
+    await page.click('#send-board');
+    await page.waitForFunction(() => !document.getElementById('board-name-form').hidden, kWait);
+    await page.type('#board-name', 'Di');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.kelvarinPage.boardAnswer !== null, kWait);
+    assert.equal((await boardAnswerOf(page)).seen.result, 'no_lap');
     assert.deepEqual(page.errors, []);
     await page.close();
 });

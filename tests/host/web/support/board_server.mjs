@@ -7,9 +7,10 @@ import { execFileSync, spawn } from 'node:child_process';
 import path from 'node:path';
 import readline from 'node:readline';
 
-export async function serveBoard(site, folder) {
+// `more`: further options of serve (--allow-origin ORIGIN).
+export async function serveBoard(site, folder, more = []) {
     const args = ['serve', '--listen', '127.0.0.1:0', '--database', path.join(folder, 'board.sqlite'), '--site', site,
-                  '--page', process.env.KELVARIN_BOARD_PAGE];
+                  '--page', process.env.KELVARIN_BOARD_PAGE, ...more];
     const server = spawn(process.env.KELVARIN_BOARD, args, { stdio: ['ignore', 'ignore', 'pipe'] });
     // Its log, a line per request, read all along so that it never blocks.
     const lines = readline.createInterface({ input: server.stderr });
