@@ -33,11 +33,12 @@ window.kelvarinBoard = (function () {
 
         // The address of the board's table when a board answers there, or
         // null (none, or out of reach: the page plays as it does alone).
+        // Asked without a body, so that the first visit stays small.
         async find() {
             try {
-                const answer = await fetch(base + 'api/board?count=1');
-                if (!answer.ok) return null;
-                return Array.isArray((await answer.json()).entries) ? base + 'board/' : null;
+                const answer = await fetch(base + 'api/board', { method: 'HEAD' });
+                const json = (answer.headers.get('Content-Type') || '').startsWith('application/json');
+                return answer.ok && json ? base + 'board/' : null;
             } catch (error) {
                 return null;
             }
