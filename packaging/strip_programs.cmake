@@ -1,7 +1,8 @@
 # Run by CPack on the staged files, before it packs them: each program loses
 # its symbols and the sections only the build used (.comment, .note), as
 # Debian strips the programs it packages.
-file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*/games/*")
+file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*/games/*"
+  "${CPACK_TEMPORARY_DIRECTORY}/*/bin/*")
 if(NOT programs)
   message(FATAL_ERROR "no program found to strip under ${CPACK_TEMPORARY_DIRECTORY}")
 endif()

@@ -16,8 +16,10 @@
 #include "host/web/display.h"
 #include "host/web/gamepads.h"
 #include "host/web/overlay.h"
+#include "host/web/result_notice.h"
 #include "host/web/stored_level.h"
 #include "host/web/timing.h"
+#include "host/web/watched_lap.h"
 #include "port/host.h"
 #include "port/key_assignment.h"
 #include "port/message_queue.h"
@@ -234,7 +236,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void WebHoldControl(int control, int down) {
 // recorded_run.h); a tap beyond the pass's one waits for the next.
 void HostPollInput() {
     LookAtQueue();
-    WatchFaster(rightArrowHeld || gamepadShoulderHeld);
+    const bool leadingUp = LeadingUpToWatchedLap(NotedRaceResult());
+    WatchFaster(leadingUp || rightArrowHeld || gamepadShoulderHeld);
     for (int32_t i = 0; i < pendingTapCount; ++i) {
         if (RunPasses().Tap()) QueueTap(pendingTaps[i].x, pendingTaps[i].y);
     }

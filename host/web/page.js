@@ -9,7 +9,10 @@
 // what the page has seen, for the tests and the curious.
 // Every race is recorded by the game: the end notice saves it or makes a
 // link of it (replays.js), and a recording chosen, dropped on the page or
-// carried by the page's address is watched in a fresh game.
+// carried by the page's address is watched in a fresh game. Where a board
+// answers (board_client.js) the title links to it, the end notice sends the
+// race to it when the player asks, and a board's link watches an entry's
+// best lap.
 'use strict';
 
 (function () {
@@ -46,6 +49,13 @@
     const shareLink = document.getElementById('share-link');
     const watchAgainButton = document.getElementById('watch-again');
     const watchFile = document.getElementById('watch-file');
+    const board = window.kelvarinBoard;
+    const boardLink = document.getElementById('board-link');
+    const noticeBoardLink = document.getElementById('notice-board');
+    const sendBoardButton = document.getElementById('send-board');
+    const boardNameForm = document.getElementById('board-name-form');
+    const boardName = document.getElementById('board-name');
+    const boardAnswer = document.getElementById('board-answer');
     // The page's address asks for the run's trace (the tests do).
     const traceWanted = new URLSearchParams(location.search).has('trace');
 
@@ -65,6 +75,11 @@
         trace: null,            // the last run's trace, when the address asks for it
         watching: null,         // the name of the recording the game plays, or null
         watchError: null,       // why the last recording could not be watched
+        // Watching a board's entry from its lap: { lap, begunAtPass, framesSentBefore }, the last two
+        // null until the lap begins (the sound frames sent before it: none, it runs unheard).
+        watchedLap: null,
+        board: null,            // the address of the board's table when a board answers, or null
+        boardAnswer: null,      // the board's answer to the race sent last: { accepted, result, text }
         sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesSent: 0,
                  framesPlayed: 0, framesQueued: 0, gain: 1, held: false },
         overlayShown: false,    // a message over the picture: the pause, the question, the sound level
@@ -249,6 +264,7 @@
             seen.sound.state = 'open';
             seen.sound.firstSecond = null;
             if (sound.node) openWorklet();
+            showBoardLink();
         },
         holdSound(held) {
             seen.sound.held = held;
@@ -277,6 +293,14 @@
         watchedPart(part) {
             if (watched === null) return null;
             return part === 0 ? watched.text : watched.name;
+        },
+        // Of a board's entry, the lap to watch; 0 for the whole recording.
+        watchedLap() {
+            return watched !== null && watched.lap ? watched.lap : 0;
+        },
+        watchedLapBegins(pass) {
+            seen.watchedLap.begunAtPass = pass;
+            seen.watchedLap.framesSentBefore = seen.sound.framesSent;
         },
         traceWanted() {
             return traceWanted;
@@ -403,6 +427,43 @@
         shareButton.textContent = 'Share link';
         shareLink.hidden = true;
         watchAgainButton.hidden = watched === null;
+        offerBoard(raced);
+    }
+
+    // The board's link on the title of a live game, when a board answers.
+    function showBoardLink() {
+        boardLink.hidden = seen.board === null || !gameRunning || watched !== null || seen.sound.state === 'open';
+    }
+
+    // The end notice's board: a link to it, and sending the race just run.
+    function offerBoard(raced) {
+        showBoardLink();
+        noticeBoardLink.hidden = seen.board === null;
+        sendBoardButton.hidden = seen.board === null || !raced;
+        sendBoardButton.disabled = false;
+        sendBoardButton.textContent = 'Send to the board';
+        boardNameForm.hidden = true;
+        boardAnswer.hidden = true;
+    }
+
+    function showBoardAnswer(text, refused) {
+        boardAnswer.textContent = text;
+        boardAnswer.classList.toggle('refused', refused);
+        boardAnswer.hidden = false;
+    }
+
+    // The race sent under the player's name; the board's answer shown. A
+    // race the board took is not offered again.
+    async function sendToBoard(name) {
+        const recording = seen.recording;
+        sendBoardButton.disabled = true;
+        sendBoardButton.textContent = 'Sending…';
+        showBoardAnswer(`The board is replaying ${name}'s race…`, false);
+        const answer = await board.send(recording, name);
+        seen.boardAnswer = answer;
+        showBoardAnswer(answer.text, !answer.accepted);
+        sendBoardButton.disabled = answer.accepted;
+        sendBoardButton.textContent = answer.accepted ? 'Sent to the board' : 'Send to the board';
     }
 
     function watchRefusedBefore(reason) {
@@ -427,6 +488,9 @@
         seen.result = null;
         seen.framesShown = 0;
         seen.starts += 1;
+        seen.watchedLap = watched !== null && watched.lap ?
+            { lap: watched.lap, begunAtPass: null, framesSentBefore: null } : null;
+        showBoardLink();
         if (typeof WebAssembly !== 'object' || !WebAssembly.instantiateStreaming) {
             loadFailed('This browser cannot run the game: it needs WebAssembly, which it lacks or has turned off.');
             return;
@@ -513,7 +577,9 @@
     const restartButton = document.getElementById('restart');
     restartButton.addEventListener('click', () => {
         // A live game: the address no longer carries a replay.
-        if (replays.linkHasReplay(location.hash)) history.replaceState(null, '', location.pathname + location.search);
+        if (replays.linkHasReplay(location.hash) || board.linkHasEntry(location.hash)) {
+            history.replaceState(null, '', location.pathname + location.search);
+        }
         start(null);
     });
 
@@ -585,10 +651,46 @@
         navigator.serviceWorker.register('service_worker.js').catch(() => {});
     }
 
-    // A replay link opens the page watching it.
+    // Sending to the board, the player's name asked the first time only.
+    sendBoardButton.addEventListener('click', () => {
+        const name = board.cleanName(board.keptName());
+        if (name !== null) {
+            sendToBoard(name);
+            return;
+        }
+        sendBoardButton.hidden = true;
+        boardNameForm.hidden = false;
+        boardName.focus();
+    });
+    boardNameForm.addEventListener('submit', (event) => {
+        event.preventDefault();
+        const name = board.cleanName(boardName.value);
+        if (name === null) {
+            showBoardAnswer('A name on the board is 1 to 16 letters, digits, spaces, - and _.', true);
+            return;
+        }
+        board.keepName(name);
+        boardNameForm.hidden = true;
+        sendBoardButton.hidden = false;
+        sendToBoard(name);
+    });
+    board.find().then((page) => {
+        seen.board = page;
+        if (page === null) return;
+        boardLink.href = page;
+        noticeBoardLink.href = page;
+        showBoardLink();
+    });
+
+    // A replay link opens the page watching it, and a board's link one of
+    // its entries.
     if (replays.linkHasReplay(location.hash)) {
         replays.fromLink(location.hash).then((recording) => start(recording)).catch((error) => {
             watchRefusedBefore(error instanceof replays.ReplayProblem ? error.message : String(error));
+        });
+    } else if (board.linkHasEntry(location.hash)) {
+        board.fromLink(location.hash).then((entry) => start(entry)).catch((error) => {
+            watchRefusedBefore(error instanceof board.BoardProblem ? error.message : String(error));
         });
     } else {
         start(null);

@@ -40,6 +40,8 @@ void NoteResultAfterPass() {
     ShowLaps(result, records);
 }
 
+const RaceResult& NotedRaceResult() { return result; }
+
 RaceRecords KeptRecords() {
     std::string kept;
     return ReadRecords(kept);

@@ -14,6 +14,9 @@
 // After each pass of the game's loop (the overlay tells the laps from it).
 void NoteResultAfterPass();
 
+// The race's result as noted after the last pass.
+const RaceResult& NotedRaceResult();
+
 // The player's records as kept in the page.
 RaceRecords KeptRecords();
 

@@ -1,8 +1,10 @@
 # Makes the site around the built game (cmake -P, from CMakeLists.txt):
 #   -DSOURCE_DIR=host/web -DSITE_DIR=<site> -DICON_DIR=<the drawn icons>
+#   -DBOARD_ADDRESS=<the board the game sends races to; empty: its own>
 # SITE_DIR already holds kelvarin.js and kelvarin.wasm. The page's files
 # are copied in (the scripts without their comment lines), page.js told the
-# size of kelvarin.wasm (for its loading bar), the icons put beside them
+# size of kelvarin.wasm (for its loading bar), board_client.js the board's
+# address, the icons put beside them
 # (the smallest in the page itself),
 # the service worker told the site's files and a version drawn from their
 # contents; then every file that compresses is kept gzipped beside itself
@@ -21,6 +23,9 @@ endfunction()
 file(COPY_FILE ${SOURCE_DIR}/manifest.webmanifest ${SITE_DIR}/manifest.webmanifest ONLY_IF_DIFFERENT)
 copy_script(${SOURCE_DIR}/sound_worklet.js ${SITE_DIR}/sound_worklet.js)
 copy_script(${SOURCE_DIR}/replays.js ${SITE_DIR}/replays.js)
+configure_file(${SOURCE_DIR}/board_client.js ${SITE_DIR}/board_client.configured.js @ONLY)
+copy_script(${SITE_DIR}/board_client.configured.js ${SITE_DIR}/board_client.js)
+file(REMOVE ${SITE_DIR}/board_client.configured.js)
 # The icons as zopflipng packs them, pixel for pixel the same and a tenth
 # smaller (the 48 px one is part of the first visit).
 foreach(size 48 192 512)
@@ -45,7 +50,7 @@ configure_file(${SOURCE_DIR}/page.js ${SITE_DIR}/page.configured.js @ONLY)
 copy_script(${SITE_DIR}/page.configured.js ${SITE_DIR}/page.js)
 file(REMOVE ${SITE_DIR}/page.configured.js)
 
-set(files index.html page.js replays.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm
+set(files index.html page.js replays.js board_client.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm
   icon-48.png icon-192.png icon-512.png)
 set(hashes "")
 set(SITE_FILES "'./'")
@@ -62,6 +67,6 @@ file(REMOVE ${SITE_DIR}/service_worker.configured.js)
 
 # zopfli's gzip streams, which any gzip reader takes, are some 5 % smaller
 # than gzip -9's (22 KB of kelvarin.wasm); they carry no name or time.
-foreach(name index.html page.js replays.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm service_worker.js)
+foreach(name index.html page.js replays.js board_client.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm service_worker.js)
   execute_process(COMMAND zopfli ${SITE_DIR}/${name} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

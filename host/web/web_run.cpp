@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/recording/recorded_run.h"
+#include "host/web/watched_lap.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ bool StartWebRun(std::string& error) {
     const int32_t textBytes = PageWatchedBytes(0);
     if (textBytes >= 0) {
         if (!StartWatchedRun(WatchedPart(0, textBytes), WatchedPart(1, PageWatchedBytes(1)), error)) return false;
+        ReadWatchedLap();
     } else {
         StartLiveRun("kelvarin " KELVARIN_VERSION, "browser", static_cast<int64_t>(std::time(nullptr)));
     }

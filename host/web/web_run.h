@@ -2,7 +2,8 @@
 // The browser's run as the game observes it (host/recording/
 // recorded_run.h): live, every race is recorded, and the page is given the
 // recording when the game ends, to save or share; when the page starts the
-// game with a recording to watch, the game plays it instead, in real time.
+// game with a recording to watch, the game plays it instead, in real time
+// (or up to the lap the page names four times as fast: watched_lap.h).
 // A page that asks for it (the tests do, with `?trace` in its address) is
 // given the run's trace too, as the replay tool writes it.
 #include <cstdint>

@@ -31,6 +31,7 @@ std::string EntryJson(const BoardEntry& entry, int32_t rank) {
         .Text("id", entry.id)
         .Text("name", entry.name)
         .Number("lap_ms", entry.lapMs)
+        .Number("best_lap", entry.bestLap)
         .Number("laps", entry.laps)
         .Text("date", UtcDateText(entry.accepted))
         .Close();
@@ -227,6 +228,7 @@ void BoardServer::SendRace(const httplib::Request& request, httplib::Response& r
         entry.id = id;
         entry.name = name;
         entry.lapMs = proof.bestLapMs;
+        entry.bestLap = proof.bestLap;
         entry.laps = proof.laps;
         entry.accepted = static_cast<int64_t>(std::time(nullptr));
     }

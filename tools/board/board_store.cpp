@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr const char* kColumns = "id, name, lap_ms, laps, accepted, ord";
+constexpr const char* kColumns = "id, name, lap_ms, laps, accepted, ord, best_lap";
 
 BoardEntry EntryOf(const DatabaseRow& row) {
     BoardEntry entry;
@@ -12,6 +12,7 @@ BoardEntry EntryOf(const DatabaseRow& row) {
     entry.laps = static_cast<int32_t>(std::stol(row.at(3)));
     entry.accepted = std::stoll(row.at(4));
     entry.order = std::stoll(row.at(5));
+    entry.bestLap = static_cast<int32_t>(std::stol(row.at(6)));
     return entry;
 }
 
@@ -20,7 +21,8 @@ BoardEntry EntryOf(const DatabaseRow& row) {
 BoardStore::BoardStore(std::unique_ptr<Database> database) : database_(std::move(database)) {
     database_->Run(
         "CREATE TABLE IF NOT EXISTS races (id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE, lap_ms BIGINT NOT NULL,"
-        " laps BIGINT NOT NULL, accepted BIGINT NOT NULL, ord BIGINT NOT NULL, recording TEXT NOT NULL)",
+        " laps BIGINT NOT NULL, accepted BIGINT NOT NULL, ord BIGINT NOT NULL, best_lap BIGINT NOT NULL,"
+        " recording TEXT NOT NULL)",
         {});
     database_->Run("CREATE INDEX IF NOT EXISTS races_by_lap ON races (lap_ms, ord)", {});
 }
@@ -51,9 +53,10 @@ OfferOutcome BoardStore::OfferInTransaction(BoardEntry& entry, const std::string
         outcome.replacedLapMs = current->lapMs;
     }
     entry.order = std::stoll(database_->Run("SELECT COALESCE(MAX(ord), 0) + 1 FROM races", {}).at(0).at(0));
-    database_->Run("INSERT INTO races (" + std::string(kColumns) + ", recording) VALUES ($1, $2, $3, $4, $5, $6, $7)",
-                   {entry.id, entry.name, std::to_string(entry.lapMs), std::to_string(entry.laps),
-                    std::to_string(entry.accepted), std::to_string(entry.order), recording});
+    database_->Run(
+        "INSERT INTO races (" + std::string(kColumns) + ", recording) VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
+        {entry.id, entry.name, std::to_string(entry.lapMs), std::to_string(entry.laps), std::to_string(entry.accepted),
+         std::to_string(entry.order), std::to_string(entry.bestLap), recording});
     outcome.standing = entry;
     return outcome;
 }

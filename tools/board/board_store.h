@@ -17,6 +17,7 @@ struct BoardEntry {
     std::string id;  // the recording's hash
     std::string name;
     uint32_t lapMs = 0;
+    int32_t bestLap = 0;  // which lap it is, from 1 (where a watch of the race slows down)
     int32_t laps = 0;
     int64_t accepted = 0;  // when the board took it, in seconds since 1970 (UTC)
     int64_t order = 0;     // taken after every entry with a smaller order

@@ -69,12 +69,15 @@ RaceProof FromSummary(const std::string& summary) {
     if (!SummaryFigure(summary, "laps", laps)) {
         return Refused(ProofVerdict::ReplayFailed, "the replay gave no result");
     }
+    uint32_t bestLap = 0;
     uint32_t bestLapMs = 0;
-    if (laps == 0 || !SummaryFigure(summary, "best_lap_ms", bestLapMs)) {
+    if (laps == 0 || !SummaryFigure(summary, "best_lap", bestLap) ||
+        !SummaryFigure(summary, "best_lap_ms", bestLapMs)) {
         return Refused(ProofVerdict::NoLap, "no lap completed: the replay of this race ends before its first lap");
     }
     RaceProof proof;
     proof.verdict = ProofVerdict::Proved;
+    proof.bestLap = static_cast<int32_t>(bestLap);
     proof.bestLapMs = bestLapMs;
     proof.laps = static_cast<int32_t>(laps);
     return proof;

@@ -9,7 +9,7 @@
 #include "tools/board/child_run.h"
 
 enum class ProofVerdict {
-    Proved,          // the replay completed a lap: bestLapMs and laps are its figures
+    Proved,          // the replay completed a lap: bestLap, bestLapMs and laps are its figures
     NotARecording,   // a plain script, or not a script at all
     Damaged,         // a recording cut short, edited or in a newer format
     OtherResources,  // made with other pictures and music: other frames
@@ -20,7 +20,8 @@ enum class ProofVerdict {
 
 struct RaceProof {
     ProofVerdict verdict = ProofVerdict::ReplayFailed;
-    std::string why;  // a sentence for the player
+    std::string why;      // a sentence for the player
+    int32_t bestLap = 0;  // the fastest lap's number, from 1: watching, the lap to see
     uint32_t bestLapMs = 0;
     int32_t laps = 0;
 };

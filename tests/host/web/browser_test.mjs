@@ -435,6 +435,9 @@ for (const [name, shown, pause, goOn] of pauses) {
         await pause(page);
         await waitForOverlay(page, shown);
         await page.waitForFunction(() => window.kelvarinPage.sound.held, kWait);
+        // The last pass's frame is drawn at the browser's next frame, which
+        // a busy machine may hold back past the pause: it is waited for.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
         const picture = await canvasRgb(page);
         const hud = await readWholeHud(page);
         const passes = await passCount(page);

@@ -124,15 +124,17 @@ bool Has(const std::string& json, const std::string& key, const std::string& val
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The race's best lap is its second: the entry says which, for watching.
 TEST_F(BoardServerTest, ARaceIsRankedWithTheLapItsReplayShows) {
     Start();
-    const std::vector<ScriptPass> passes = FullLapPasses();
+    const std::vector<ScriptPass> passes = TwoLapPasses();
     const std::string recording = RecordingOf(passes);
     const std::string lap = std::to_string(ReplayedBestLapMs(passes));
     const std::string answer = Sent(recording, "  Ana  ", 201);
     EXPECT_TRUE(Has(answer, "accepted", "true")) << answer;
     EXPECT_TRUE(Has(answer, "result", Quoted("added"))) << answer;
     EXPECT_TRUE(Has(answer, "lap_ms", lap)) << answer;
+    EXPECT_TRUE(Has(answer, "best_lap", "2")) << answer;
     EXPECT_TRUE(Has(answer, "rank", "1")) << answer;
     EXPECT_TRUE(Has(answer, "name", Quoted("Ana"))) << answer;
     // Committed to the file before the answer: another connection reads it,
@@ -143,7 +145,7 @@ TEST_F(BoardServerTest, ARaceIsRankedWithTheLapItsReplayShows) {
     const std::string board = Board();
     EXPECT_TRUE(Has(board, "entries",
                     "[{\"rank\":1,\"id\":" + Quoted(ContentHash(recording)) + ",\"name\":\"Ana\",\"lap_ms\":" + lap +
-                        ",\"laps\":1,\"date\":"))
+                        ",\"best_lap\":2,\"laps\":2,\"date\":"))
         << board;
 
     // The recording is kept as it came, for watching.

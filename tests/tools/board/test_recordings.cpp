@@ -11,13 +11,21 @@
 #include "tools/replay/replay.h"
 #include "tools/replay/summary.h"
 
-std::vector<ScriptPass> FullLapPasses() {
-    std::ifstream in(KELVARIN_FULL_LAP_SCRIPT);
+namespace {
+
+std::vector<ScriptPass> PassesOf(const char* script) {
+    std::ifstream in(script);
     std::vector<ScriptPass> passes;
     std::string error;
-    EXPECT_TRUE(ParseScript(in, KELVARIN_FULL_LAP_SCRIPT, passes, error)) << error;
+    EXPECT_TRUE(ParseScript(in, script, passes, error)) << error;
     return passes;
 }
+
+}  // namespace
+
+std::vector<ScriptPass> FullLapPasses() { return PassesOf(KELVARIN_FULL_LAP_SCRIPT); }
+
+std::vector<ScriptPass> TwoLapPasses() { return PassesOf(KELVARIN_TWO_LAPS_SCRIPT); }
 
 std::vector<ScriptPass> SlowLapPasses() {
     std::vector<ScriptPass> passes = FullLapPasses();

@@ -11,6 +11,10 @@
 // one lap.
 std::vector<ScriptPass> FullLapPasses();
 
+// The passes of the two laps' script (tests/track/two_laps.txt), whose
+// second lap is the faster.
+std::vector<ScriptPass> TwoLapPasses();
+
 // The same passes each a millisecond longer: the same frames (the game
 // moves by the frame) on a slower clock, so a slower lap.
 std::vector<ScriptPass> SlowLapPasses();

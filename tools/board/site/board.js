@@ -1,6 +1,8 @@
-// The board's page: the table of best laps, and a recording sent from a
-// file the player chose. Every text from the board is set as text, never
-// as markup.
+// The board's page: the table of best laps, each watched in the browser
+// game when the board serves it (its best lap from the start of the lap,
+// what comes before four times as fast: the game's page does that from the
+// link), and a recording sent from a file the player chose. Every text from
+// the board is set as text, never as markup.
 'use strict';
 
 (function () {
@@ -20,12 +22,29 @@
         return td;
     }
 
+    // Whether the board serves the browser game beside its page.
+    async function gameServed() {
+        try {
+            return (await fetch('../kelvarin.js', { method: 'HEAD' })).ok;
+        } catch (problem) {
+            return false;
+        }
+    }
+
+    function link(text, address) {
+        const a = document.createElement('a');
+        a.href = address;
+        a.textContent = text;
+        return a;
+    }
+
     async function showBoard() {
         const body = document.getElementById('entries');
         let entries;
+        let watchable;
         try {
             const answer = await fetch(api + 'board');
-            entries = (await answer.json()).entries;
+            [entries, watchable] = await Promise.all([answer.json().then((json) => json.entries), gameServed()]);
         } catch (problem) {
             body.replaceChildren();
             cell(body.insertRow(), 'The board cannot be reached.').colSpan = 6;
@@ -40,11 +59,13 @@
             cell(row, lapText(entry.lap_ms), true);
             cell(row, String(entry.laps), true);
             cell(row, entry.date.slice(0, 10));
-            const link = document.createElement('a');
-            link.href = api + 'races/' + encodeURIComponent(entry.id);
-            link.download = 'kelvarin-' + entry.rank + '.txt';
-            link.textContent = 'recording';
-            row.insertCell().append(link);
+            const links = row.insertCell();
+            if (watchable) {
+                links.append(link('Watch', '../#board=' + encodeURIComponent(entry.id) + '&lap=' + entry.best_lap), ' ');
+            }
+            const recording = link('recording', api + 'races/' + encodeURIComponent(entry.id));
+            recording.download = 'kelvarin-' + entry.rank + '.txt';
+            links.append(recording);
         }
     }
 
