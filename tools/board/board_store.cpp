@@ -25,6 +25,28 @@ BoardStore::BoardStore(std::unique_ptr<Database> database) : database_(std::move
         " recording TEXT NOT NULL)",
         {});
     database_->Run("CREATE INDEX IF NOT EXISTS races_by_lap ON races (lap_ms, ord)", {});
+    AddBestLapColumn();
+}
+
+bool BoardStore::HasBestLapColumn() {
+    try {
+        database_->Run("SELECT best_lap FROM races LIMIT 0", {});
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
+// A board made before its entries kept their best lap gains the column; the
+// entries it had are watched from the race's start (0). Another board on
+// the same PostgreSQL may add it at the same moment: then it is there.
+void BoardStore::AddBestLapColumn() {
+    if (HasBestLapColumn()) return;
+    try {
+        database_->Run("ALTER TABLE races ADD COLUMN best_lap BIGINT NOT NULL DEFAULT 0", {});
+    } catch (const StoreError&) {
+        if (!HasBestLapColumn()) throw;
+    }
 }
 
 std::optional<BoardEntry> BoardStore::FindBy(const std::string& column, const std::string& value) {

@@ -38,7 +38,8 @@ struct OfferOutcome {
 
 class BoardStore {
 public:
-    // Makes the table when it is missing. Throws StoreError.
+    // Makes the table when it is missing, and adds the columns a board made
+    // by an older version lacks. Throws StoreError.
     explicit BoardStore(std::unique_ptr<Database> database);
 
     // Offers a proved race (entry.order is given by the board). Durable
@@ -55,6 +56,8 @@ public:
     bool Remove(const std::string& id);
 
 private:
+    bool HasBestLapColumn();
+    void AddBestLapColumn();
     std::optional<BoardEntry> FindBy(const std::string& column, const std::string& value);
     OfferOutcome OfferInTransaction(BoardEntry& entry, const std::string& recording);
     // Runs `change` in a write transaction: committed, or rolled back when

@@ -157,6 +157,27 @@ TEST_F(BoardServerTest, ARaceIsRankedWithTheLapItsReplayShows) {
     EXPECT_EQ(Client()->Get("/api/races/..%2f..%2fboard.sqlite")->status, 404);
 }
 
+// A board made before entries kept their best lap goes on with its entries
+// (watched from the start) and takes new ones with theirs.
+TEST_F(BoardServerTest, ABoardOfTheOlderTableKeepsItsEntries) {
+    {
+        std::unique_ptr<Database> older = OpenSqliteDatabase(folder.Path("board.sqlite"));
+        older->Run(
+            "CREATE TABLE races (id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE, lap_ms BIGINT NOT NULL,"
+            " laps BIGINT NOT NULL, accepted BIGINT NOT NULL, ord BIGINT NOT NULL, recording TEXT NOT NULL)",
+            {});
+        older->Run("INSERT INTO races VALUES ($1, 'Old', 59000, 1, 1767225600, 1, 'kept')", {ContentHash("kept")});
+    }
+    Start();
+    const std::vector<ScriptPass> passes = TwoLapPasses();
+    const std::string answer = Sent(RecordingOf(passes), "New", 201);
+    EXPECT_TRUE(Has(answer, "best_lap", "2")) << answer;
+    const std::string board = Board();
+    EXPECT_TRUE(Has(board, "name", Quoted("Old") + ",\"lap_ms\":59000,\"best_lap\":0")) << board;
+    EXPECT_TRUE(Has(board, "name", Quoted("New"))) << board;
+    EXPECT_EQ(Client()->Get("/api/races/" + ContentHash("kept"))->body, "kept");
+}
+
 TEST_F(BoardServerTest, ARecordingThatProvesNoLapIsRefusedAndSaysWhy) {
     Start();
     const std::vector<ScriptPass> lap = FullLapPasses();
