@@ -1,30 +1,34 @@
 # Makes the site around the built game (cmake -P, from CMakeLists.txt):
-#   -DSOURCE_DIR=host/web -DSITE_DIR=<site> -DICON_DIR=<the drawn icons>
+#   -DSOURCE_DIR=host/web -DGAME_DIR=<the linked game> -DSITE_DIR=<site>
+#   -DICON_DIR=<the drawn icons>
 #   -DBOARD_ADDRESS=<the board the game sends races to; empty: its own>
-# SITE_DIR already holds kelvarin.js and kelvarin.wasm. The page's files
-# are copied in (the scripts without their comment lines), page.js told the
+# GAME_DIR holds kelvarin.js and kelvarin.wasm as the link made them. The
+# game and the page's scripts are packed into the site, page.js told the
 # size of kelvarin.wasm (for its loading bar), board_client.js the board's
-# address, the icons put beside them
-# (the smallest in the page itself),
+# address, the icons put beside them (the smallest in the page itself),
 # the service worker told the site's files and a version drawn from their
 # contents; then every file that compresses is kept gzipped beside itself
 # (NAME.gz), for servers that send it as it is.
-# The scripts go out without their lines of comment (a fifth of the bytes
-# the page sends besides the game); the sources keep them.
-function(copy_script source target)
-  file(READ ${source} text)
-  string(REGEX REPLACE "^[ \t]*//[^\n]*\n" "" text "${text}")
-  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "${text}")
-  file(WRITE ${target}.new "${text}")
+# The scripts go out as terser packs them (compressed, their local names
+# shortened, no comments): 5 KB of kelvarin.js's 13 KB gzipped and a
+# quarter of the page's; the sources keep their comments and names.
+# Debian's terser finds its modules in /usr/share/nodejs whichever node
+# runs it.
+function(pack_script source target)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+    terser ${source} --compress --mangle --output ${target}.new COMMAND_ERROR_IS_FATAL ANY)
   file(COPY_FILE ${target}.new ${target} ONLY_IF_DIFFERENT)
   file(REMOVE ${target}.new)
 endfunction()
 
+file(MAKE_DIRECTORY ${SITE_DIR})
+file(COPY_FILE ${GAME_DIR}/kelvarin.wasm ${SITE_DIR}/kelvarin.wasm ONLY_IF_DIFFERENT)
+pack_script(${GAME_DIR}/kelvarin.js ${SITE_DIR}/kelvarin.js)
 file(COPY_FILE ${SOURCE_DIR}/manifest.webmanifest ${SITE_DIR}/manifest.webmanifest ONLY_IF_DIFFERENT)
-copy_script(${SOURCE_DIR}/sound_worklet.js ${SITE_DIR}/sound_worklet.js)
-copy_script(${SOURCE_DIR}/replays.js ${SITE_DIR}/replays.js)
+pack_script(${SOURCE_DIR}/sound_worklet.js ${SITE_DIR}/sound_worklet.js)
+pack_script(${SOURCE_DIR}/replays.js ${SITE_DIR}/replays.js)
 configure_file(${SOURCE_DIR}/board_client.js ${SITE_DIR}/board_client.configured.js @ONLY)
-copy_script(${SITE_DIR}/board_client.configured.js ${SITE_DIR}/board_client.js)
+pack_script(${SITE_DIR}/board_client.configured.js ${SITE_DIR}/board_client.js)
 file(REMOVE ${SITE_DIR}/board_client.configured.js)
 # The icons as zopflipng packs them, pixel for pixel the same and a tenth
 # smaller (the 48 px one is part of the first visit).
@@ -47,7 +51,7 @@ file(REMOVE ${SITE_DIR}/index.html.new)
 
 file(SIZE ${SITE_DIR}/kelvarin.wasm WASM_BYTES)
 configure_file(${SOURCE_DIR}/page.js ${SITE_DIR}/page.configured.js @ONLY)
-copy_script(${SITE_DIR}/page.configured.js ${SITE_DIR}/page.js)
+pack_script(${SITE_DIR}/page.configured.js ${SITE_DIR}/page.js)
 file(REMOVE ${SITE_DIR}/page.configured.js)
 
 set(files index.html page.js replays.js board_client.js sound_worklet.js manifest.webmanifest kelvarin.js kelvarin.wasm
@@ -62,7 +66,7 @@ endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
 configure_file(${SOURCE_DIR}/service_worker.js ${SITE_DIR}/service_worker.configured.js @ONLY)
-copy_script(${SITE_DIR}/service_worker.configured.js ${SITE_DIR}/service_worker.js)
+pack_script(${SITE_DIR}/service_worker.configured.js ${SITE_DIR}/service_worker.js)
 file(REMOVE ${SITE_DIR}/service_worker.configured.js)
 
 # zopfli's gzip streams, which any gzip reader takes, are some 5 % smaller

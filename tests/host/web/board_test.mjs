@@ -40,17 +40,17 @@ const oneLap = { script: path.join(root, 'tests/track/full_lap.txt'), recording:
 
 test.before(async () => {
     if (skip) return;
-    // The site apart: a copy of it as a build with KELVARIN_BOARD_ADDRESS
-    // makes it, that address written into board_client.js (its gzipped copy
-    // left out), its origin the one the board lets call it.
+    // The site apart, its origin the one the board lets call it: a copy
+    // served, then made again as a build with KELVARIN_BOARD_ADDRESS makes
+    // it (the same game, the board's address written in).
     const apartSite = path.join(work, 'apart-site');
     fs.cpSync(site, apartSite, { recursive: true });
     apart = await serveFolder(apartSite);
     board = await serveBoard(site, work, ['--allow-origin', apart.url.replace(/\/$/, '')]);
-    const client = path.join(apartSite, 'board_client.js');
-    fs.writeFileSync(client, fs.readFileSync(client, 'utf8').replace('const kBuiltAddress = \'\'',
-                                                                     `const kBuiltAddress = '${board.url}'`));
-    fs.rmSync(client + '.gz');
+    execFileSync('cmake', [`-DSOURCE_DIR=${path.join(root, 'host/web')}`,
+                           `-DGAME_DIR=${path.join(site, '../game')}`, `-DSITE_DIR=${apartSite}`,
+                           `-DICON_DIR=${path.join(root, 'build/assets/icons')}`, `-DBOARD_ADDRESS=${board.url}`,
+                           '-P', path.join(root, 'host/web/site.cmake')]);
     browser = await launchChromium(fs.mkdtempSync(path.join(work, 'profile-')));
     for (const [race, name] of [[twoLaps, 'Bo'], [oneLap, 'Cy']]) {
         race.recording = recordingOf(race.script);
