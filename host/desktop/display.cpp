@@ -148,6 +148,7 @@ bool HostCreateWindow(int32_t, int32_t) {
         ReportFailure("cannot create the window");
         return false;
     }
+    EndRunWhenDisplayLost(window);
 
     // No vertical sync: the sleep keeps the pace (timing.cpp), and waiting
     // for the screen as well made the pass intervals less even.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "host/desktop/desktop_run.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 volatile sig_atomic_t endingSignal = 0;  // 0 while none has come
+bool displayLost = false;
+// The status of a program whose display was lost.
+constexpr int kDisplayLostStatus = 1;
 
 void NoteSignal(int signal) { endingSignal = signal; }
 
@@ -35,16 +39,20 @@ void CatchEndingSignals() {
     for (const int signal : kEndingSignals) sigaction(signal, &noting, nullptr);
 }
 
-bool EndingSignalCame() { return endingSignal != 0; }
+void NoteLostDisplay() { displayLost = true; }
+
+bool EndingSignalCame() { return endingSignal != 0 || displayLost; }
 
 void EndBySignal() {
     SaveRunSettings();
     KeepRecording();
-    EndBy(endingSignal);
+    if (endingSignal != 0) EndBy(endingSignal);
+    std::fflush(nullptr);
+    std::_Exit(kDisplayLostStatus);
 }
 
 void KeepSettings() {
-    if (endingSignal != 0) EndBySignal();
+    if (EndingSignalCame()) EndBySignal();
     KeepDueSettings();
 }
 

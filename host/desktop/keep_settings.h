@@ -1,8 +1,8 @@
 #pragma once
 // What the player changed is kept while the desktop host waits or runs
 // (run_settings.h): the settings once they are due, and at once when an
-// ending signal has come, with the recording so far (desktop_run.h),
-// before that signal ends the program.
+// ending signal has come or the display was lost, with the recording so far
+// (desktop_run.h), before the program ends.
 //
 // SIGTERM, SIGINT and SIGHUP (a logout, a closed terminal, kill) end the
 // game as they would have, but only after what it keeps for the player is
@@ -17,7 +17,11 @@
 // Before SDL starts: the ending signals are noted from now on.
 void CatchEndingSignals();
 
-// Whether an ending signal has come.
+// The game window's display is lost: from now on the game ends as on an
+// ending signal.
+void NoteLostDisplay();
+
+// Whether an ending signal has come, or the display was lost.
 bool EndingSignalCame();
 
 // Called at least every tenth of a second outside the game's own run:
@@ -25,7 +29,9 @@ bool EndingSignalCame();
 void KeepSettings();
 
 // The settings written and the recording kept, then the program ended by
-// the signal that came, as if it had not been caught.
+// the signal that came, as if it had not been caught; after a lost display,
+// with status 1 and none of SDL's exit handlers (they would wait on the
+// lost connection).
 [[noreturn]] void EndBySignal();
 
 // The settings once they are due, the ending signals left to the caller.

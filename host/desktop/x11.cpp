@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "assets/art/window_icon.h"
-#include "host/desktop/desktop_run.h"
-#include "host/desktop/run_settings.h"
+#include "host/desktop/keep_settings.h"
 
 namespace {
 
@@ -24,28 +23,58 @@ void* XlibFunction(const char* name) {
 
 constexpr char kLostMessage[] = "kelvarin: the connection to the display was lost; the game ends\n";
 
-// Xlib's handler for a broken connection; it must not return. It runs on
-// the game's thread, inside a call of SDL's into Xlib, not in a signal: the
-// settings not yet written can still be (that needs no display), and then
-// the program ends without SDL's exit handler.
-int DisplayLost(void*) {
-    const ssize_t ignored = write(STDERR_FILENO, kLostMessage, sizeof kLostMessage - 1);
-    (void)ignored;
-    SaveRunSettings();
-    KeepRecording();
-    _exit(1);
+// The connection of the game's window, which the run outlives; null: none.
+Display* windowDisplay = nullptr;
+
+// Xlib's handler for a broken connection. It runs on the game's thread,
+// inside a call of SDL's into Xlib, not in a signal. For the window's
+// connection it returns, and Xlib then calls GoOnWithoutDisplay and marks
+// the connection dead; for any other it must not return: the settings not
+// yet written can still be (that needs no display), and then the program
+// ends without SDL's exit handler.
+int DisplayLost(Display* display) {
+    static bool told = false;
+    if (!told) {
+        told = true;
+        const ssize_t ignored = write(STDERR_FILENO, kLostMessage, sizeof kLostMessage - 1);
+        (void)ignored;
+    }
+    NoteLostDisplay();
+    if (display != windowDisplay) EndBySignal();
+    return 0;
 }
 
-using IoErrorHandler = int (*)(void*);
+// Xlib's last word on a broken connection, after DisplayLost: its own
+// exits the program; returning lets the game end its run.
+void GoOnWithoutDisplay(Display*, void*) {}
+
+using IoErrorHandler = int (*)(Display*);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+using IoErrorExitHandler = void (*)(Display*, void*);
+using SetIoErrorExitHandler = void (*)(Display*, IoErrorExitHandler, void*);
 using InternAtom = Atom (*)(Display*, const char*, Bool);
 using ChangeProperty = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
+
+// SDL's record of the window on X11 (its connection and its X window);
+// false when it is not on X11.
+bool X11Window(SDL_Window* window, SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+}
 
 }  // namespace
 
 void CatchLostDisplay() {
     const auto setHandler = reinterpret_cast<SetIoErrorHandler>(XlibFunction("XSetIOErrorHandler"));
     if (setHandler != nullptr) setHandler(DisplayLost);
+}
+
+void EndRunWhenDisplayLost(SDL_Window* window) {
+    const auto setExitHandler = reinterpret_cast<SetIoErrorExitHandler>(XlibFunction("XSetIOErrorExitHandler"));
+    SDL_SysWMinfo info;
+    if (setExitHandler == nullptr || !X11Window(window, info)) return;
+    setExitHandler(info.info.x11.display, GoOnWithoutDisplay, nullptr);
+    windowDisplay = info.info.x11.display;
 }
 
 // SDL offers one icon (_NET_WM_ICON, on X11): the large one is added to the
@@ -55,11 +84,7 @@ void OfferLargeIcon(SDL_Window* window) {
     const auto internAtom = reinterpret_cast<InternAtom>(XlibFunction("XInternAtom"));
     const auto changeProperty = reinterpret_cast<ChangeProperty>(XlibFunction("XChangeProperty"));
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (internAtom == nullptr || changeProperty == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
-        info.subsystem != SDL_SYSWM_X11) {
-        return;
-    }
+    if (internAtom == nullptr || changeProperty == nullptr || !X11Window(window, info)) return;
     constexpr int32_t kPixels = kLargeWindowIconSize * kLargeWindowIconSize;
     std::vector<long> items(2 + kPixels);
     items[0] = kLargeWindowIconSize;

@@ -431,6 +431,66 @@ TEST_F(RunnerProcessTest, WavThatWouldPassFourGibibytesIsRefusedAtTheStart) {
     }
 }
 
+// --progress writes on standard error alone, lines of their own away from a
+// terminal, the last one the run's end: the passes, the race clock (the
+// summary's) and the time it took. The trace, the WAV and the frames are
+// those of a run without it.
+TEST_F(RunnerProcessTest, ProgressChangesNoOutputAndEndsWithTheRun) {
+    std::filesystem::copy_file(KELVARIN_FULL_LAP_SCRIPT, dir / "lap.txt");
+    const std::string cd = "cd " + ShellQuoted(dir.string());
+    ASSERT_EQ(Run("lap.txt --trace - --audio-out plain.wav --frames-dir plain --frames-every 100", cd), 0) << err;
+    const std::string trace = out;
+    EXPECT_EQ(err, "");
+    ASSERT_EQ(Run("lap.txt --trace - --audio-out shown.wav --frames-dir shown --frames-every 100 --progress", cd), 0)
+        << err;
+    EXPECT_TRUE(out == trace) << "the trace on standard output is the same";
+    EXPECT_TRUE(Read(dir / "plain.wav") == Read(dir / "shown.wav"));
+    const std::vector<std::string> frames = NamesIn(dir / "plain");
+    EXPECT_EQ(NamesIn(dir / "shown"), frames);
+    for (const std::string& name : frames) EXPECT_TRUE(Read(dir / "plain" / name) == Read(dir / "shown" / name));
+
+    ASSERT_EQ(Run("lap.txt --summary --progress", cd), 0) << err;
+    EXPECT_EQ(err.find('\r'), std::string::npos) << "nothing redrawn away from a terminal";
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < err.size();) {
+        const size_t end = err.find('\n', at);
+        ASSERT_NE(end, std::string::npos) << "every line ended: " << err;
+        lines.push_back(err.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("kelvarin-replay: 'lap.txt' ", 0), 0u) << line;
+    // Every line of the script is run.
+    size_t passCount = 0;
+    std::ifstream script(dir / "lap.txt");
+    for (std::string line; std::getline(script, line);) passCount += !line.empty() && line[0] >= '0' && line[0] <= '9';
+    const std::string passes = std::to_string(passCount);
+    const size_t raceMs = std::stoul(out.substr(out.find("race_ms ") + 8));
+    char raceClock[48];
+    std::snprintf(raceClock, sizeof raceClock, "%zu:%02zu", raceMs / 60000, raceMs / 1000 % 60);
+    const std::string end =
+        "kelvarin-replay: 'lap.txt' 100% pass " + passes + "/" + passes + ", race " + raceClock + ", done in ";
+    EXPECT_EQ(lines.back().rfind(end, 0), 0u) << lines.back();
+}
+
+// On a terminal (here that of `script`) the progress is one line, redrawn
+// in place, and ended once the run is over.
+TEST_F(RunnerProcessTest, ProgressOnATerminalIsOneLineRedrawn) {
+    if (RunShell("command -v script", dir).status != 0) GTEST_SKIP() << "script (util-linux) makes the terminal";
+    Write("s.txt", "33 - tap\n33 A\n33 A\n");
+    const ProcessRun run =
+        RunShell("cd " + ShellQuoted(dir.string()) + "; script -qec " +
+                     ShellQuoted("stty -onlcr; exec " + ShellQuoted(KELVARIN_REPLAY_PROGRAM) + " s.txt --progress") +
+                     " /dev/null",
+                 dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("\rkelvarin-replay: 's.txt' [", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << run.out;
+    const std::string last = run.out.substr(run.out.rfind('\r'));
+    EXPECT_EQ(last.rfind("\rkelvarin-replay: 's.txt' [####################] 100% pass 3/3, race 0:00, done in ", 0), 0u)
+        << run.out;
+}
+
 TEST_F(RunnerProcessTest, HelpPrintsUsageAndSucceeds) {
     EXPECT_EQ(Run("--help"), 0);
     EXPECT_EQ(out.rfind("usage: kelvarin-replay SCRIPT", 0), 0u) << out;

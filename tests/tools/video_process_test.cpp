@@ -2,8 +2,8 @@
 // programs: the lossless video holds every picture the screen showed, at 30
 // frames a second on the script's clock, and the sound the WAV holds; a clip
 // holds its race frames and their sound; a video starts a second before the
-// race; MP4 and WebM hold their streams; a video that cannot be written is
-// lost alone.
+// race; its progress counts the clip's frames; MP4 and WebM hold their
+// streams; a video that cannot be written is lost alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,6 +238,29 @@ TEST_F(VideoProcessTest, VideoStartsASecondBeforeTheRace) {
                      "-of csv=p=0 long.mkv"),
               "91\n");
     EXPECT_EQ(Ffmpeg("ffprobe -v error -show_entries format=duration -of csv=p=0 long.mkv"), "3.033000\n");
+}
+
+// --progress counts the video frames of the clip, which a run of the game
+// works out first (the title before the last second, or the passes outside
+// a clip, are not in it), and changes no byte of the video.
+TEST_F(VideoProcessTest, ProgressCountsTheClipsFramesAndChangesNoByte) {
+    std::string race = "33 - tap\n";
+    for (int32_t i = 0; i < 60; ++i) race += "33 A\n";
+    std::ofstream(dir / "long.txt") << "30000 -\n33 -\n" + race;
+    for (const char* clip : {"", " --from-frame 10 --to-frame 40"}) {
+        SCOPED_TRACE(clip);
+        ASSERT_EQ(Run(std::string("long.txt --video plain.mkv") + clip), 0) << err;
+        ASSERT_EQ(err, "");
+        ASSERT_EQ(Run(std::string("long.txt --video shown.mkv --progress") + clip), 0) << err;
+        EXPECT_TRUE(ReadText(dir / "plain.mkv") == ReadText(dir / "shown.mkv"));
+        const std::string frames = Ffmpeg(
+            "ffprobe -v error -count_frames -select_streams v -show_entries stream=nb_read_frames -of csv=p=0 "
+            "shown.mkv");
+        const std::string count = frames.substr(0, frames.find('\n'));
+        const std::string last = err.substr(err.rfind('\n', err.size() - 2) + 1);
+        EXPECT_EQ(last.rfind("kelvarin-replay: 'long.txt' 100% pass 63/63, race ", 0), 0u) << err;
+        EXPECT_NE(last.find(", video frame " + count + "/" + count + ", done in "), std::string::npos) << err;
+    }
 }
 
 // Close to the lossless pictures (colour sampled at half the resolution,

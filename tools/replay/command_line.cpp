@@ -123,7 +123,7 @@ const char kReplayHelp[] =
     "usage: kelvarin-replay SCRIPT [--trace FILE] [--frames-dir DIR]\n"
     "                       [--frames-every K] [--tick0 N]\n"
     "                       [--without pic:ID|mod:ID]... [--fail STAGE]...\n"
-    "                       [--audio-out FILE.wav] [--summary]\n"
+    "                       [--audio-out FILE.wav] [--summary] [--progress]\n"
     "                       [--video FILE.mp4|.webm|.mkv\n"
     "                       [--video-scale N] [--from-frame N] [--to-frame N]]\n"
     "       kelvarin-replay --export-resources DIR\n"
@@ -131,9 +131,12 @@ const char kReplayHelp[] =
     "Runs the game from SCRIPT (one line per pass: DT KEYS [tap]) on the headless\n"
     "host and writes its trace, frames, sound and video. --summary prints the\n"
     "race's result on standard output: time, laps, lap times, best lap, best and\n"
-    "final place. Outputs are written whole or not at all; a symbolic link is\n"
-    "followed and the file it leads to replaced (or made), the link kept. No\n"
-    "output may be the script or another output.\n"
+    "final place. --progress shows on standard error how far the run has come\n"
+    "(passes, race time, video frames, time left): a bar redrawn in place on a\n"
+    "terminal, where a run of more than a second shows it unasked, or a line\n"
+    "every five seconds elsewhere. Outputs are written whole or not at all; a\n"
+    "symbolic link is followed and the file it leads to replaced (or made), the\n"
+    "link kept. No output may be the script or another output.\n"
     "Exit status: what the game returned (0, or 255 for a start-up failure); 2\n"
     "for bad use; 3 when an output could not be written in full. See\n"
     "docs/replay.md.\n";
@@ -151,6 +154,10 @@ bool ParseReplayCommandLine(int argc, const char* const* argv, ReplayCommand& co
         }
         if (option == "--summary") {
             command.summary = true;
+            continue;
+        }
+        if (option == "--progress") {
+            command.progress = true;
             continue;
         }
         if (TakesValue(option)) {

@@ -2,8 +2,9 @@
 // The runner's command line:
 //   kelvarin-replay SCRIPT [--trace FILE] [--frames-dir DIR] [--frames-every K]
 //                   [--tick0 N] [--without pic:ID|mod:ID]... [--fail STAGE]...
-//                   [--audio-out FILE.wav] [--summary] [--video FILE
-//                   [--video-scale N] [--from-frame N] [--to-frame N]]
+//                   [--audio-out FILE.wav] [--summary] [--progress]
+//                   [--video FILE [--video-scale N] [--from-frame N]
+//                   [--to-frame N]]
 //   kelvarin-replay --export-resources DIR
 //   kelvarin-replay --help | --version
 #include <string>
@@ -22,6 +23,7 @@ struct ReplayCommand {
     std::string tracePath;  // empty: no trace; "-": standard output
     std::string audioPath;  // empty: the sound is not kept
     bool summary = false;   // --summary: the race's result on standard output
+    bool progress = false;  // --progress: how far the run has come, on standard error
     VideoRequest video;     // video.path empty: no video
     ReplayOptions options;  // the script is read into options.script
 };

@@ -4,10 +4,12 @@
 // not be written in full exits with 3. Every message is one line on
 // standard error, the program's name first.
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <string>
 
+#include "host/common/shown_token.h"
 #include "host/files/file_paths.h"
 #include "host/files/whole_file.h"
 #include "host/result/race_result.h"
@@ -17,7 +19,9 @@
 #include "tools/replay/command_line.h"
 #include "tools/replay/export_resources.h"
 #include "tools/replay/replay.h"
+#include "tools/replay/run_progress.h"
 #include "tools/replay/summary.h"
+#include "tools/replay/terminal.h"
 #include "tools/replay/video/video_output.h"
 
 namespace {
@@ -27,6 +31,9 @@ constexpr int kOutputLost = 3;
 // The longest video written: a script of long DTs (a pass may hold 49 days)
 // would otherwise write billions of frames without a word.
 constexpr uint64_t kLongestVideo = uint64_t{12} * 60 * 60 * 1000;  // milliseconds
+// The progress unasked (a terminal) shows only once the run has lasted
+// this long, so that a short run prints nothing.
+constexpr uint64_t kUnaskedProgressDelay = 1000;  // milliseconds
 
 // "1193 hours 2 minutes".
 std::string HoursAndMinutes(uint64_t milliseconds) {
@@ -78,13 +85,19 @@ int main(int argc, char** argv) {
                                  " (13.5 hours at 22050 Hz); nothing is written");
     }
 
+    const ProgressForm progressForm = ChooseProgressForm(command.progress, StandardErrorIsTerminal(),
+                                                         command.tracePath == "-" || command.audioPath == "-");
+    ProgressTotals progressTotals{static_cast<int32_t>(command.options.script.size()), 0};
     if (!command.video.path.empty()) {
-        const uint64_t milliseconds = VideoMilliseconds(command.video, command.options, kLongestVideo);
-        if (milliseconds > kLongestVideo) {
-            return Fail(kBadUse, command.video.path + ": the video would last " + HoursAndMinutes(milliseconds) +
+        // Shown, the progress needs the clip's frames exactly.
+        const VideoLength length =
+            VideoLengthOf(command.video, command.options, kLongestVideo, progressForm != ProgressForm::None);
+        if (length.milliseconds > kLongestVideo) {
+            return Fail(kBadUse, command.video.path + ": the video would last " + HoursAndMinutes(length.milliseconds) +
                                      ", longer than the 12 hours a video may (--to-frame takes a part of it); "
                                      "nothing is written");
         }
+        progressTotals.videoFrames = length.frames;
     }
 
     if (!command.options.framesDir.empty()) {
@@ -115,7 +128,15 @@ int main(int argc, char** argv) {
     // The result as the game's state shows it after every pass.
     RaceResult result{};
     if (command.summary) NoteResultEveryPass(command.options, result);
+    RunProgress progress(stderr, progressForm, ShownToken(command.scriptPath), progressTotals, ProgressClockMs(),
+                         command.progress ? 0 : kUnaskedProgressDelay);
+    if (progressForm != ProgressForm::None) {
+        std::function<int64_t()> videoFrames;
+        if (!command.video.path.empty()) videoFrames = [&video] { return video.Frames(); };
+        ShowProgressEveryPass(command.options, progress, videoFrames);
+    }
     const int exitCode = RunReplay(command.options, command.tracePath.empty() ? nullptr : &trace.stream);
+    progress.Finish(ProgressClockMs());
 
     bool complete = true;
     if (!command.video.path.empty() && !video.Commit(error)) {

@@ -67,3 +67,17 @@ test('--video is refused where video export is not built in', () => {
         + " (it needs FFmpeg's libraries at build time)\n");
     assert.ok(!fs.existsSync(video));
 });
+
+// --progress into a pipe is lines of their own, as on the desktop: to the
+// C library under node every standard stream is a terminal, which would
+// have drawn the bar there.
+test('--progress into a pipe writes lines, the last one the end of the run', () => {
+    const run = spawnSync(process.execPath, [path.resolve(wasmReplay), 'race_line.txt', '--progress'],
+        { cwd: path.join(sourceRoot, 'tests/cars/scripts'), encoding: 'utf8' });
+    assert.equal(run.status, 0);
+    assert.equal(run.stdout, '');
+    assert.ok(!run.stderr.includes('\r'), `redrawn in a pipe: ${JSON.stringify(run.stderr)}`);
+    const lines = run.stderr.split('\n');
+    assert.equal(lines.pop(), '', 'every line ended');
+    assert.match(lines.at(-1), /^kelvarin-replay: 'race_line\.txt' 100% pass (\d+)\/\1, race \d+:\d\d, done in /);
+});

@@ -7,18 +7,15 @@
 // sound, are left out.
 #include "tools/replay/video/video_output.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "core/game_globals.h"
 #include "host/common/display_memory.h"
 #include "host/common/frame_layout.h"
-#include "host/common/shown_token.h"
 #include "host/files/whole_file.h"
 #include "host/headless/headless_host.h"
 #include "host/recording/race_lead_in.h"
 #include "shell/music.h"
-#include "tools/replay/video/progress_bar.h"
 #include "tools/replay/video/screen_picture.h"
 #include "tools/replay/video/video_encoder.h"
 #include "tools/replay/video/video_timeline.h"
@@ -33,9 +30,9 @@ uint64_t ScriptMilliseconds(const std::vector<HeadlessPass>& script) {
 
 }  // namespace
 
-uint64_t VideoMilliseconds(const VideoRequest& request, const ReplayOptions& options, uint64_t longest) {
+VideoLength VideoLengthOf(const VideoRequest& request, const ReplayOptions& options, uint64_t longest, bool exact) {
     const uint64_t bound = ScriptMilliseconds(options.script);
-    if (bound <= longest) return bound;
+    if (!exact && bound <= longest) return VideoLength{bound, VideoFrames(bound)};
     VideoTimeline timeline(FirstShownPass(options.script), request.fromFrame, request.toFrame);
     int32_t raceFrames = 0;
     ReplayOptions counting = options;
@@ -48,19 +45,15 @@ uint64_t VideoMilliseconds(const VideoRequest& request, const ReplayOptions& opt
         if (timeline.InClip(pass, raceFrame)) timeline.Show(options.script[static_cast<size_t>(pass) - 1].dt);
     };
     RunReplay(counting, nullptr);
-    return timeline.Milliseconds();
+    return VideoLength{timeline.Milliseconds(), timeline.Frames()};
 }
 
 struct VideoOutput::Writer {
     Writer(const VideoRequest& request, const std::vector<HeadlessPass>& script)
-        : request(request),
-          script(script),
-          timeline(FirstShownPass(script), request.fromFrame, request.toFrame),
-          progress(stderr, ShownToken(request.path), ScriptMilliseconds(script)) {}
+        : request(request), script(script), timeline(FirstShownPass(script), request.fromFrame, request.toFrame) {}
 
     void PassEnded(int32_t pass) {
         const uint32_t dt = script[static_cast<size_t>(pass) - 1].dt;
-        progress.Advance(dt);
         passesEnded = pass;
         const int32_t raceFrame = globals.titleMode ? 0 : ++raceFrames;
         if (!timeline.InClip(pass, raceFrame)) return;
@@ -99,7 +92,6 @@ struct VideoOutput::Writer {
     OutputFile file;
     VideoEncoder encoder;
     VideoTimeline timeline;
-    ProgressBar progress;
     int32_t passesEnded = 0;
     int32_t raceFrames = 0;
     bool soundHeard = false;
@@ -129,7 +121,6 @@ bool VideoOutput::Open(const VideoRequest& request, ReplayOptions& options, std:
 
 bool VideoOutput::Commit(std::string& error) {
     Writer& writer = *writer_;
-    writer.progress.Finish();
     if (writer.encoder.Error().empty() && writer.timeline.Frames() == 0) {
         AbandonOutputFile(writer.file);
         error = writer.request.path + ": the run drew no frame for the video; nothing is written";
@@ -143,3 +134,5 @@ bool VideoOutput::Commit(std::string& error) {
     }
     return CommitOutputFile(writer.file, error);
 }
+
+int64_t VideoOutput::Frames() const { return writer_ ? writer_->timeline.Frames() : 0; }

@@ -4,7 +4,7 @@
 
 struct VideoOutput::Writer {};
 
-uint64_t VideoMilliseconds(const VideoRequest&, const ReplayOptions&, uint64_t) { return 0; }
+VideoLength VideoLengthOf(const VideoRequest&, const ReplayOptions&, uint64_t, bool) { return {}; }
 
 VideoOutput::VideoOutput() = default;
 VideoOutput::~VideoOutput() = default;
@@ -15,3 +15,5 @@ bool VideoOutput::Open(const VideoRequest&, ReplayOptions&, std::string& error) 
 }
 
 bool VideoOutput::Commit(std::string&) { return true; }
+
+int64_t VideoOutput::Frames() const { return 0; }

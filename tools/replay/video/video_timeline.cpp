@@ -1,5 +1,9 @@
 #include "tools/replay/video/video_timeline.h"
 
+int64_t VideoFrames(uint64_t milliseconds) {
+    return static_cast<int64_t>((milliseconds * kVideoFramesPerSecond + 999u) / 1000u);
+}
+
 VideoTimeline::VideoTimeline(int32_t firstPass, int32_t fromFrame, int32_t toFrame)
     : firstPass_(firstPass), fromFrame_(fromFrame), toFrame_(toFrame) {}
 
@@ -12,7 +16,7 @@ int64_t VideoTimeline::Show(uint32_t dt) {
     milliseconds_ += dt;
     // Video frames k with k * 1000 / 30 < milliseconds_ have begun by the end
     // of this pass.
-    const int64_t begun = static_cast<int64_t>((milliseconds_ * kVideoFramesPerSecond + 999u) / 1000u);
+    const int64_t begun = VideoFrames(milliseconds_);
     const int64_t shown = begun - frames_;
     frames_ = begun;
     return shown;

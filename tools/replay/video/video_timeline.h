@@ -9,6 +9,10 @@
 
 constexpr int32_t kVideoFramesPerSecond = 30;
 
+// The video frames of `milliseconds` of passes: those that have begun by
+// then, frame k at k / 30 s.
+int64_t VideoFrames(uint64_t milliseconds);
+
 class VideoTimeline {
 public:
     // The clip: race frames `fromFrame` to `toFrame`; 0 for `fromFrame`: from

@@ -1,0 +1,5 @@
+#include "tools/replay/terminal.h"
+
+#include <unistd.h>
+
+bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) != 0; }
