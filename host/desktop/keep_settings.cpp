@@ -2,49 +2,17 @@
 
 #include <SDL.h>
 
-#include <csignal>
-#include <cstdlib>
-
 #include "host/desktop/desktop_run.h"
 #include "host/desktop/run_settings.h"
-
-namespace {
-
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-volatile sig_atomic_t endingSignal = 0;  // 0 while none has come
-
-void NoteSignal(int signal) { endingSignal = signal; }
-
-// Ends the program by the signal, as if it had not been caught.
-[[noreturn]] void EndBy(int signal) {
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    sigaction(signal, &plain, nullptr);
-    raise(signal);
-    std::_Exit(128 + signal);  // not reached: the signal ends the program
-}
-
-}  // namespace
-
-void CatchEndingSignals() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction noting {};
-    noting.sa_handler = NoteSignal;
-    sigemptyset(&noting.sa_mask);
-    for (const int signal : kEndingSignals) sigaction(signal, &noting, nullptr);
-}
-
-bool EndingSignalCame() { return endingSignal != 0; }
 
 void EndBySignal() {
     SaveRunSettings();
     KeepRecording();
-    EndBy(endingSignal);
+    EndByCaughtSignal();
 }
 
 void KeepSettings() {
-    if (endingSignal != 0) EndBySignal();
+    if (EndingSignalCame()) EndBySignal();
     KeepDueSettings();
 }
 
