@@ -61,7 +61,7 @@ bool StartDesktopRun(const DesktopRunOptions& options, std::string& error) {
         StartLiveRun("kelvarin " + run.version, "desktop", static_cast<int64_t>(std::time(nullptr)));
     }
     if (!run.tracePath.empty()) {
-        traceFile.open(run.tracePath, std::ios::binary | std::ios::trunc);
+        traceFile.open(SystemPath(run.tracePath), std::ios::binary | std::ios::trunc);
         if (!traceFile) {
             error = run.tracePath + ": cannot be written";
             return false;

@@ -1,8 +1,8 @@
-// A standard handle the game was given (a file, a pipe, the console of a
-// program that waits for it) is kept; one it was not given is the console
-// of the program that started it, when there is one. SDL2main, which would
-// stand in for the game's main, is not linked: SDL is told that main is the
-// program's own.
+// A standard handle the game was given is kept: a file or a pipe, or a
+// console, which the game can write to once it is attached to it. One it
+// was not given is the console of the program that started it, when there
+// is one. SDL2main, which would stand in for the game's main, is not
+// linked: SDL is told that main is the program's own.
 #include <SDL.h>
 #include <windows.h>
 
@@ -18,19 +18,25 @@ namespace {
 bool outputShown = false;
 bool errorShown = false;
 
-bool Given(DWORD handle) {
+// The kind of the standard handle (FILE_TYPE_DISK, _PIPE, _CHAR for a
+// console); FILE_TYPE_UNKNOWN when there is none.
+DWORD KindOf(DWORD handle) {
     HANDLE given = ::GetStdHandle(handle);
-    return given != nullptr && given != INVALID_HANDLE_VALUE && ::GetFileType(given) != FILE_TYPE_UNKNOWN;
+    return given == nullptr || given == INVALID_HANDLE_VALUE ? FILE_TYPE_UNKNOWN : ::GetFileType(given);
 }
+
+bool ToAFileOrPipe(DWORD kind) { return kind == FILE_TYPE_DISK || kind == FILE_TYPE_PIPE; }
 
 }  // namespace
 
 void StartProgram(int& argc, char**& argv) {
     SDL_SetMainReady();
     UseUtf8Arguments(argc, argv);
-    outputShown = Given(STD_OUTPUT_HANDLE);
-    errorShown = Given(STD_ERROR_HANDLE);
-    if ((outputShown && errorShown) || !::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    const DWORD output = KindOf(STD_OUTPUT_HANDLE);
+    const DWORD error = KindOf(STD_ERROR_HANDLE);
+    outputShown = output != FILE_TYPE_UNKNOWN;
+    errorShown = error != FILE_TYPE_UNKNOWN;
+    if ((ToAFileOrPipe(output) && ToAFileOrPipe(error)) || !::AttachConsole(ATTACH_PARENT_PROCESS)) return;
     if (!outputShown) outputShown = std::freopen("CONOUT$", "w", stdout) != nullptr;
     if (!errorShown) errorShown = std::freopen("CONOUT$", "w", stderr) != nullptr;
 }

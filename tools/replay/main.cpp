@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/files/file_paths.h"
+#include "host/files/program_arguments.h"
 #include "host/files/whole_file.h"
 #include "host/result/race_result.h"
 #include "tools/common/output_stream.h"
@@ -63,6 +64,7 @@ bool Commit(const std::string& path, RunOutput& output, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseUtf8Arguments(argc, argv);
     HandleToolSignals();
     ReplayCommand command;
     std::string error;
