@@ -5,7 +5,12 @@
 // resources. Declared here in our own words; implemented once over host.h.
 #include <cstdint>
 
+// The handheld's calling conventions, none of their own here. mingw-w64's
+// <intrin.h>, which SDL's headers include on Windows, names WINAPI itself,
+// as __stdcall: a convention x86-64 ignores, so either will do.
+#ifndef WINAPI
 #define WINAPI
+#endif
 #define CALLBACK
 
 using BOOL = int32_t;

@@ -20,7 +20,6 @@
 // at the same pace and discards them, silently; with no output at all the
 // song is still rendered, and discarded, pass by pass.
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "host/common/sound_span.h"
 #include "host/desktop/keep_settings.h"
 #include "host/desktop/sdl_start.h"
+#include "host/desktop/system_hooks.h"
 #include "port/host.h"
 
 namespace {
@@ -52,27 +52,6 @@ bool held = false;
 SoundLevel level = kStartSoundLevel;
 int16_t block[kSoundBlockFrames * kChannels];
 
-// ALSA's error handler: where it would print, nothing is printed.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
-
-// The ALSA library writes its own lines on standard error when it finds no
-// sound device; the host says so once itself, so ALSA's are kept out. SDL
-// loads ALSA itself when it tries it; the handler is set in that same
-// library, loaded here first (and kept loaded). Without ALSA there is
-// nothing to quieten.
-void QuietAlsa() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
-    if (alsa == nullptr) return;
-    const auto setHandler = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
-    if (setHandler != nullptr) setHandler(IgnoreAlsaError);
-}
-
 Uint32 QueueBytes(int32_t milliseconds) { return static_cast<Uint32>(frameRate * milliseconds / 1000 * kFrameBytes); }
 
 // Opens a device on the audio driver SDL has chosen (or been told to use);
@@ -90,7 +69,7 @@ SDL_AudioDeviceID OpenDevice() {
 
 // SDL's audio on a driver that works, the dummy one if need be.
 bool StartAudio() {
-    QuietAlsa();
+    QuietSoundLibrary();
     if (StartSdlSubsystems(SDL_INIT_AUDIO)) return true;
     std::fprintf(stderr, "kelvarin: no sound device (%s); playing without sound\n", SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -165,7 +144,7 @@ bool HostOpenAudio(int32_t rate, HostAudioSource newSource) {
 // silenced and the system closes it with the process.
 void HostCloseAudio() {
     if (!outputOpen) return;
-    if (EndingSignalCame()) {
+    if (GameMustEnd()) {
         if (device != 0) SDL_PauseAudioDevice(device, 1);
     } else {
         if (device != 0) SDL_CloseAudioDevice(device);

@@ -1,13 +1,13 @@
 #include "host/desktop/desktop_run.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <vector>
 
 #include "host/files/file_paths.h"
 #include "host/files/kept_file.h"
+#include "host/files/kept_place.h"
 #include "host/files/whole_file.h"
 #include "host/recording/recorded_run.h"
 #include "host/recording/script_reader.h"
@@ -16,11 +16,6 @@ namespace {
 
 DesktopRunOptions run;
 std::ofstream traceFile;
-
-std::string StateFilePath(const char* name) {
-    return XdgFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), ".local/state",
-                       (std::string("kelvarin/") + name).c_str());
-}
 
 void Keep(const std::string& path, const std::string& text) {
     std::string problem;
@@ -66,7 +61,7 @@ bool StartDesktopRun(const DesktopRunOptions& options, std::string& error) {
         StartLiveRun("kelvarin " + run.version, "desktop", static_cast<int64_t>(std::time(nullptr)));
     }
     if (!run.tracePath.empty()) {
-        traceFile.open(run.tracePath, std::ios::binary | std::ios::trunc);
+        traceFile.open(SystemPath(run.tracePath), std::ios::binary | std::ios::trunc);
         if (!traceFile) {
             error = run.tracePath + ": cannot be written";
             return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's run as the game observes it (host/recording/recorded_run.h):
-// live, every race is recorded, kept as $XDG_STATE_HOME/kelvarin/last-race.txt
-// and, with --record FILE, where the player says; with --trace FILE the run's
+// live, every race is recorded, kept as last-race.txt in the game's state
+// folder (host/files/kept_place.h: $XDG_STATE_HOME/kelvarin/ on Linux) and,
+// with --record FILE, where the player says; with --trace FILE the run's
 // trace is written as the replay tool writes it; with --watch FILE the game
 // plays a recording instead (--watch last, --watch best: the races kept), in
 // real time from the last second before its race, four times as fast while
@@ -27,7 +28,7 @@ bool StartDesktopRun(const DesktopRunOptions& options, std::string& error);
 // reported on standard error.
 void FinishDesktopRun(int32_t exitCode);
 
-// The run's recording, kept as $XDG_STATE_HOME/kelvarin/best-race.txt too:
+// The run's recording, kept as best-race.txt in the state folder too:
 // the race ended has become the records' race (host/result/
 // race_records.h). Nothing when the run watched a recording.
 void KeepBestRace();

@@ -14,8 +14,8 @@
 #include "host/desktop/rules/window_scale.h"
 #include "host/desktop/run_settings.h"
 #include "host/desktop/sdl_start.h"
+#include "host/desktop/system_hooks.h"
 #include "host/desktop/timing.h"
-#include "host/desktop/x11.h"
 #include "host/recording/recorded_run.h"
 #include "port/host.h"
 

@@ -268,7 +268,7 @@ bool FasterHeld() {
 // (main.cpp), so that the trace ends on the recording's last pass.
 void KeepOrEnd() {
     static bool ending = false;
-    if (!EndingSignalCame()) {
+    if (!GameMustEnd()) {
         KeepDueSettings();
     } else if (!ending) {
         ending = true;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,48 +10,26 @@
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-volatile sig_atomic_t endingSignal = 0;  // 0 while none has come
 bool displayLost = false;
 // The status of a program whose display was lost.
 constexpr int kDisplayLostStatus = 1;
 
-void NoteSignal(int signal) { endingSignal = signal; }
-
-// Ends the program by the signal, as if it had not been caught.
-[[noreturn]] void EndBy(int signal) {
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    sigaction(signal, &plain, nullptr);
-    raise(signal);
-    std::_Exit(128 + signal);  // not reached: the signal ends the program
-}
-
 }  // namespace
-
-void CatchEndingSignals() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    struct sigaction noting {};
-    noting.sa_handler = NoteSignal;
-    sigemptyset(&noting.sa_mask);
-    for (const int signal : kEndingSignals) sigaction(signal, &noting, nullptr);
-}
 
 void NoteLostDisplay() { displayLost = true; }
 
-bool EndingSignalCame() { return endingSignal != 0 || displayLost; }
+bool GameMustEnd() { return EndingSignalCame() || displayLost; }
 
 void EndBySignal() {
     SaveRunSettings();
     KeepRecording();
-    if (endingSignal != 0) EndBy(endingSignal);
+    if (EndingSignalCame()) EndByCaughtSignal();
     std::fflush(nullptr);
     std::_Exit(kDisplayLostStatus);
 }
 
 void KeepSettings() {
-    if (EndingSignalCame()) EndBySignal();
+    if (GameMustEnd()) EndBySignal();
     KeepDueSettings();
 }
 

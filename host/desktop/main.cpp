@@ -1,12 +1,12 @@
 // The desktop program's entry: the command line and the remembered settings,
 // then the embedded resources and the game, recorded or watched, and run
 // again for as long as the player races again from the result card.
-#include <cstdio>
 #include <string>
 
 #include "host/common/sound_output.h"
 #include "host/desktop/desktop_run.h"
 #include "host/desktop/keep_settings.h"
+#include "host/desktop/program_start.h"
 #include "host/desktop/result_screen.h"
 #include "host/desktop/rules/command_line.h"
 #include "host/desktop/run_settings.h"
@@ -21,17 +21,18 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartProgram(argc, argv);
     const CommandLine line = ParseCommandLine(argc, argv);
     if (!line.error.empty()) {
-        std::fprintf(stderr, "kelvarin: %s\nTry 'kelvarin --help' for the options.\n", line.error.c_str());
+        TellPlayer(("kelvarin: " + line.error + "\nTry 'kelvarin --help' for the options.\n").c_str(), true);
         return kUsageError;
     }
     if (line.help) {
-        std::fputs(kUsage, stdout);
+        TellPlayer(UsageText().c_str(), false);
         return 0;
     }
     if (line.version) {
-        std::printf("kelvarin %s\n", KELVARIN_VERSION);
+        TellPlayer("kelvarin " KELVARIN_VERSION "\n", false);
         return 0;
     }
     CatchEndingSignals();
@@ -48,13 +49,13 @@ int main(int argc, char** argv) {
         if (again) FreshProgramStart();
         std::string error;
         if (!StartDesktopRun(options, error)) {
-            std::fprintf(stderr, "kelvarin: %s\n", error.c_str());
+            TellPlayer(("kelvarin: " + error + "\n").c_str(), true);
             return kUsageError;
         }
         StartFollowingRace();
         exitCode = WinMain(ProgramInstance(), nullptr, nullptr, 0);
         FinishDesktopRun(exitCode);
-        if (EndingSignalCame()) EndBySignal();
+        if (GameMustEnd()) EndBySignal();
         again = exitCode == 0 && RaceEndedByPlayer() && AskToRaceAgain();
     } while (again);
     return exitCode;

@@ -27,7 +27,7 @@ bool endedByPlayer = false;
 RaceRecords playerRecords = kNoRecords;
 bool recordsRead = false;
 
-std::string PathOfRecords() { return RecordsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
+std::string PathOfRecords() { return RecordsPath(); }
 
 constexpr uint64_t kAnswerWait = 60'000;  // milliseconds, then the game quits
 constexpr int32_t kLookEvery = 100;       // milliseconds, for the settings and signals

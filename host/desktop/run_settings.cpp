@@ -1,7 +1,6 @@
 #include "host/desktop/run_settings.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "host/desktop/rules/settings_file.h"
@@ -40,7 +39,7 @@ bool NothingToSave() {
 }  // namespace
 
 void StartRunSettings(const CommandLine& line) {
-    path = SettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    path = SettingsPath();
     std::string problem;
     std::string fileText;
     if (!path.empty() && ReadSettingsFile(path, fileText, problem)) {

@@ -8,13 +8,13 @@
 // for SDL to be shut down when the program exits.
 bool StartSdlSubsystems(uint32_t flags);
 
-// SDL's video on the session's display: X11 where DISPLAY names one and
-// Wayland where WAYLAND_DISPLAY does, in that order, or the driver
-// SDL_VIDEODRIVER names. SDL is never left to settle for a driver that
-// shows nothing. Without a display, or with one that does not answer
+// SDL's video on the session's display (video_start.cpp): X11 where DISPLAY
+// names one and Wayland where WAYLAND_DISPLAY does, in that order, or the
+// driver SDL_VIDEODRIVER names. SDL is never left to settle for a driver
+// that shows nothing. Without a display, or with one that does not answer
 // (within a few seconds), the reason says which and what to do instead; the
 // lines Xlib and libwayland write themselves meanwhile are kept off
-// standard error.
+// standard error. On Windows (video_start_windows.cpp), the desktop's own.
 
 // Starts the video; false, with the reason in SDL_GetError, when it cannot.
 bool StartVideo();

@@ -71,6 +71,8 @@ bool MakeFolder(const std::string& folder) {
 
 }  // namespace
 
+std::filesystem::path SystemPath(const std::string& name) { return std::filesystem::path(name); }
+
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

@@ -4,8 +4,14 @@
 // stand for one file, and folders made. This file and whole_file.h are the
 // only ones that call the system about files; another system needs only
 // another file_paths.cpp and whole_file.cpp.
+#include <filesystem>
 #include <string>
 #include <vector>
+
+// The name, in UTF-8, as the system's own, for the standard library's
+// streams (the desktop's trace): on Windows its UTF-16, which any script
+// fits in, where a narrow name would be read in the ANSI code page.
+std::filesystem::path SystemPath(const std::string& name);
 
 // The folder part of a path, with its slash; "" for a bare name, whose
 // folder is the current one.

@@ -86,6 +86,8 @@ std::wstring LockName(const std::string& folder) {
 
 }  // namespace
 
+std::filesystem::path SystemPath(const std::string& name) { return std::filesystem::path(WideName(name)); }
+
 std::string FolderOf(const std::string& path) {
     const size_t root = RootLength(path);
     const size_t separator = path.find_last_of("\\/");

@@ -1,9 +1,11 @@
 #pragma once
 // What the Windows side of the file layer (file_paths_windows.cpp,
-// whole_file_windows.cpp) shares: names in UTF-16 for the wide-character
-// calls, and the errno that stands for a Windows error, so that reasons
-// read as they do on other systems ("No such file or directory").
-// Includes <windows.h>: only those two files may include it.
+// whole_file_windows.cpp, kept_place_windows.cpp) shares: names in UTF-16
+// for the wide-character calls, and the errno that stands for a Windows
+// error, so that reasons read as they do on other systems ("No such file or
+// directory").
+// Includes <windows.h>, whose names clash with port/wince.h's: only the
+// Windows side's own files include this header.
 #include <windows.h>
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "host/files/kept_file.h"
+#include "host/files/kept_place.h"
 #include "host/result/records_text.h"
 
 namespace {
@@ -12,9 +13,7 @@ constexpr size_t kLargestFile = 64 * 1024;
 
 }  // namespace
 
-std::string RecordsPath(const char* xdgStateHome, const char* home) {
-    return XdgFilePath(xdgStateHome, home, ".local/state", "kelvarin/records.ini");
-}
+std::string RecordsPath() { return StateFilePath("records.ini"); }
 
 RecordsFile LoadRecords(const std::string& path, std::string& problem, std::string& problems) {
     RecordsFile file;
@@ -30,7 +29,7 @@ RecordsFile LoadRecords(const std::string& path, std::string& problem, std::stri
 
 bool SaveRecords(RecordsFile& file, const RaceRecords& records, std::string& problem) {
     if (file.path.empty()) {
-        problem = "there is nowhere to keep them (neither XDG_STATE_HOME nor HOME is an absolute path)";
+        problem = std::string("there is nowhere to keep them (") + kNoStateFolder + ")";
         return false;
     }
     if (SameRecords(records, file.records)) return true;

@@ -1,16 +1,15 @@
 #pragma once
-// Where the desktop keeps the records and how: $XDG_STATE_HOME/kelvarin/
-// records.ini, ~/.local/state/kelvarin/records.ini when that is not set
-// (or not an absolute path), by the rules of every file the game keeps
+// Where the desktop keeps the records and how: records.ini in the system's
+// place for the game's state (host/files/kept_place.h), $XDG_STATE_HOME/
+// kelvarin/records.ini on Linux, by the rules of every file the game keeps
 // (kept_file.h): written whole, through a symbolic link, its mode kept, a
 // file that could not be read kept as records.ini.bad.
 #include <string>
 
 #include "host/result/race_records.h"
 
-// The file's path from the two variables (either may be null); empty when
-// there is nowhere to keep it.
-std::string RecordsPath(const char* xdgStateHome, const char* home);
+// The file's path; empty when there is nowhere to keep it.
+std::string RecordsPath();
 
 // The records file as read, kept to be updated line by line.
 struct RecordsFile {

@@ -10,8 +10,10 @@
 #              host/desktop/, host/web/), no SDL or emscripten;
 #   host/desktop/rules/
 #              the desktop's rules: no SDL, nothing else of host/desktop/;
-#   <windows.h> only in host/files/ (its Windows side), whose names would
-#              clash with port/wince.h's.
+#   <windows.h> only in Windows' own files (NAME_windows.cpp, and
+#              host/files/windows_names.h, which they share) of host/files/
+#              and host/desktop/, whose names would clash with
+#              port/wince.h's: those files include nothing of port/.
 # The build enforces the same: each folder's library sees only the headers
 # of the folders it links.
 set -uo pipefail
@@ -45,8 +47,21 @@ shared="host/common host/files host/recording host/trace host/result"
 forbid "$shared" 'host/(headless|desktop|web)/' "a piece the hosts share includes a host"
 forbid "$shared" 'SDL|emscripten' "a piece the hosts share includes a host library"
 # Windows' own header declares names that port/wince.h stands in for: only
-# the Windows side of the file layer includes it, and nothing of the game.
+# Windows' own files of the file layer and the desktop host include it, and
+# nothing of the game; those files include none of the stand-ins.
 forbid "port $game host/common host/recording host/trace host/result host/headless tools" 'windows\.h' \
-    "Windows' header outside host/files/"
+    "Windows' header outside host/files/ and host/desktop/"
+windows_own="$(find host/files host/desktop -maxdepth 1 \( -name '*_windows.cpp' -o -name 'windows_names.h' \) \
+    2>/dev/null | sort | tr '\n' ' ')"
+hits="$(grep -lE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<windows\.h>' -r --include='*.h' --include='*.cpp' \
+    host/files host/desktop 2>/dev/null | sort | while read -r file; do
+        case " $windows_own " in *" $file "*) ;; *) echo "  $file" ;; esac
+    done)"
+if [ -n "$hits" ]; then
+    echo "Windows' header in a file that is not Windows' own (NAME_windows.cpp):"
+    echo "$hits"
+    status=1
+fi
+[ -z "$windows_own" ] || forbid "$windows_own" 'port/' "Windows' own file includes a platform stand-in"
 forbid host/desktop/rules 'SDL|host/desktop/[^/]+$' "the desktop's rules include SDL or the desktop host"
 exit $status

@@ -33,6 +33,10 @@ cases=(
     'track/curve.cpp|#include "cars/player_car.h"'
     'gfx/present.cpp|#include "track/hud.h"'
     'cars/driving.cpp|#include "shell/race_frame.h"'
+    'host/desktop/display.cpp|#include <windows.h>'
+    'host/desktop/program_start_windows.cpp|#include "port/wince.h"'
+    'host/files/windows_names.h|#include "port/host.h"'
+    'tools/common/tool_signals_windows.cpp|#include <windows.h>'
 )
 for entry in "${cases[@]}"; do
     file="${entry%%|*}"
@@ -48,7 +52,8 @@ for entry in "${cases[@]}"; do
 done
 
 # What the rules allow: the platform stand-ins and a layer's own headers,
-# the game and the shared pieces in a host, the rules in the desktop host.
+# the game and the shared pieces in a host, the rules in the desktop host,
+# Windows' header in its own files.
 rm -rf "$work/tree" && mkdir -p "$work/tree/track" "$work/tree/shell" "$work/tree/host/common" \
     "$work/tree/host/desktop/rules"
 printf '#include "port/wince.h"\n#include "core/game_globals.h"\n' > "$work/tree/track/road.cpp"
@@ -58,6 +63,8 @@ printf '#include "host/desktop/rules/settings.h"\n#include "host/files/kept_file
     > "$work/tree/host/desktop/rules/settings_file.cpp"
 printf '#include <SDL.h>\n#include "host/desktop/rules/settings.h"\n#include "shell/fresh_start.h"\n' \
     > "$work/tree/host/desktop/main.cpp"
+printf '#include <SDL.h>\n#include <windows.h>\n#include "host/files/windows_names.h"\n' \
+    > "$work/tree/host/desktop/program_start_windows.cpp"
 if ! bash "$here/check_includes.sh" "$work/tree"; then
     echo "FAIL: an allowed include was refused"
     failures=$((failures + 1))

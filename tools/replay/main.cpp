@@ -11,6 +11,7 @@
 
 #include "host/common/shown_token.h"
 #include "host/files/file_paths.h"
+#include "host/files/program_arguments.h"
 #include "host/files/whole_file.h"
 #include "host/result/race_result.h"
 #include "tools/common/output_stream.h"
@@ -70,6 +71,7 @@ bool Commit(const std::string& path, RunOutput& output, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseUtf8Arguments(argc, argv);
     HandleToolSignals();
     ReplayCommand command;
     std::string error;

@@ -2,7 +2,11 @@
 
 #include <cstring>
 
-const char kUsage[] =
+#include "host/files/kept_place.h"
+
+namespace {
+
+const char kUsageOptions[] =
     "Usage: kelvarin [OPTION]...\n"
     "A pseudo-3D road-racing game.\n"
     "\n"
@@ -13,7 +17,10 @@ const char kUsage[] =
     "                 to the largest that fits the desktop)\n"
     "  --mute         start with the sound muted\n"
     "  --record FILE  record the race in FILE too (it is always kept in\n"
-    "                 $XDG_STATE_HOME/kelvarin/last-race.txt)\n"
+    "                 ";
+// then the state folder
+const char kUsageRest[] =
+    "last-race.txt)\n"
     "  --watch FILE   watch a recorded race: P pauses, the right arrow held\n"
     "                 runs it four times as fast, Escape stops; --watch last\n"
     "                 and --watch best play the last race and the records' race\n"
@@ -36,10 +43,8 @@ const char kUsage[] =
     "\n"
     "The game also pauses when its window loses the focus or is minimised.\n"
     "Full screen, scale, volume, mute and the keys that steer and accelerate\n"
-    "are remembered in $XDG_CONFIG_HOME/kelvarin/settings.ini\n"
-    "(~/.config/kelvarin/settings.ini); see kelvarin(6) for the keys' names.\n";
-
-namespace {
+    "are remembered in ";
+// then the settings file, and the document that names the keys
 
 // A whole number from 1 to kLargestScale, digits only; 0 otherwise.
 int32_t ScaleValue(const char* text) {
@@ -97,4 +102,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         line.error = "--record and --watch cannot be given together: a watched race is not recorded";
     }
     return line;
+}
+
+std::string UsageText() {
+    return std::string(kUsageOptions) + kStateFolderShown + kUsageRest + kSettingsFileShown + "; see " +
+           KELVARIN_KEY_NAMES_DOCUMENT + " for the keys' names.\n";
 }

@@ -20,5 +20,6 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// What --help prints: the usage, the options and the controls.
-extern const char kUsage[];
+// What --help prints: the usage, the options and the controls, and the
+// places of the files kept (host/files/kept_place.h).
+std::string UsageText();

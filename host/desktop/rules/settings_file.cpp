@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "host/files/kept_file.h"
+#include "host/files/kept_place.h"
 
 namespace {
 
@@ -11,9 +12,7 @@ constexpr size_t kLargestFile = 64 * 1024;
 
 }  // namespace
 
-std::string SettingsPath(const char* xdgConfigHome, const char* home) {
-    return XdgFilePath(xdgConfigHome, home, ".config", "kelvarin/settings.ini");
-}
+std::string SettingsPath() { return SettingsFilePath("settings.ini"); }
 
 bool ReadSettingsFile(const std::string& path, std::string& text, std::string& problem) {
     return ReadKeptFile(path, kLargestFile, "settings file", text, problem);

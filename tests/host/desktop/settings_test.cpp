@@ -206,15 +206,6 @@ TEST(Settings, OnlyTheChangesOfThisGameOnTheFileAsItIs) {
     EXPECT_EQ(UpdatedSettingsText(both, muted, muted), both);
 }
 
-TEST(SettingsFile, Place) {
-    EXPECT_EQ(SettingsPath("/x/conf", "/home/p"), "/x/conf/kelvarin/settings.ini");
-    EXPECT_EQ(SettingsPath(nullptr, "/home/p"), "/home/p/.config/kelvarin/settings.ini");
-    EXPECT_EQ(SettingsPath("", "/home/p"), "/home/p/.config/kelvarin/settings.ini");
-    EXPECT_EQ(SettingsPath("relative/conf", "/home/p"), "/home/p/.config/kelvarin/settings.ini");
-    EXPECT_EQ(SettingsPath(nullptr, nullptr), "");
-    EXPECT_EQ(SettingsPath(nullptr, "not/absolute"), "");
-}
-
 TEST(SettingsFile, TooLargeIsNotRead) {
     const TempFolder temp;
     const std::string path = temp.Path("settings.ini");

@@ -1,6 +1,6 @@
-// The rules of the files the game keeps for the player: read without
-// waiting, written whole through a new file, through symbolic links, with
-// the mode kept, an unreadable one set aside.
+// The rules of the files the game keeps for the player: their places by the
+// XDG variables, read without waiting, written whole through a new file,
+// through symbolic links, with the mode kept, an unreadable one set aside.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/files/kept_file.h"
+#include "host/files/kept_place.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -21,6 +22,68 @@ constexpr size_t kLargest = 64 * 1024;
 
 bool Read(const std::string& path, std::string& text, std::string& problem) {
     return ReadKeptFile(path, kLargest, "test file", text, problem);
+}
+
+// The variables the places are read from, as a case sets them (null: not
+// set), put back as they were afterwards.
+class PlaceVariables {
+public:
+    PlaceVariables(const char* configHome, const char* stateHome, const char* home) {
+        Set("XDG_CONFIG_HOME", configHome);
+        Set("XDG_STATE_HOME", stateHome);
+        Set("HOME", home);
+    }
+    ~PlaceVariables() {
+        for (const Saved& saved : saved_) {
+            if (saved.set) {
+                setenv(saved.name, saved.value.c_str(), 1);
+            } else {
+                unsetenv(saved.name);
+            }
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        std::string value;
+    };
+    void Set(const char* name, const char* value) {
+        const char* before = std::getenv(name);
+        saved_.push_back({name, before != nullptr, before != nullptr ? before : ""});
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    std::vector<Saved> saved_;
+};
+
+TEST(KeptPlace, ByTheXdgVariablesOrUnderHome) {
+    struct Case {
+        const char* configHome;
+        const char* stateHome;
+        const char* home;
+        const char* settings;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"/x/conf", "/x/state", "/home/p", "/x/conf/kelvarin/settings.ini", "/x/state/kelvarin/records.ini"},
+        {nullptr, nullptr, "/home/p", "/home/p/.config/kelvarin/settings.ini",
+         "/home/p/.local/state/kelvarin/records.ini"},
+        {"", "", "/home/p", "/home/p/.config/kelvarin/settings.ini", "/home/p/.local/state/kelvarin/records.ini"},
+        {"relative/conf", "relative/state", "/home/p", "/home/p/.config/kelvarin/settings.ini",
+         "/home/p/.local/state/kelvarin/records.ini"},
+        {nullptr, nullptr, nullptr, "", ""},
+        {nullptr, nullptr, "not/absolute", "", ""},
+    };
+    for (const Case& c : cases) {
+        const PlaceVariables variables(c.configHome, c.stateHome, c.home);
+        EXPECT_EQ(SettingsFilePath("settings.ini"), c.settings) << c.settings;
+        EXPECT_EQ(StateFilePath("records.ini"), c.state) << c.state;
+    }
 }
 
 class KeptFileTest : public ::testing::Test {

@@ -1,11 +1,13 @@
 // The Windows side of the file layer (file_paths_windows.cpp,
-// whole_file_windows.cpp): names with `\` and drives, a file replaced only
-// once the new one is whole, a read-only file kept, names in any script,
-// and two names for one file known by the file's identity.
+// whole_file_windows.cpp, kept_place_windows.cpp): names with `\` and
+// drives, a file replaced only once the new one is whole, a read-only file
+// kept, names in any script, two names for one file known by the file's
+// identity, and the kept files in the user's application data folders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "host/files/file_paths.h"
+#include "host/files/kept_file.h"
+#include "host/files/kept_place.h"
 #include "host/files/whole_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -169,6 +173,79 @@ TEST(WindowsFiles, SetAsideOverAnEarlierOne) {
     ASSERT_TRUE(SetFileAside(folder.Path("kept.ini"), ".bad", error)) << error;
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"kept.ini.bad"});
     EXPECT_EQ(TextOf(folder.Path("kept.ini.bad")), "second");
+}
+
+// APPDATA and LOCALAPPDATA as a case sets them (null: not set), put back as
+// they were afterwards.
+class AppDataVariables {
+public:
+    AppDataVariables(const wchar_t* appData, const wchar_t* localAppData) {
+        Set(L"APPDATA", appData);
+        Set(L"LOCALAPPDATA", localAppData);
+    }
+    ~AppDataVariables() {
+        for (const Saved& saved : saved_) Put(saved.name, saved.set ? saved.value.c_str() : nullptr);
+    }
+
+private:
+    struct Saved {
+        std::wstring name;
+        bool set;
+        std::wstring value;
+    };
+    static void Put(const std::wstring& name, const wchar_t* value) {
+        ::_wputenv((name + L"=" + (value != nullptr ? value : L"")).c_str());  // "NAME=" unsets it
+    }
+    void Set(const wchar_t* name, const wchar_t* value) {
+        const wchar_t* before = ::_wgetenv(name);
+        saved_.push_back({name, before != nullptr, before != nullptr ? before : L""});
+        Put(name, value);
+    }
+    std::vector<Saved> saved_;
+};
+
+// "Дарья", a user's name in Cyrillic letters, in UTF-16 and in UTF-8.
+const std::wstring kUserWide = L"\u0414\u0430\u0440\u044C\u044F";
+const std::string kUserUtf8 = "\xD0\x94\xD0\xB0\xD1\x80\xD1\x8C\xD1\x8F";
+
+// Settings in the roaming profile's folder, records and races in this
+// computer's; a folder that is not an absolute path is none.
+TEST(WindowsFiles, KeptPlacesInTheApplicationDataFolders) {
+    struct Case {
+        std::wstring appData;  // empty: not set
+        std::wstring localAppData;
+        std::string settings;
+        std::string state;
+    };
+    const std::wstring userWide = L"C:\\Users\\" + kUserWide + L"\\AppData\\";
+    const std::string user = "C:\\Users\\" + kUserUtf8 + "\\AppData\\";
+    const Case cases[] = {
+        {userWide + L"Roaming", userWide + L"Local", user + "Roaming\\kelvarin\\settings.ini",
+         user + "Local\\kelvarin\\records.ini"},
+        {L"D:\\profile\\", L"\\\\server\\share\\local", "D:\\profile\\kelvarin\\settings.ini",
+         "\\\\server\\share\\local\\kelvarin\\records.ini"},
+        {L"AppData\\Roaming", L"C:", "", ""},
+        {L"", L"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const AppDataVariables variables(c.appData.empty() ? nullptr : c.appData.c_str(),
+                                         c.localAppData.empty() ? nullptr : c.localAppData.c_str());
+        EXPECT_EQ(SettingsFilePath("settings.ini"), c.settings);
+        EXPECT_EQ(StateFilePath("records.ini"), c.state);
+    }
+}
+
+// A race kept for a user whose folder is named in another script: the
+// folder kelvarin is made in it, and the file is there by that name.
+TEST(WindowsFiles, KeptInAUserFolderOfAnyScript) {
+    const TempFolder folder;
+    const std::wstring local = PathOf(folder.Path()).wstring() + L"\\" + kUserWide;
+    const AppDataVariables variables(nullptr, local.c_str());
+    const std::string path = StateFilePath("last-race.txt");
+    EXPECT_EQ(path, folder.Path() + "\\" + kUserUtf8 + "\\kelvarin\\last-race.txt");
+    std::string problem;
+    ASSERT_TRUE(WriteKeptFile(path, "# kelvarin-recording 1\n", problem)) << problem;
+    EXPECT_EQ(TextOf(path), "# kelvarin-recording 1\n");
 }
 
 }  // namespace

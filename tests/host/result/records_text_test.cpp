@@ -98,14 +98,6 @@ TEST(RecordsText, UpdatedInPlace) {
     }
 }
 
-TEST(RecordsFile, Place) {
-    EXPECT_EQ(RecordsPath("/x/state", "/home/p"), "/x/state/kelvarin/records.ini");
-    EXPECT_EQ(RecordsPath(nullptr, "/home/p"), "/home/p/.local/state/kelvarin/records.ini");
-    EXPECT_EQ(RecordsPath("", "/home/p"), "/home/p/.local/state/kelvarin/records.ini");
-    EXPECT_EQ(RecordsPath("relative/state", "/home/p"), "/home/p/.local/state/kelvarin/records.ini");
-    EXPECT_EQ(RecordsPath(nullptr, nullptr), "");
-}
-
 // What is at the records' place before the game loads and saves them.
 enum class Before { Nothing, Text, TooLarge, Fifo, LinkToText, DanglingLink };
 

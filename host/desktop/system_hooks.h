@@ -1,7 +1,10 @@
 #pragma once
-// What the host does on X11 beyond SDL, through Xlib's own functions: looked
-// up in the Xlib that SDL has loaded itself, so that the game links no X
-// library of its own. Each does nothing when SDL does not run on X11.
+// What the host does on the system beyond SDL, through the system's own
+// libraries. On Linux (system_hooks.cpp) that is X11's Xlib and ALSA, whose
+// functions are looked up in the libraries SDL has loaded itself, so that
+// the game links neither; each does nothing when SDL does not run on them.
+// On Windows (system_hooks_windows.cpp) the window's large icon is the
+// program's own, and there is nothing else to do.
 #include <SDL.h>
 
 // When the connection to the X server is lost (the server ends, an ssh -X
@@ -23,3 +26,7 @@ void EndRunWhenDisplayLost(SDL_Window* window);
 
 // The window's large icon (256 pixels) beside the one SDL offers.
 void OfferLargeIcon(SDL_Window* window);
+
+// The ALSA library writes its own lines on standard error when it finds no
+// sound device; the host says so once itself, so ALSA's are kept out.
+void QuietSoundLibrary();

@@ -1,4 +1,4 @@
-#include "host/desktop/x11.h"
+#include "host/desktop/system_hooks.h"
 
 #include <SDL_syswm.h>
 #include <dlfcn.h>
@@ -62,6 +62,12 @@ bool X11Window(SDL_Window* window, SDL_SysWMinfo& info) {
     return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
 }
 
+// ALSA's error handler: where it would print, nothing is printed.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+
 }  // namespace
 
 void CatchLostDisplay() {
@@ -98,4 +104,17 @@ void OfferLargeIcon(SDL_Window* window) {
     changeProperty(display, info.info.x11.window, internAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
                    PropModeAppend, reinterpret_cast<const unsigned char*>(items.data()),
                    static_cast<int>(items.size()));
+}
+
+// SDL loads ALSA itself when it tries it; the handler is set in that same
+// library, loaded here first (and kept loaded). Without ALSA there is
+// nothing to quieten.
+void QuietSoundLibrary() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (alsa == nullptr) return;
+    const auto setHandler = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr) setHandler(IgnoreAlsaError);
 }

@@ -1,0 +1,3 @@
+#include "host/files/program_arguments.h"
+
+void UseUtf8Arguments(int&, char**&) {}
