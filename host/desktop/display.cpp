@@ -41,18 +41,24 @@ int32_t pixelsPerPoint = 1;  // more than 1 on a high-DPI screen
 
 // The overlay as the picture to present has it: a software renderer draws
 // it into the layer's surface, a pixel a frame pixel, and the window's
-// renderer magnifies the layer's texture over the frame.
+// renderer magnifies the drawn part of the layer's texture over the frame.
 SDL_Surface* layerSurface = nullptr;
 SDL_Renderer* layerRenderer = nullptr;
 SDL_Texture* layerTexture = nullptr;  // the window renderer's
+SDL_Rect layerDrawn{};                // the part of the layer its texture holds
 
-// The picture last presented, and how many of the next chances present it
-// whatever it is, since the window may have lost it (the event watch sets
-// it, on the thread that queues the event). Two: a GL driver may draw the
-// first frame after a resize at the window's old size (Mesa's software
-// one does), and only the one after it fills the window.
+// The picture last presented, in two parts: the display memory with the
+// window's size, as the frame's texture holds it, and the overlay's layer,
+// as its texture holds it. Each texture is filled again only when its part
+// changed; the window presents when either did. A texture taken anew
+// holds nothing, and so does a window that may have lost its picture:
+// then the next few chances present whatever there is (the event watch
+// sets how many, on the thread that queues the event). Two: a GL driver
+// may draw the first frame after a resize at the window's old size (Mesa's
+// software one does), and only the one after it fills the window.
 constexpr int32_t kPresentsAfterLoss = 2;
-ShownPicture shownPicture;
+ShownPicture frameShown;
+ShownPicture layerShown;
 std::atomic<int32_t> presentsOwed{0};
 
 // SDL's window coordinates are points, which a high-DPI screen (a scaled
@@ -161,6 +167,7 @@ bool FitLayer(const OverlayLayer& place) {
     }
     SDL_SetTextureBlendMode(layerTexture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(layerTexture, SDL_ScaleModeNearest);
+    PictureLost(layerShown);
     return true;
 }
 
@@ -195,16 +202,25 @@ SDL_Rect DrawnPartOfLayer() {
     return drawn;
 }
 
-// The layer's drawn part, magnified over the frame.
-void CopyLayer(const OverlayLayer& place, int32_t scale) {
-    const SDL_Rect drawn = DrawnPartOfLayer();
-    if (drawn.w == 0) return;
+// The frame turned upright into its texture.
+bool FillFrameTexture() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    TurnUpright(DisplayMemory(), static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+// The drawn part of the layer into its texture.
+bool FillLayerTexture() {
+    layerDrawn = DrawnPartOfLayer();
+    if (layerDrawn.w == 0) return true;
     const uint8_t* pixels =
-        static_cast<const uint8_t*>(layerSurface->pixels) + drawn.y * layerSurface->pitch + drawn.x * 4;
-    if (SDL_UpdateTexture(layerTexture, &drawn, pixels, layerSurface->pitch) != 0) return;
-    const SDL_Rect target{place.windowX + drawn.x * scale, place.windowY + drawn.y * scale, drawn.w * scale,
-                          drawn.h * scale};
-    SDL_RenderCopy(renderer, layerTexture, &drawn, &target);
+        static_cast<const uint8_t*>(layerSurface->pixels) + layerDrawn.y * layerSurface->pitch + layerDrawn.x * 4;
+    if (SDL_UpdateTexture(layerTexture, &layerDrawn, pixels, layerSurface->pitch) == 0) return true;
+    layerDrawn = SDL_Rect{0, 0, 0, 0};
+    return false;
 }
 
 void CloseWindow() {
@@ -314,31 +330,29 @@ void PresentWindow() {
     const OverlayLayer place = PlaceOverlayLayer(layout, sizes.outputWidth, sizes.outputHeight);
     if (!FitLayer(place)) return;
     DrawLayer(place);
-    const int32_t output[] = {sizes.outputWidth, sizes.outputHeight};
-    const PicturePart picture[] = {
-        {DisplayMemory(), kDisplayBytes},
-        {layerSurface->pixels, static_cast<size_t>(layerSurface->pitch) * layerSurface->h},
-        {output, sizeof output},
-    };
     if (presentsOwed > 0) {
         --presentsOwed;
-        PictureLost(shownPicture);
+        PictureLost(frameShown);
+        PictureLost(layerShown);
     }
-    if (!PictureToPresent(shownPicture, picture, 3)) return;
+    const int32_t output[] = {sizes.outputWidth, sizes.outputHeight};
+    const PicturePart frame[] = {{DisplayMemory(), kDisplayBytes}, {output, sizeof output}};
+    const PicturePart overlay{layerSurface->pixels, static_cast<size_t>(layerSurface->pitch) * layerSurface->h};
+    const bool frameChanged = PictureToPresent(frameShown, frame, 2);
+    const bool overlayChanged = PictureToPresent(layerShown, &overlay, 1);
+    if (!frameChanged && !overlayChanged) return;
+    if (frameChanged && !FillFrameTexture()) PictureLost(frameShown);
+    if (overlayChanged && !FillLayerTexture()) PictureLost(layerShown);
 
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        PictureLost(shownPicture);
-        return;
-    }
-    TurnUpright(DisplayMemory(), static_cast<uint8_t*>(pixels), pitch);
-    SDL_UnlockTexture(texture);
     const SDL_Rect target{layout.x, layout.y, kFrameWidth * layout.scale, kFrameHeight * layout.scale};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &target);
-    CopyLayer(place, layout.scale);
+    if (layerDrawn.w > 0) {
+        const SDL_Rect over{place.windowX + layerDrawn.x * layout.scale, place.windowY + layerDrawn.y * layout.scale,
+                            layerDrawn.w * layout.scale, layerDrawn.h * layout.scale};
+        SDL_RenderCopy(renderer, layerTexture, &layerDrawn, &over);
+    }
     SDL_RenderPresent(renderer);
 }
 
