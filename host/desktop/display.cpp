@@ -1,16 +1,23 @@
-// The window, its renderer and the texture that holds the upright frame.
+// The window, its renderer and the texture that holds the upright frame;
+// the overlay drawn into a layer of its own (rules/overlay_layer.h); and
+// the picture last presented, so that one that did not change is not
+// presented again (host/common/shown_picture.h).
 #include "host/desktop/display.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "assets/art/window_icon.h"
 #include "host/common/display_memory.h"
 #include "host/common/frame_layout.h"
 #include "host/common/game_pause.h"
+#include "host/common/shown_picture.h"
 #include "host/common/sound_output.h"
 #include "host/desktop/overlay.h"
+#include "host/desktop/rules/overlay_layer.h"
 #include "host/desktop/rules/window_scale.h"
 #include "host/desktop/run_settings.h"
 #include "host/desktop/sdl_start.h"
@@ -31,6 +38,28 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 int32_t startScale = 0;      // in the screen's pixels
 int32_t pixelsPerPoint = 1;  // more than 1 on a high-DPI screen
+
+// The overlay as the picture to present has it: a software renderer draws
+// it into the layer's surface, a pixel a frame pixel, and the window's
+// renderer magnifies the drawn part of the layer's texture over the frame.
+SDL_Surface* layerSurface = nullptr;
+SDL_Renderer* layerRenderer = nullptr;
+SDL_Texture* layerTexture = nullptr;  // the window renderer's
+SDL_Rect layerDrawn{};                // the part of the layer its texture holds
+
+// The picture last presented, in two parts: the display memory with the
+// window's size, as the frame's texture holds it, and the overlay's layer,
+// as its texture holds it. Each texture is filled again only when its part
+// changed; the window presents when either did. A texture taken anew
+// holds nothing, and so does a window that may have lost its picture:
+// then the next few chances present whatever there is (the event watch
+// sets how many, on the thread that queues the event). Two: a GL driver
+// may draw the first frame after a resize at the window's old size (Mesa's
+// software one does), and only the one after it fills the window.
+constexpr int32_t kPresentsAfterLoss = 2;
+ShownPicture frameShown;
+ShownPicture layerShown;
+std::atomic<int32_t> presentsOwed{0};
 
 // SDL's window coordinates are points, which a high-DPI screen (a scaled
 // Wayland output) shows with more than one of its pixels each: so many
@@ -93,7 +122,110 @@ void ReportFailure(const char* what) {
     NoteFailureReason(reason);
 }
 
+// Events after which the window may no longer show what was presented: it
+// was uncovered, resized, shown again, or its renderer lost its textures.
+int WatchForLostPicture(void*, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        presentsOwed = kPresentsAfterLoss;
+    }
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    switch (event->window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: presentsOwed = kPresentsAfterLoss; break;
+    default: break;
+    }
+    return 0;
+}
+
+void FreeLayer() {
+    if (layerTexture != nullptr) SDL_DestroyTexture(layerTexture);
+    if (layerRenderer != nullptr) SDL_DestroyRenderer(layerRenderer);
+    if (layerSurface != nullptr) SDL_FreeSurface(layerSurface);
+    layerTexture = nullptr;
+    layerRenderer = nullptr;
+    layerSurface = nullptr;
+}
+
+// The layer at the size `place` needs, made anew when it has another.
+bool FitLayer(const OverlayLayer& place) {
+    if (layerTexture != nullptr && layerSurface->w == place.width && layerSurface->h == place.height) return true;
+    FreeLayer();
+    layerSurface = SDL_CreateRGBSurfaceWithFormat(0, place.width, place.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (layerSurface != nullptr) layerRenderer = SDL_CreateSoftwareRenderer(layerSurface);
+    if (layerRenderer != nullptr) {
+        layerTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, place.width,
+                                         place.height);
+    }
+    if (layerTexture == nullptr) {
+        FreeLayer();
+        return false;
+    }
+    SDL_SetTextureBlendMode(layerTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(layerTexture, SDL_ScaleModeNearest);
+    PictureLost(layerShown);
+    return true;
+}
+
+// The overlay drawn afresh into the layer, on clear pixels.
+void DrawLayer(const OverlayLayer& place) {
+    std::memset(layerSurface->pixels, 0, static_cast<size_t>(layerSurface->pitch) * layerSurface->h);
+    DrawOverlay(layerRenderer, FrameLayout{1, place.frameX, place.frameY});
+    SDL_RenderFlush(layerRenderer);
+}
+
+// The rows and columns of the layer that hold anything (none: w is 0).
+SDL_Rect DrawnPartOfLayer() {
+    SDL_Rect drawn{layerSurface->w, layerSurface->h, 0, 0};
+    int32_t right = -1;
+    int32_t bottom = -1;
+    for (int32_t y = 0; y < layerSurface->h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(layerSurface->pixels) +
+                                                                y * layerSurface->pitch);
+        int32_t first = 0;
+        while (first < layerSurface->w && row[first] == 0) ++first;
+        if (first == layerSurface->w) continue;
+        int32_t last = layerSurface->w - 1;
+        while (row[last] == 0) --last;
+        drawn.x = std::min(drawn.x, first);
+        drawn.y = std::min(drawn.y, y);
+        right = std::max(right, last);
+        bottom = y;
+    }
+    if (bottom < 0) return SDL_Rect{0, 0, 0, 0};
+    drawn.w = right - drawn.x + 1;
+    drawn.h = bottom - drawn.y + 1;
+    return drawn;
+}
+
+// The frame turned upright into its texture.
+bool FillFrameTexture() {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    TurnUpright(DisplayMemory(), static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+// The drawn part of the layer into its texture.
+bool FillLayerTexture() {
+    layerDrawn = DrawnPartOfLayer();
+    if (layerDrawn.w == 0) return true;
+    const uint8_t* pixels =
+        static_cast<const uint8_t*>(layerSurface->pixels) + layerDrawn.y * layerSurface->pitch + layerDrawn.x * 4;
+    if (SDL_UpdateTexture(layerTexture, &layerDrawn, pixels, layerSurface->pitch) == 0) return true;
+    layerDrawn = SDL_Rect{0, 0, 0, 0};
+    return false;
+}
+
 void CloseWindow() {
+    FreeLayer();
+    SDL_DelEventWatch(WatchForLostPicture, nullptr);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);  // and its texture
     if (window != nullptr) SDL_DestroyWindow(window);
     texture = nullptr;
@@ -163,6 +295,7 @@ bool HostCreateWindow(int32_t, int32_t) {
         return false;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_AddEventWatch(WatchForLostPicture, nullptr);
     // After the renderer, which may make the window anew for itself.
     SetWindowIcon();
     SizeNewWindow();
@@ -186,23 +319,41 @@ void HostDestroyWindow() {
 
 // A watched pass that runs at once (recorded_run.h) is not presented.
 void HostEndFrame() {
-    if (texture == nullptr || !PassShown()) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-    TurnUpright(DisplayMemory(), static_cast<uint8_t*>(pixels), pitch);
-    SDL_UnlockTexture(texture);
-    PresentWindow();
+    if (PassShown()) PresentWindow();
 }
 
+// The picture is the display memory, the overlay as drawn into its layer
+// and the window's size, which places both.
 void PresentWindow() {
     if (texture == nullptr) return;
-    const FrameLayout layout = CurrentLayout();
+    const Sizes sizes = CurrentSizes();
+    const FrameLayout layout = FitFrame(sizes.outputWidth, sizes.outputHeight);
+    const OverlayLayer place = PlaceOverlayLayer(layout, sizes.outputWidth, sizes.outputHeight);
+    if (!FitLayer(place)) return;
+    DrawLayer(place);
+    if (presentsOwed > 0) {
+        --presentsOwed;
+        PictureLost(frameShown);
+        PictureLost(layerShown);
+    }
+    const int32_t output[] = {sizes.outputWidth, sizes.outputHeight};
+    const PicturePart frame[] = {{DisplayMemory(), kDisplayBytes}, {output, sizeof output}};
+    const PicturePart overlay{layerSurface->pixels, static_cast<size_t>(layerSurface->pitch) * layerSurface->h};
+    const bool frameChanged = PictureToPresent(frameShown, frame, 2);
+    const bool overlayChanged = PictureToPresent(layerShown, &overlay, 1);
+    if (!frameChanged && !overlayChanged) return;
+    if (frameChanged && !FillFrameTexture()) PictureLost(frameShown);
+    if (overlayChanged && !FillLayerTexture()) PictureLost(layerShown);
+
     const SDL_Rect target{layout.x, layout.y, kFrameWidth * layout.scale, kFrameHeight * layout.scale};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &target);
-    DrawOverlay(renderer, layout);
+    if (layerDrawn.w > 0) {
+        const SDL_Rect over{place.windowX + layerDrawn.x * layout.scale, place.windowY + layerDrawn.y * layout.scale,
+                            layerDrawn.w * layout.scale, layerDrawn.h * layout.scale};
+        SDL_RenderCopy(renderer, layerTexture, &layerDrawn, &over);
+    }
     SDL_RenderPresent(renderer);
 }
 

@@ -8,7 +8,9 @@
 // The window, or null while there is none.
 SDL_Window* GameWindow();
 
-// Shows the latest frame again, with the overlay over it (overlay.h).
+// Presents the display memory with the overlay over it (overlay.h), unless
+// the window shows that picture already: call it whenever either may have
+// changed.
 void PresentWindow();
 
 // A window made smaller than one whole frame (not every window manager

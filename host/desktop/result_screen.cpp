@@ -133,7 +133,11 @@ bool AskToRaceAgain() {
     Answer answer = Answer::None;
     while (answer == Answer::None && SDL_GetTicks64() < until) {
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, kLookEvery) != 0) answer = AnswerOf(event);
+        if (SDL_WaitEventTimeout(&event, kLookEvery) != 0) {
+            answer = AnswerOf(event);
+        } else {
+            PresentWindow();  // only a picture the window does not show
+        }
         KeepSettings();
     }
     HideCard();

@@ -2,8 +2,9 @@
 // to RGBA for the canvas in one walk, and drawn, in the browser's frame
 // callback (requestAnimationFrame) after the game's frame ends: just before
 // the page is painted, once for each painted frame, never for a frame that
-// a newer one replaced before the paint. The canvas's size follows the room
-// the page has for it.
+// a newer one replaced before the paint, and never for one that is the
+// picture the canvas shows already (host/common/shown_picture.h). The
+// canvas's size follows the room the page has for it.
 #include "host/web/display.h"
 
 #include <emscripten.h>
@@ -13,6 +14,7 @@
 
 #include "host/common/display_memory.h"
 #include "host/common/frame_layout.h"
+#include "host/common/shown_picture.h"
 #include "port/host.h"
 
 namespace {
@@ -21,6 +23,9 @@ uint8_t canvasPixels[kFrameHeight * kFrameWidth * 4];
 double canvasWidth = kFrameWidth;  // CSS pixels
 
 long presentRequest = 0;  // the frame callback asked for; 0: none
+// The display memory as the canvas shows it, or will once the frame
+// callback asked for has drawn it.
+ShownPicture shownFrame;
 
 // The page's figures: the time the picture took to turn and draw.
 EM_JS(void, PagePresented, (double ms), { Module.page.presented(ms); });
@@ -58,8 +63,20 @@ EM_BOOL PresentFrame(double, void*) {
     return false;
 }
 
+// The frame is drawn at the next frame callback, unless the canvas shows
+// it already.
+void PresentIfChanged() {
+    const PicturePart frame{DisplayMemory(), kDisplayBytes};
+    if (!PictureToPresent(shownFrame, &frame, 1) || presentRequest != 0) return;
+    presentRequest = emscripten_request_animation_frame(PresentFrame, nullptr);
+}
+
+// A canvas sized anew is drawn anew, also while the game is paused and
+// runs no passes.
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
     SizeCanvas();
+    PictureLost(shownFrame);
+    PresentIfChanged();
     return false;
 }
 
@@ -92,6 +109,4 @@ void HostDestroyWindow() {
     SetDisplayShown(false);
 }
 
-void HostEndFrame() {
-    if (presentRequest == 0) presentRequest = emscripten_request_animation_frame(PresentFrame, nullptr);
-}
+void HostEndFrame() { PresentIfChanged(); }

@@ -12,6 +12,7 @@
 #include "host/common/host_keys.h"
 #include "host/common/overlay_font.h"
 #include "host/common/overlay_layout.h"
+#include "host/common/shown_picture.h"
 #include "host/common/sound_output.h"
 #include "host/recording/recorded_run.h"
 #include "host/result/lap_notes.h"
@@ -53,6 +54,7 @@ struct WatchingShown {
     bool operator==(const WatchingShown&) const = default;
 };
 WatchingShown watchingShown{};
+ShownPicture layerShown;  // the layer and its words as the page shows them
 
 void Fill(int32_t x, int32_t y, int32_t width, int32_t height, const OverlayColour& colour) {
     for (int32_t row = std::max(y, 0); row < std::min(y + height, kFrameHeight); ++row) {
@@ -186,7 +188,8 @@ void Redraw() {
     watchingShown = WatchingNow();
     DrawWatching(watchingShown);
     DrawLines(lines, OverlayPlace::Centre, kLarge, true);
-    PageShowOverlay(layer, kFrameWidth, kFrameHeight, text.c_str());
+    const PicturePart shown[] = {{layer, sizeof layer}, {text.c_str(), text.size()}};
+    if (PictureToPresent(layerShown, shown, 2)) PageShowOverlay(layer, kFrameWidth, kFrameHeight, text.c_str());
 }
 
 void LevelTimeUp(void*) { Redraw(); }

@@ -215,6 +215,7 @@
             seen.overlayText = text;
             overlay.textContent = text;
             if (rgba === null) {
+                overlayPicture.data.fill(0);
                 overlayDrawing.clearRect(0, 0, overlay.width, overlay.height);
                 return;
             }
@@ -315,6 +316,14 @@
             watchRefusedBefore(reason);
         },
     };
+
+    // A canvas whose drawing the browser lost (as when its GPU process
+    // starts again) comes back clear; the game draws only pictures that
+    // changed, so the page puts back the ones it drew last.
+    canvas.addEventListener('contextrestored', () => {
+        if (picture !== null) drawing.putImageData(picture, 0, 0);
+    });
+    overlay.addEventListener('contextrestored', () => overlayDrawing.putImageData(overlayPicture, 0, 0));
 
     // Where the picture goes: the whole window, less the touch controls'
     // room when they are shown: a column at each side on a screen held

@@ -26,15 +26,7 @@ xdotool keyup Up
 # of the game's. Lying over it, that window would show in the captures of
 # the game's window, drawn sooner or later, and two captures of a game
 # standing still could differ.
-xlogo -geometry 100x40-0+0 > "$OUT/xlogo.log" 2>&1 &
-OTHER_PID=$!
-trap 'kill "$OTHER_PID" 2> /dev/null || true; stop_all' EXIT
-for _ in $(seq 100); do
-    OTHER="$(xdotool search --onlyvisible --name '^xlogo$' 2> /dev/null | head -n 1 || true)"
-    [ -n "$OTHER" ] && break
-    sleep 0.1
-done
-[ -n "$OTHER" ] || fail "xlogo did not open its window"
+open_other_window 100x40-0+0
 xdotool windowactivate "$OTHER"
 wait_paused unfocused "the focus going to another window"
 sleep 3

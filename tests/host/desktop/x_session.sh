@@ -21,10 +21,12 @@ rm -rf "$OUT/config" "$OUT/state"  # each run starts without remembered settings
 XVFB_PID=""
 WM_PID=""
 GAME_PID=""
+OTHER_PID=""
 WID=""
 
 stop_all() {
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2> /dev/null; then kill -KILL "$GAME_PID" 2> /dev/null || true; fi
+    if [ -n "$OTHER_PID" ] && kill -0 "$OTHER_PID" 2> /dev/null; then kill "$OTHER_PID" 2> /dev/null || true; fi
     if [ -n "$WM_PID" ] && kill -0 "$WM_PID" 2> /dev/null; then kill "$WM_PID" 2> /dev/null || true; fi
     if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2> /dev/null; then kill "$XVFB_PID" 2> /dev/null || true; fi
     wait 2> /dev/null || true
@@ -111,6 +113,27 @@ require_tools() {
     for tool in "$@"; do
         command -v "$tool" > /dev/null || fail "$tool is missing (scripts/install-deps --test installs it)"
     done
+}
+
+# open_other_window GEOMETRY: another program's window (xlogo) at GEOMETRY
+# (as X's -geometry gives it), until it is shown; sets OTHER (its window)
+# and OTHER_PID (close_other_window ends it).
+open_other_window() {
+    xlogo -geometry "$1" > "$OUT/xlogo.log" 2>&1 &
+    OTHER_PID=$!
+    OTHER=""
+    for _ in $(seq 100); do
+        OTHER="$(xdotool search --onlyvisible --name '^xlogo$' 2> /dev/null | head -n 1 || true)"
+        [ -n "$OTHER" ] && return 0
+        sleep 0.1
+    done
+    fail "xlogo did not open its window"
+}
+
+close_other_window() {
+    kill "$OTHER_PID" 2> /dev/null || true
+    wait "$OTHER_PID" 2> /dev/null || true
+    OTHER_PID=""
 }
 
 # Waits for the game's window ("Kelvarin") to be shown and sets WID. A

@@ -6,7 +6,8 @@
 // is hidden; the keyboard alone, the desktop's pace, its pause (P, the
 // focus lost), mute and volume kept for the next visit, and full screen by
 // key; the picture's size and the controls' place on a desktop and phones
-// held either way. What the HUD shows is read by matching its number cells
+// held either way; a frame the canvas shows already is not drawn again.
+// What the HUD shows is read by matching its number cells
 // against those of a native replay whose trace says what they show.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -111,6 +112,15 @@ async function canvasRgb(page) {
     return rgb;
 }
 
+// How many pixels of two RGB frames differ.
+function differingPixels(a, b) {
+    let differing = 0;
+    for (let p = 0; p < kFrameWidth * kFrameHeight; p += 1) {
+        if (a.compare(b, p * 3, p * 3 + 3, p * 3, p * 3 + 3) !== 0) differing += 1;
+    }
+    return differing;
+}
+
 // What the HUD shows now: { minutes, seconds, speed }, each undefined where
 // the cell matches no native picture.
 async function readHud(page) {
@@ -193,11 +203,7 @@ test.after(async () => {
 
 test('the first frame is the title, pixel for pixel as the native replay draws it, at a whole-number scale', async (t) => {
     const page = await openPage();
-    const rgb = await canvasRgb(page);
-    let differing = 0;
-    for (let p = 0; p < kFrameWidth * kFrameHeight; p += 1) {
-        if (rgb.compare(native.title, p * 3, p * 3 + 3, p * 3, p * 3 + 3) !== 0) differing += 1;
-    }
+    const differing = differingPixels(await canvasRgb(page), native.title);
     assert.equal(differing, 0, `${differing} pixels differ from the native title`);
     if (screenshots) await page.screenshot({ path: path.join(screenshots, 'web-title.png') });
     const timing = await page.evaluate(() => ({
@@ -222,6 +228,71 @@ test('the first frame is the title, pixel for pixel as the native replay draws i
         return { left: r.left, top: r.top, width: r.width, height: r.height };
     });
     assert.deepEqual(smaller, { left: 30, top: 10, width: 640, height: 480 });
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// The frames the page has drawn on the canvas: each a turn and an upload.
+function framesShown(page) {
+    return page.evaluate(() => window.kelvarinPage.framesShown);
+}
+
+// Until the game has run `count` passes more.
+async function waitPasses(page, count) {
+    const until = await passCount(page) + count;
+    await page.waitForFunction((passes) => window.kelvarinPage.passes >= passes, kWait, until);
+}
+
+// Until the browser has painted `count` frames more.
+function waitPaints(page, count) {
+    return page.evaluate((wanted) => new Promise((done) => {
+        let painted = 0;
+        const next = () => {
+            painted += 1;
+            if (painted >= wanted) done();
+            else requestAnimationFrame(next);
+        };
+        requestAnimationFrame(next);
+    }), count);
+}
+
+test('a frame the canvas shows already is not drawn again: the title, with a message over it, and paused; ' +
+     'a new size and a new frame are', async () => {
+    const page = await openPage();
+    await waitPasses(page, 30);
+    assert.equal(await framesShown(page), 1, 'the title was drawn again');
+    // The sound level over the title: the overlay changes, the frame does not.
+    for (const [key, level] of [['Minus', /^VOLUME 90%$/m], ['Equal', /^VOLUME 100%$/m]]) {
+        await page.keyboard.press(key);
+        await waitForOverlay(page, level);
+        await waitPasses(page, 10);
+    }
+    assert.equal(await framesShown(page), 1, 'the title was drawn again under the sound level');
+    // A canvas sized anew is drawn anew, as it was.
+    await page.setViewport({ width: 700, height: 500 });
+    await page.waitForFunction(() => window.kelvarinPage.framesShown === 2, kWait);
+    assert.equal(differingPixels(await canvasRgb(page), native.title), 0, 'the title drawn anew differs');
+    await waitPasses(page, 10);
+    assert.equal(await framesShown(page), 2, 'the title was drawn again after the new size');
+    // Racing, each pass draws a new frame; paused, none.
+    await startRace(page);
+    await page.keyboard.down('ArrowUp');
+    const racing = await framesShown(page);
+    await waitPasses(page, 10);
+    assert.ok(await framesShown(page) >= racing + 5, 'the race\'s frames were not drawn');
+    await page.keyboard.press('KeyP');
+    await waitForOverlay(page, /^PAUSED$/m);
+    const paused = await framesShown(page);
+    const picture = await canvasRgb(page);
+    await waitPaints(page, 30);
+    assert.equal(await framesShown(page), paused, 'a frame was drawn while paused');
+    assert.ok((await canvasRgb(page)).equals(picture), 'the picture changed while paused');
+    // Going on, the frames are drawn again, and they are the race's.
+    await page.keyboard.press('KeyP');
+    await page.waitForFunction((frames) => window.kelvarinPage.framesShown > frames + 5, kWait, paused);
+    await page.keyboard.up('ArrowUp');
+    const hud = await readWholeHud(page);
+    assert.ok(hud.speed > 0, `the HUD reads ${JSON.stringify(hud)}`);
     assert.deepEqual(page.errors, []);
     await page.close();
 });
