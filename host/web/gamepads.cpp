@@ -50,6 +50,7 @@ GamepadLook LookAtGamepads() {
         startWasDown[index] = start;
         backWasDown[index] = back;
         if (!present) continue;
+        look.connected = true;
         look.steerLeft = look.steerLeft || Pressed(pad, kPadLeft) || Axis(pad, kLeftStickX) < -kStickFraction;
         look.steerRight = look.steerRight || Pressed(pad, kPadRight) || Axis(pad, kLeftStickX) > kStickFraction;
         look.rightShoulder = look.rightShoulder || Pressed(pad, kRightShoulder);
