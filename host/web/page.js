@@ -584,13 +584,14 @@
             const down = { start: held(kPadStart), back: held(kPadBack) };
             noticePad.hidden = pads.length === 0;
             const pressed = (button) => wasDown !== null && down[button] && !wasDown[button];
+            const [start, back] = [pressed('start'), pressed('back')];
             wasDown = down;
-            if (pressed('start')) {
+            if (start) {
                 padsLooked = false;
                 startAgain();
                 return;
             }
-            if (pressed('back')) closeNotice();
+            if (back) closeNotice();
             requestAnimationFrame(look);
         };
         requestAnimationFrame(look);
