@@ -29,8 +29,9 @@ constexpr int32_t kDecorationAllowance = 32;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
-int32_t startScale = 0;      // in the screen's pixels
-int32_t pixelsPerPoint = 1;  // more than 1 on a high-DPI screen
+int32_t startScale = 0;          // in the screen's pixels
+bool tooSmallForWindow = false;  // the desktop has no room for a window of one whole frame
+int32_t pixelsPerPoint = 1;      // more than 1 on a high-DPI screen
 
 // SDL's window coordinates are points, which a high-DPI screen (a scaled
 // Wayland output) shows with more than one of its pixels each: so many
@@ -72,7 +73,10 @@ void SizeNewWindow() {
                      asked, desktop.w, desktop.h, chosen.scale);
     }
     startScale = chosen.scale;
-    SDL_SetWindowMinimumSize(window, Points(kFrameWidth), Points(kFrameHeight));
+    tooSmallForWindow = chosen.fullscreen;
+    // (There the screen is all the window has: it may be narrower than a
+    // frame, the picture turned.)
+    if (!tooSmallForWindow) SDL_SetWindowMinimumSize(window, Points(kFrameWidth), Points(kFrameHeight));
     SDL_SetWindowSize(window, Points(kFrameWidth * startScale), Points(kFrameHeight * startScale));
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
@@ -168,7 +172,10 @@ bool HostCreateWindow(int32_t, int32_t) {
     SDL_ShowWindow(window);
     // Full screen once the window is there, as F11 does: window managers
     // take that more reliably than a window made full screen from the start.
-    if (StartingSettings().fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // A desktop with no room for a window of one frame has it full screen.
+    if (StartingSettings().fullscreen || tooSmallForWindow) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     SetDisplayShown(true);
     return true;
 }
@@ -197,10 +204,18 @@ void HostEndFrame() {
 void PresentWindow() {
     if (texture == nullptr) return;
     const FrameLayout layout = CurrentLayout();
-    const SDL_Rect target{layout.x, layout.y, kFrameWidth * layout.scale, kFrameHeight * layout.scale};
+    // Turned (frame_layout.h), the upright frame is drawn a quarter turn
+    // anticlockwise about its middle, which is the middle of its place.
+    const int32_t turnShift = layout.turned ? (kFrameWidth - kFrameHeight) / 2 * layout.scale : 0;
+    const SDL_Rect target{layout.x - turnShift, layout.y + turnShift, kFrameWidth * layout.scale,
+                          kFrameHeight * layout.scale};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &target);
+    if (layout.turned) {
+        SDL_RenderCopyEx(renderer, texture, nullptr, &target, -90.0, nullptr, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
+    }
     DrawOverlay(renderer, layout);
     SDL_RenderPresent(renderer);
 }

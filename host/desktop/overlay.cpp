@@ -33,11 +33,15 @@ void SetColour(SDL_Renderer* renderer, const OverlayColour& colour) {
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
 }
 
-// A rectangle of frame pixels, in the window.
+// A rectangle of frame pixels, in the window: turned with the frame where
+// it is turned (frame_layout.h), frame column x then being display row
+// kFrameWidth - 1 - x.
 void FillFrameRect(SDL_Renderer* renderer, const FrameLayout& layout, int32_t x, int32_t y, int32_t width,
                    int32_t height) {
-    const SDL_Rect rect{layout.x + x * layout.scale, layout.y + y * layout.scale, width * layout.scale,
-                        height * layout.scale};
+    const int32_t s = layout.scale;
+    const SDL_Rect rect =
+        layout.turned ? SDL_Rect{layout.x + y * s, layout.y + (kFrameWidth - x - width) * s, height * s, width * s}
+                      : SDL_Rect{layout.x + x * s, layout.y + y * s, width * s, height * s};
     SDL_RenderFillRect(renderer, &rect);
 }
 
