@@ -178,6 +178,7 @@ TEST(Settings, TheWindowSaysWhatWasKeptInstead) {
         const std::vector<std::string> lines = SettingsNoticeLines(ReadSettings(c.text));
         EXPECT_EQ(lines, c.lines) << c.name;
         std::vector<const char*> text;
+        text.reserve(lines.size());
         for (const std::string& line : lines) text.push_back(line.c_str());
         if (text.empty()) continue;
         const OverlayBox box =
