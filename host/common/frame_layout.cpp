@@ -7,8 +7,14 @@
 #include "gfx/pixel_paths.h"
 
 FrameLayout FitFrame(int32_t areaWidth, int32_t areaHeight) {
-    const int32_t scale = std::max(1, std::min(areaWidth / kFrameWidth, areaHeight / kFrameHeight));
-    return FrameLayout{scale, (areaWidth - kFrameWidth * scale) / 2, (areaHeight - kFrameHeight * scale) / 2};
+    const int32_t upright = std::min(areaWidth / kFrameWidth, areaHeight / kFrameHeight);
+    const int32_t turned = std::min(areaWidth / kDisplayWidth, areaHeight / kDisplayHeight);
+    if (upright == 0 && turned > 0) {
+        return FrameLayout{turned, (areaWidth - kDisplayWidth * turned) / 2, (areaHeight - kDisplayHeight * turned) / 2,
+                           true};
+    }
+    const int32_t scale = std::max(1, upright);
+    return FrameLayout{scale, (areaWidth - kFrameWidth * scale) / 2, (areaHeight - kFrameHeight * scale) / 2, false};
 }
 
 int32_t StartScale(int32_t desktopWidth, int32_t desktopHeight) {
@@ -16,6 +22,11 @@ int32_t StartScale(int32_t desktopWidth, int32_t desktopHeight) {
 }
 
 void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY, int32_t& displayX, int32_t& displayY) {
+    if (layout.turned) {
+        displayX = std::clamp((areaX - layout.x) / layout.scale, 0, kDisplayWidth - 1);
+        displayY = std::clamp((areaY - layout.y) / layout.scale, 0, kDisplayHeight - 1);
+        return;
+    }
     const int32_t frameX = std::clamp((areaX - layout.x) / layout.scale, 0, kFrameWidth - 1);
     const int32_t frameY = std::clamp((areaY - layout.y) / layout.scale, 0, kFrameHeight - 1);
     displayX = frameY;

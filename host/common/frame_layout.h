@@ -18,22 +18,28 @@ constexpr int32_t kFrameHeight = kDisplayWidth;
 
 // The frame magnified `scale` times with its top-left corner at (x, y) of the
 // drawing area; x and y are negative when the area is smaller than the frame.
+// Turned, the area shows the display as the handheld did, portrait and
+// unturned (the frame's top at the left), kDisplayWidth * scale wide and
+// kDisplayHeight * scale high from (x, y).
 struct FrameLayout {
     int32_t scale;
     int32_t x;
     int32_t y;
+    bool turned;
 };
 
 // The largest whole scale at which the frame fits the area (at least 1),
-// centred on it.
+// centred on it. Where not even one fits upright but the display's own
+// portrait picture does (a screen of 240 x 320), that picture, turned as the
+// handheld showed it, at the largest whole scale that fits.
 FrameLayout FitFrame(int32_t areaWidth, int32_t areaHeight);
 
 // The scale of a new window: the largest that fits the desktop, at least 2.
 int32_t StartScale(int32_t desktopWidth, int32_t desktopHeight);
 
 // A point of the drawing area to the display pixel shown there, in the
-// display's own portrait coordinates. Points on the black border around the
-// frame go to the nearest pixel of its edge.
+// display's own portrait coordinates, the frame upright or turned. Points on
+// the black border around the frame go to the nearest pixel of its edge.
 void AreaPointToDisplay(const FrameLayout& layout, int32_t areaX, int32_t areaY, int32_t& displayX, int32_t& displayY);
 
 // Turns the display memory back into the upright frame: display pixel

@@ -69,3 +69,7 @@ constexpr const char* kWatchingLabel = "REPLAY";
 constexpr const char* kWatchingFasterLabel = "REPLAY X4";
 constexpr const char* kWatchingKeys = "P: PAUSE  RIGHT: X4  ESC: STOP";
 constexpr uint32_t kWatchingKeysShown = 4000;  // milliseconds
+
+// On the title, the window says the host's keys that the title picture's
+// own controls line does not name: over the picture's start button.
+constexpr const char* kTitleKeys = "P: PAUSE  M: SOUND OFF OR ON  - =: VOLUME";

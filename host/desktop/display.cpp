@@ -36,8 +36,9 @@ constexpr int32_t kDecorationAllowance = 32;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
-int32_t startScale = 0;      // in the screen's pixels
-int32_t pixelsPerPoint = 1;  // more than 1 on a high-DPI screen
+int32_t startScale = 0;          // in the screen's pixels
+bool tooSmallForWindow = false;  // the desktop has no room for a window of one whole frame
+int32_t pixelsPerPoint = 1;      // more than 1 on a high-DPI screen
 
 // The overlay as the picture to present has it: a software renderer draws
 // it into the layer's surface, a pixel a frame pixel, and the window's
@@ -101,7 +102,10 @@ void SizeNewWindow() {
                      asked, desktop.w, desktop.h, chosen.scale);
     }
     startScale = chosen.scale;
-    SDL_SetWindowMinimumSize(window, Points(kFrameWidth), Points(kFrameHeight));
+    tooSmallForWindow = chosen.fullscreen;
+    // (There the screen is all the window has: it may be narrower than a
+    // frame, the picture turned.)
+    if (!tooSmallForWindow) SDL_SetWindowMinimumSize(window, Points(kFrameWidth), Points(kFrameHeight));
     SDL_SetWindowSize(window, Points(kFrameWidth * startScale), Points(kFrameHeight * startScale));
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
@@ -171,10 +175,11 @@ bool FitLayer(const OverlayLayer& place) {
     return true;
 }
 
-// The overlay drawn afresh into the layer, on clear pixels.
-void DrawLayer(const OverlayLayer& place) {
+// The overlay drawn afresh into the layer, on clear pixels, turned with
+// the frame where it is turned.
+void DrawLayer(const OverlayLayer& place, bool turned) {
     std::memset(layerSurface->pixels, 0, static_cast<size_t>(layerSurface->pitch) * layerSurface->h);
-    DrawOverlay(layerRenderer, FrameLayout{1, place.frameX, place.frameY});
+    DrawOverlay(layerRenderer, FrameLayout{1, place.frameX, place.frameY, turned});
     SDL_RenderFlush(layerRenderer);
 }
 
@@ -302,7 +307,10 @@ bool HostCreateWindow(int32_t, int32_t) {
     SDL_ShowWindow(window);
     // Full screen once the window is there, as F11 does: window managers
     // take that more reliably than a window made full screen from the start.
-    if (StartingSettings().fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // A desktop with no room for a window of one frame has it full screen.
+    if (StartingSettings().fullscreen || tooSmallForWindow) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     SetDisplayShown(true);
     return true;
 }
@@ -330,7 +338,7 @@ void PresentWindow() {
     const FrameLayout layout = FitFrame(sizes.outputWidth, sizes.outputHeight);
     const OverlayLayer place = PlaceOverlayLayer(layout, sizes.outputWidth, sizes.outputHeight);
     if (!FitLayer(place)) return;
-    DrawLayer(place);
+    DrawLayer(place, layout.turned);
     if (presentsOwed > 0) {
         --presentsOwed;
         PictureLost(frameShown);
@@ -345,10 +353,18 @@ void PresentWindow() {
     if (frameChanged && !FillFrameTexture()) PictureLost(frameShown);
     if (overlayChanged && !FillLayerTexture()) PictureLost(layerShown);
 
-    const SDL_Rect target{layout.x, layout.y, kFrameWidth * layout.scale, kFrameHeight * layout.scale};
+    // Turned (frame_layout.h), the upright frame is drawn a quarter turn
+    // anticlockwise about its middle, which is the middle of its place.
+    const int32_t turnShift = layout.turned ? (kFrameWidth - kFrameHeight) / 2 * layout.scale : 0;
+    const SDL_Rect target{layout.x - turnShift, layout.y + turnShift, kFrameWidth * layout.scale,
+                          kFrameHeight * layout.scale};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &target);
+    if (layout.turned) {
+        SDL_RenderCopyEx(renderer, texture, nullptr, &target, -90.0, nullptr, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
+    }
     if (layerDrawn.w > 0) {
         const SDL_Rect over{place.windowX + layerDrawn.x * layout.scale, place.windowY + layerDrawn.y * layout.scale,
                             layerDrawn.w * layout.scale, layerDrawn.h * layout.scale};

@@ -7,6 +7,7 @@
 #include "host/common/game_pause.h"
 #include "host/common/host_keys.h"
 #include "host/common/sound_output.h"
+#include "host/desktop/controllers.h"
 #include "host/desktop/desktop_run.h"
 #include "host/desktop/display.h"
 #include "host/desktop/keep_settings.h"
@@ -20,36 +21,12 @@
 
 namespace {
 
-// Controllers can come and go at any time; a handful at once is plenty.
-constexpr int32_t kMaxControllers = 8;
-SDL_GameController* controllers[kMaxControllers] = {};
-
 // How often the paused host looks at the window, to redraw it and to take
 // the sound level's overlay away again.
 constexpr int32_t kPausedWait = 100;  // milliseconds
 
 // Taps are let go for a moment after a pause (host/common/host_keys.h).
 uint64_t tapsHeldUntil = 0;
-
-void OpenController(int32_t deviceIndex) {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-    if (SDL_GameControllerFromInstanceID(id) != nullptr) return;  // already open
-    for (SDL_GameController*& slot : controllers) {
-        if (slot == nullptr) {
-            slot = SDL_GameControllerOpen(deviceIndex);
-            return;
-        }
-    }
-}
-
-void CloseController(SDL_JoystickID id) {
-    for (SDL_GameController*& slot : controllers) {
-        if (slot != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(slot)) == id) {
-            SDL_GameControllerClose(slot);
-            slot = nullptr;
-        }
-    }
-}
 
 // When the event being answered came, on SDL's clock: the question judges
 // a click by it (host/common/end_prompt.h), however late it is answered.
@@ -208,8 +185,12 @@ void HandleEvent(const SDL_Event& event) {
         }
         break;
     case SDL_FINGERDOWN: TapAtTouch(event.tfinger.x, event.tfinger.y); break;
-    case SDL_CONTROLLERDEVICEADDED: OpenController(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: CloseController(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        TakeControllerDevice(event);
+        // The question names the controller's buttons while one is there.
+        if (GamePaused()) PresentWindow();
+        break;
     case SDL_CONTROLLERBUTTONDOWN: HandleControllerButton(event.cbutton.button); break;
     default: break;
     }
@@ -249,13 +230,6 @@ bool ControllerAccelerates(SDL_GameController* controller) {
 
 bool ControllerRightShoulder(SDL_GameController* controller) {
     return ButtonDown(controller, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-}
-
-bool AnyController(bool (*pressed)(SDL_GameController*)) {
-    for (SDL_GameController* controller : controllers) {
-        if (controller != nullptr && pressed(controller)) return true;
-    }
-    return false;
 }
 
 // Watching, the right arrow or a controller's right shoulder held.

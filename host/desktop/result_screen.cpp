@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/desktop/controllers.h"
 #include "host/desktop/desktop_run.h"
 #include "host/desktop/display.h"
 #include "host/desktop/keep_settings.h"
@@ -32,7 +33,6 @@ std::string PathOfRecords() { return RecordsPath(); }
 constexpr uint64_t kAnswerWait = 60'000;  // milliseconds, then the game quits
 constexpr int32_t kLookEvery = 100;       // milliseconds, for the settings and signals
 
-constexpr const char* kAnswers[] = {"", "ENTER: RACE AGAIN", "ESC: QUIT"};
 // Under the figures when one of them beat its record.
 constexpr const char* kBeatenKey = "RED: A NEW RECORD";
 
@@ -63,13 +63,14 @@ RaceRecords KeepTheRecords(const RaceResult& result) {
     return before;
 }
 
-// The card: the figures beside the records, what the marks mean, the answers.
+// The card's figures beside the records and what the marks mean (the
+// overlay adds the answers, naming a controller's buttons while one is
+// connected).
 std::vector<CardLine> CardLines(const RaceResult& result) {
     std::vector<CardLine> lines = RecordsCardLines(result, KeepTheRecords(result));
     bool beaten = false;
     for (const CardLine& line : lines) beaten = beaten || line.beaten;
     if (beaten) lines.push_back(CardLine{kBeatenKey, true});
-    for (const char* answer : kAnswers) lines.push_back(CardLine{answer, false});
     return lines;
 }
 
@@ -91,6 +92,12 @@ Answer AnswerOf(const SDL_Event& event) {
         if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) return Answer::Again;
         if (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK) return Answer::Quit;
         return Answer::None;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        // One plugged in now answers too, and the card names its buttons.
+        TakeControllerDevice(event);
+        PresentWindow();
+        return Answer::None;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             KeepWholeFrame();
@@ -108,6 +115,7 @@ void StartFollowingRace() {
     StartRaceResult(followed);
     endedByPlayer = false;
     TellLapsOf(&followed);
+    ShowRecords(PlayerRecords());
 }
 
 void FollowRace() { NoteRaceFrame(followed); }

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "host/desktop/rules/settings_file.h"
+#include "host/desktop/rules/settings_notice.h"
 #include "host/files/file_paths.h"
 #include "host/files/kept_file.h"
 
@@ -14,6 +16,7 @@ bool unreadable = false;             // there is a file, and it could not be rea
 Settings inFile = kDefaultSettings;  // as this game last read or wrote them
 Settings remembered = kDefaultSettings;
 Settings starting = kDefaultSettings;
+std::vector<std::string> notice;  // what the window says of the file's problems
 
 // A change is written this long after it is first seen, with the changes
 // that follow it in that time (a volume key held down).
@@ -43,13 +46,15 @@ void StartRunSettings(const CommandLine& line) {
     std::string problem;
     std::string fileText;
     if (!path.empty() && ReadSettingsFile(path, fileText, problem)) {
-        std::string problems;
-        inFile = ParseSettings(fileText, problems);
-        if (!problems.empty()) {
-            std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), problems.c_str());
+        const SettingsRead read = ReadSettings(fileText);
+        inFile = read.settings;
+        notice = SettingsNoticeLines(read);
+        if (!read.problems.empty()) {
+            std::fprintf(stderr, "kelvarin: %s: left out:\n%s", path.c_str(), read.problems.c_str());
         }
     } else if (!problem.empty()) {
         unreadable = true;
+        notice = UnreadSettingsNoticeLines();
         std::fprintf(stderr, "kelvarin: %s: %s; the settings are the defaults\n", path.c_str(), problem.c_str());
     }
     remembered = inFile;
@@ -60,6 +65,8 @@ void StartRunSettings(const CommandLine& line) {
 }
 
 const Settings& StartingSettings() { return starting; }
+
+const std::vector<std::string>& SettingsNotice() { return notice; }
 
 void RememberFullscreen(bool fullscreen) { remembered.fullscreen = fullscreen; }
 

@@ -3,6 +3,8 @@
 // command line over them, and what the player changes while playing, which
 // is remembered for the next run.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "host/desktop/rules/command_line.h"
 #include "host/desktop/rules/settings.h"
@@ -14,6 +16,10 @@ void StartRunSettings(const CommandLine& line);
 
 // What this run starts with.
 const Settings& StartingSettings();
+
+// What the window says of a problem with the remembered settings, for its
+// first seconds (rules/settings_notice.h); empty when there was none.
+const std::vector<std::string>& SettingsNotice();
 
 // The player changed one while playing: it is remembered.
 void RememberFullscreen(bool fullscreen);

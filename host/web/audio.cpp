@@ -24,7 +24,7 @@ SoundLevel level = kStartSoundLevel;
 EM_JS(void, PageOpenSound, (int32_t rate), { Module.page.openSound(rate); });
 EM_JS(void, PageCloseSound, (), { Module.page.closeSound(); });
 EM_JS(void, PageHoldSound, (int32_t held), { Module.page.holdSound(held != 0); });
-EM_JS(void, PageSetSoundGain, (double gain), { Module.page.setSoundGain(gain); });
+EM_JS(void, PageSetSoundGain, (double gain, int32_t muted), { Module.page.setSoundGain(gain, muted); });
 EM_JS(void, PageQueueSound, (const int16_t* frames, int32_t count),
       { Module.page.queueSound(HEAP16.slice(frames >> 1, (frames >> 1) + count * 2)); });
 
@@ -68,5 +68,5 @@ SoundLevel CurrentSoundLevel() { return level; }
 void SetSoundLevel(SoundLevel newLevel) {
     level = newLevel;
     const int32_t volume = level.muted ? 0 : level.volume;
-    PageSetSoundGain(static_cast<double>(volume) / kFullVolume);
+    PageSetSoundGain(static_cast<double>(volume) / kFullVolume, level.muted ? 1 : 0);
 }

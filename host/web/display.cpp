@@ -21,6 +21,7 @@ namespace {
 
 uint8_t canvasPixels[kFrameHeight * kFrameWidth * 4];
 double canvasWidth = kFrameWidth;  // CSS pixels
+bool canvasTurned = false;         // shown turned as the handheld showed it
 
 long presentRequest = 0;  // the frame callback asked for; 0: none
 // The display memory as the canvas shows it, or will once the frame
@@ -32,22 +33,32 @@ EM_JS(void, PagePresented, (double ms), { Module.page.presented(ms); });
 
 EM_JS(void, PageShowFrame, (const uint8_t* rgba, int32_t width, int32_t height),
       { Module.page.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height); });
-EM_JS(double, PagePictureRoom, (int32_t side), { return Module.page.pictureRoom(side); });
+EM_JS(double, PagePictureRoom, (int32_t side, int32_t over), { return Module.page.pictureRoom(side, over); });
 EM_JS(double, PageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
-EM_JS(void, PageSizeCanvas, (double width, double height), { Module.page.sizeCanvas(width, height); });
+EM_JS(void, PageSizeCanvas, (double width, double height, int32_t turned, int32_t over),
+      { Module.page.sizeCanvas(width, height, turned, over); });
 
 // The frame magnified by the largest whole number of the screen's own
-// pixels that fits the room, so that it is sharp at any page zoom; only
-// where not even one fits, as small as it must be.
+// pixels that fits the room beside the touch controls (upright, or turned
+// where only that fits: frame_layout.h), so that it is sharp at any page
+// zoom; where not even one fits there, the whole window, the controls over
+// the picture; only where not even one fits that, as small as it must be.
 void SizeCanvas() {
-    const double width = PagePictureRoom(0);
-    const double height = PagePictureRoom(1);
     const double ratio = PageDevicePixelRatio();
-    const FrameLayout fit = FitFrame(static_cast<int32_t>(width * ratio), static_cast<int32_t>(height * ratio));
-    double scale = fit.x >= 0 && fit.y >= 0 ? fit.scale / ratio : 0.0;
-    if (scale == 0.0) scale = std::min(width / kFrameWidth, height / kFrameHeight);
+    for (int32_t over = 0; over < 2; ++over) {
+        const double width = PagePictureRoom(0, over);
+        const double height = PagePictureRoom(1, over);
+        const FrameLayout fit = FitFrame(static_cast<int32_t>(width * ratio), static_cast<int32_t>(height * ratio));
+        if (fit.x < 0 || fit.y < 0) continue;
+        canvasWidth = kFrameWidth * fit.scale / ratio;
+        canvasTurned = fit.turned;
+        PageSizeCanvas(canvasWidth, kFrameHeight * fit.scale / ratio, fit.turned, over);
+        return;
+    }
+    const double scale = std::min(PagePictureRoom(0, 0) / kFrameWidth, PagePictureRoom(1, 0) / kFrameHeight);
     canvasWidth = kFrameWidth * scale;
-    PageSizeCanvas(canvasWidth, kFrameHeight * scale);
+    canvasTurned = false;
+    PageSizeCanvas(canvasWidth, kFrameHeight * scale, 0, 0);
 }
 
 void ShowFrame() {
@@ -84,7 +95,7 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
 
 void CanvasPointToDisplay(double x, double y, int32_t& displayX, int32_t& displayY) {
     const double framePixels = kFrameWidth / canvasWidth;
-    AreaPointToDisplay(FrameLayout{1, 0, 0}, static_cast<int32_t>(x * framePixels),
+    AreaPointToDisplay(FrameLayout{1, 0, 0, canvasTurned}, static_cast<int32_t>(x * framePixels),
                        static_cast<int32_t>(y * framePixels), displayX, displayY);
 }
 

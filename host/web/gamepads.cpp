@@ -26,6 +26,9 @@ constexpr double kTriggerFraction = static_cast<double>(kTriggerThreshold) / kAx
 constexpr int kMaxGamepads = 8;
 bool startWasDown[kMaxGamepads] = {};
 bool backWasDown[kMaxGamepads] = {};
+// A button held as the game starts (the Start that started it again from
+// the end notice) is no press: the first look only notes the buttons.
+bool lookedBefore = false;
 
 bool Pressed(const EmscriptenGamepadEvent& pad, int button) {
     return button < pad.numButtons && pad.digitalButton[button] != 0;
@@ -45,16 +48,18 @@ GamepadLook LookAtGamepads() {
                              pad.connected && std::strcmp(pad.mapping, "standard") == 0;
         const bool start = present && Pressed(pad, kButtonStart);
         const bool back = present && Pressed(pad, kButtonBack);
-        look.startPressed = look.startPressed || (start && !startWasDown[index]);
-        look.backPressed = look.backPressed || (back && !backWasDown[index]);
+        look.startPressed = look.startPressed || (lookedBefore && start && !startWasDown[index]);
+        look.backPressed = look.backPressed || (lookedBefore && back && !backWasDown[index]);
         startWasDown[index] = start;
         backWasDown[index] = back;
         if (!present) continue;
+        look.connected = true;
         look.steerLeft = look.steerLeft || Pressed(pad, kPadLeft) || Axis(pad, kLeftStickX) < -kStickFraction;
         look.steerRight = look.steerRight || Pressed(pad, kPadRight) || Axis(pad, kLeftStickX) > kStickFraction;
         look.rightShoulder = look.rightShoulder || Pressed(pad, kRightShoulder);
         look.accelerate = look.accelerate || Pressed(pad, kButtonA) ||
                           (kRightTrigger < pad.numButtons && pad.analogButton[kRightTrigger] > kTriggerFraction);
     }
+    lookedBefore = true;
     return look;
 }

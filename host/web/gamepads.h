@@ -6,6 +6,7 @@
 // there are then.
 
 struct GamepadLook {
+    bool connected;  // a controller of the standard mapping is there
     bool steerLeft;
     bool steerRight;
     bool accelerate;

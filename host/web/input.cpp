@@ -55,7 +55,7 @@ bool Is(const char* code, const char* name) { return std::strcmp(code, name) == 
 
 // The action a key drives, the desktop's keys by their KeyboardEvent.code
 // (host/common/key_names.h); kDrivingActions for none.
-DrivingAction KeyAction(const char* code) {
+DrivingAction DrivingActionOf(const char* code) {
     for (int32_t action = 0; action < kDrivingActions; ++action) {
         for (const uint16_t usage : kDefaultDrivingKeys.usages[action]) {
             const KeyName* key = usage == 0 ? nullptr : KeyOfUsage(usage);
@@ -104,7 +104,12 @@ void TapAtCanvasPoint(double x, double y) {
     Take(PromptInput::Tap, displayX, displayY);
 }
 
-void ChangeSoundLevel(SoundLevel level) {
+// Softer, louder or the mute, by the keys or the sound button's panel.
+void ChangeSoundLevel(KeyAction action) {
+    SoundLevel level = CurrentSoundLevel();
+    if (action == KeyAction::Softer) level = SofterSound(level);
+    if (action == KeyAction::Louder) level = LouderSound(level);
+    if (action == KeyAction::Mute) level.muted = !level.muted;
     SetSoundLevel(level);
     StoreSoundLevel(level);
     ShowSoundLevel(level);
@@ -139,16 +144,13 @@ HostKey KeyOf(const char* code) {
 // The desktop's keys beside the controls; true for a key handled, held
 // down or not.
 bool HandleKeyDown(const EmscriptenKeyboardEvent& key) {
-    SoundLevel level = CurrentSoundLevel();
-    switch (HostKeyAction(KeyOf(key.code), key.repeat, key.altKey)) {
+    const KeyAction action = HostKeyAction(KeyOf(key.code), key.repeat, key.altKey);
+    switch (action) {
     case KeyAction::None: return false;
     case KeyAction::Held: break;
-    case KeyAction::Softer: ChangeSoundLevel(SofterSound(level)); break;
-    case KeyAction::Louder: ChangeSoundLevel(LouderSound(level)); break;
-    case KeyAction::Mute:
-        level.muted = !level.muted;
-        ChangeSoundLevel(level);
-        break;
+    case KeyAction::Softer:
+    case KeyAction::Louder:
+    case KeyAction::Mute: ChangeSoundLevel(action); break;
     case KeyAction::FullScreen: PageToggleFullscreen(); break;
     case KeyAction::Escape: Take(PromptInput::Escape); break;
     case KeyAction::Enter: Take(PromptInput::Enter); break;
@@ -161,7 +163,7 @@ bool HandleKeyDown(const EmscriptenKeyboardEvent& key) {
 // browser full screen on F11).
 EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void*) {
     const bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
-    const DrivingAction action = KeyAction(event->code);
+    const DrivingAction action = DrivingActionOf(event->code);
     if (Is(event->code, "ArrowRight")) rightArrowHeld = down;
     if (action != kDrivingActions) {
         keyHeld[action] = down;
@@ -177,6 +179,7 @@ void LookAtGamepadsNow(void*) {
     gamepadHeld[kSteerRight] = look.steerRight;
     gamepadHeld[kAccelerate] = look.accelerate;
     gamepadShoulderHeld = look.rightShoulder;
+    ShowControllerConnected(look.connected);
     if (look.startPressed) Take(PromptInput::Start);
     if (look.backPressed) Take(PromptInput::PauseKey);
 }
@@ -254,6 +257,11 @@ bool HostKeyDown(int32_t virtualKey) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebPauseButton() { Take(PromptInput::PauseKey); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WebSoundButton(int action) {
+    constexpr KeyAction kActions[] = {KeyAction::Mute, KeyAction::Softer, KeyAction::Louder};
+    if (action >= 0 && action < 3) ChangeSoundLevel(kActions[action]);
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void WebEndTitle() {
     if (!SoundOutputOpen() && RunPasses().Quit()) QueueQuit();

@@ -20,8 +20,8 @@
 //                                            the question
 //                                            (host/common/game_pause.h)
 //   the page losing the focus                pause, until it has it back
-//   M; - and = (and the keypad's)            mute; softer and louder, kept
-//                                            (stored_level.h, overlay.h)
+//   M; - and = (and the keypad's);           mute; softer and louder, kept
+//     on-screen sound's mute, - and +        (stored_level.h, overlay.h)
 //
 // Watching a recording (web_run.h), the taps, Enter and Start do nothing,
 // Escape stops it, and the right arrow or a controller's right shoulder
@@ -39,6 +39,10 @@ extern "C" void WebHoldControl(int control, int down);
 
 // The on-screen pause button: P.
 extern "C" void WebPauseButton();
+
+// The on-screen sound button's panel: action 0 is M (mute, or sound
+// again), 1 is - (softer), 2 is = (louder).
+extern "C" void WebSoundButton(int action);
 
 // The page is to watch a replay: the game on its title ends at its next
 // pass. Nothing in a race.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/answer_lines.h"
 #include "host/common/frame_layout.h"
 #include "host/common/host_keys.h"
 #include "host/common/overlay_font.h"
@@ -25,13 +26,6 @@ constexpr int32_t kLarge = 2;  // frame pixels a dot of the letters, where they 
 constexpr int32_t kSmall = 1;
 constexpr double kLevelShown = 1500.0;  // milliseconds
 
-// What the next input does while the game asks before the race ends (a
-// touch and a controller's Start are the tap, Back is P).
-constexpr const char* kEndPrompt[] = {"END THE RACE?", "TAP OR ENTER: END", "ESC OR P: GO ON"};
-
-// The host's keys the title's own controls do not name.
-constexpr const char* kTitleKeys = "P: PAUSE  M: SOUND OFF OR ON  - =: VOLUME";
-
 // The player's choice of what is told of the laps: "0" under these keys
 // turns it off.
 constexpr char kLapNotesKey[] = "kelvarin.lapNotes";
@@ -39,6 +33,7 @@ constexpr char kLapLineKey[] = "kelvarin.lapLine";
 
 uint8_t layer[kFrameHeight * kFrameWidth * 4];
 PromptState promptShown = PromptState::Running;
+bool controllerShown = false;  // the question names a controller's buttons
 SoundLevel levelShown{};
 double levelShownUntil = 0.0;          // the page's clock, milliseconds
 const RaceResult* race = nullptr;      // the race whose laps are told
@@ -172,7 +167,7 @@ void Redraw() {
     std::vector<std::string> lines;
     char levelText[16];
     if (promptShown == PromptState::Asking) {
-        for (const char* line : kEndPrompt) lines.emplace_back(line);
+        for (const char* line : QuestionLines(PointerName::Tap, controllerShown).lines) lines.emplace_back(line);
     } else if (promptShown != PromptState::Running) {
         lines.emplace_back("PAUSED");
     }
@@ -199,6 +194,12 @@ void LevelTimeUp(void*) { Redraw(); }
 void ShowPrompt(PromptState state) {
     if (state == promptShown) return;
     promptShown = state;
+    Redraw();
+}
+
+void ShowControllerConnected(bool connected) {
+    if (connected == controllerShown) return;
+    controllerShown = connected;
     Redraw();
 }
 

@@ -18,6 +18,10 @@
 // What the state of the pause and the question shows from now on.
 void ShowPrompt(PromptState state);
 
+// Whether a game controller is connected: the question then names its
+// buttons (host/common/answer_lines.h).
+void ShowControllerConnected(bool connected);
+
 // The level is shown from now on for a moment.
 void ShowSoundLevel(SoundLevel level);
 

@@ -49,6 +49,7 @@
     const shareLink = document.getElementById('share-link');
     const watchAgainButton = document.getElementById('watch-again');
     const watchFile = document.getElementById('watch-file');
+    const watchChoices = document.getElementById('watch-choices');
     const board = window.kelvarinBoard;
     const boardLink = document.getElementById('board-link');
     const noticeBoardLink = document.getElementById('notice-board');
@@ -81,9 +82,11 @@
         board: null,            // the address of the board's table when a board answers, or null
         boardAnswer: null,      // the board's answer to the race sent last: { accepted, result, text }
         sound: { state: 'closed', contextRate: null, gameRate: null, firstSecond: null, framesSent: 0,
-                 framesPlayed: 0, framesQueued: 0, gain: 1, held: false },
+                 framesPlayed: 0, framesQueued: 0, gain: 1, muted: false, held: false },
         overlayShown: false,    // a message over the picture: the pause, the question, the sound level
         overlayText: '',        // what the message says, a line each (the laps' lines are not among them)
+        picture: null,          // how the picture is placed: { turned, over, arrangement }
+        noticeClosed: false,    // a controller's Back closed the end notice
         // The loudest sample the page put out in the last few milliseconds,
         // after the player's gain: 0 when silent.
         outputPeak() {
@@ -202,12 +205,14 @@
             if (seen.firstFrameMs === null) seen.firstFrameMs = performance.now();
             loading.hidden = true;
         },
-        pictureRoom(side) {
-            const room = pictureRoom();
+        // The room for the picture beside the touch controls, or (over) the
+        // whole window, the controls over the picture.
+        pictureRoom(side, over) {
+            const room = over ? { width: window.innerWidth, height: window.innerHeight } : pictureRoom();
             return side === 0 ? room.width : room.height;
         },
-        sizeCanvas(width, height) {
-            pictureSize = { width, height };
+        sizeCanvas(width, height, turned, over) {
+            pictureSize = { width, height, turned: turned !== 0, over: over !== 0 };
             placePicture();
         },
         showOverlay(rgba, text) {
@@ -271,8 +276,10 @@
             seen.sound.held = held;
             followSoundHold();
         },
-        setSoundGain(gain) {
+        setSoundGain(gain, muted) {
             seen.sound.gain = gain;
+            seen.sound.muted = muted !== 0;
+            document.getElementById('sound-mute').setAttribute('aria-pressed', String(muted !== 0));
             if (sound.gain) sound.gain.gain.value = gain;
         },
         closeSound() {
@@ -330,9 +337,14 @@
     // sideways, a row under the picture on one held upright. The game sizes
     // the picture (pictureRoom, then sizeCanvas) and the page places it:
     // centred in its room, at the top when upright, on whole device pixels.
+    // Where the room holds no whole picture, the picture takes the whole
+    // window and the controls lie over it; turned as the handheld showed it
+    // (where only that fits: a screen of 240 x 320), it is the canvas turned
+    // a quarter turn, its top at the left, and the controls are laid out as
+    // sideways in a layer turned with it (arrangement 'turned').
     const kSideRoom = 128;    // CSS pixels, each side
     const kBottomRoom = 136;  // CSS pixels
-    let pictureSize = { width: canvas.width, height: canvas.height };
+    let pictureSize = { width: canvas.width, height: canvas.height, turned: false, over: false };
 
     function arrangement() {
         if (!document.body.classList.contains('touch')) return 'desk';
@@ -352,24 +364,35 @@
     function placePicture() {
         const ratio = window.devicePixelRatio || 1;
         const onDevicePixel = (value) => Math.round(value * ratio) / ratio;
-        const room = pictureRoom();
-        const { width, height } = pictureSize;
-        const left = onDevicePixel(room.x + (room.width - width) / 2);
-        const top = arrangement() === 'upright' ? room.y : onDevicePixel(room.y + (room.height - height) / 2);
-        document.body.dataset.arrangement = arrangement();
-        document.body.style.setProperty('--picture-bottom', (top + height) + 'px');
+        const { width, height, turned, over } = pictureSize;
+        const room = over ? { x: 0, y: 0, width: window.innerWidth, height: window.innerHeight } : pictureRoom();
+        // The picture as it is seen, and the canvas's own box, which a turn
+        // about its centre makes that.
+        const shownWidth = turned ? height : width;
+        const shownHeight = turned ? width : height;
+        const shown = arrangement() === 'desk' || !turned ? arrangement() : 'turned';
+        const left = onDevicePixel(room.x + (room.width - shownWidth) / 2);
+        const top = shown === 'upright' ? room.y : onDevicePixel(room.y + (room.height - shownHeight) / 2);
+        const turn = (width - height) / 2;
+        document.body.dataset.arrangement = shown;
+        document.body.classList.toggle('over', over);
+        document.body.style.setProperty('--picture-bottom', (top + shownHeight) + 'px');
+        document.body.style.setProperty('--window-width', window.innerWidth + 'px');
+        document.body.style.setProperty('--window-height', window.innerHeight + 'px');
         for (const layer of [canvas, overlay]) {
-            layer.style.left = left + 'px';
-            layer.style.top = top + 'px';
+            layer.style.left = (turned ? left - turn : left) + 'px';
+            layer.style.top = (turned ? top + turn : top) + 'px';
             layer.style.width = width + 'px';
             layer.style.height = height + 'px';
+            layer.style.transform = turned ? 'rotate(-90deg)' : '';
         }
+        seen.picture = { turned, over, arrangement: shown };
         // A button that would cover the picture (the desk's full screen
         // button when the picture fills the window) is left out.
         fullscreenButton.style.visibility = '';
         const button = fullscreenButton.getBoundingClientRect();
-        const covers = button.right > left && button.left < left + width && button.bottom > top &&
-            button.top < top + height;
+        const covers = button.right > left && button.left < left + shownWidth && button.bottom > top &&
+            button.top < top + shownHeight;
         if (covers) fullscreenButton.style.visibility = 'hidden';
     }
 
@@ -377,6 +400,8 @@
         noticeTitle.textContent = title;
         noticeText.textContent = text;
         notice.classList.add('shown');
+        seen.noticeClosed = false;
+        answerNoticeByPad();
     }
 
     // A load that failed, in words for the player.
@@ -489,6 +514,7 @@
         seen.watchError = null;
         gameRunning = true;
         notice.classList.remove('shown');
+        watchChoices.hidden = true;
         noticeResult.hidden = true;
         restartButton.textContent = 'Start again';
         seen.error = null;
@@ -572,6 +598,20 @@
         event.preventDefault();
         if (game) game._WebPauseButton();
     });
+    // The sound button opens and closes its panel, whose buttons do what M,
+    // - and = do.
+    const soundButton = document.getElementById('sound');
+    const soundPanel = document.getElementById('sound-panel');
+    soundButton.addEventListener('click', () => {
+        soundPanel.hidden = !soundPanel.hidden;
+        soundButton.setAttribute('aria-expanded', String(!soundPanel.hidden));
+        document.body.classList.toggle('sound-open', !soundPanel.hidden);
+    });
+    for (const [id, action] of [['sound-mute', 0], ['sound-softer', 1], ['sound-louder', 2]]) {
+        document.getElementById(id).addEventListener('click', () => {
+            if (game && gameRunning) game._WebSoundButton(action);
+        });
+    }
 
     function toggleFullscreen() {
         if (!document.documentElement.requestFullscreen) return;
@@ -584,13 +624,65 @@
         fullscreenButton.textContent = document.fullscreenElement ? 'Leave full screen' : 'Full screen';
     });
     const restartButton = document.getElementById('restart');
-    restartButton.addEventListener('click', () => {
+    function startAgain() {
         // A live game: the address no longer carries a replay.
         if (replays.linkHasReplay(location.hash) || board.linkHasEntry(location.hash)) {
             history.replaceState(null, '', location.pathname + location.search);
         }
         start(null);
-    });
+    }
+    restartButton.addEventListener('click', startAgain);
+
+    // A game controller answers the end notice as it answers the desktop's
+    // result card: Start starts again, Back closes the notice, to see the
+    // last picture (a click, a touch or a key brings the notice back). The
+    // page looks at the controllers itself while no game runs, from when
+    // the notice comes; a button counts when it goes down after that (the
+    // Start that ended the race may still be held). The notice names the
+    // buttons while a controller is connected.
+    const kPadBack = 8;   // the standard mapping's buttons
+    const kPadStart = 9;
+    const noticePad = document.getElementById('notice-pad');
+    let padsLooked = false;  // a look is due at the next frame
+    function answerNoticeByPad() {
+        if (padsLooked) return;
+        padsLooked = true;
+        let wasDown = null;
+        const look = () => {
+            if (gameRunning) {
+                padsLooked = false;
+                return;
+            }
+            const pads = Array.from(navigator.getGamepads ? navigator.getGamepads() : []).filter(
+                (pad) => pad && pad.connected && pad.mapping === 'standard');
+            const held = (button) => pads.some((pad) => pad.buttons[button] && pad.buttons[button].pressed);
+            const down = { start: held(kPadStart), back: held(kPadBack) };
+            noticePad.hidden = pads.length === 0;
+            const pressed = (button) => wasDown !== null && down[button] && !wasDown[button];
+            const [start, back] = [pressed('start'), pressed('back')];
+            wasDown = down;
+            if (start) {
+                padsLooked = false;
+                startAgain();
+                return;
+            }
+            if (back) closeNotice();
+            requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+    }
+    function closeNotice() {
+        notice.classList.remove('shown');
+        seen.noticeClosed = true;
+    }
+    for (const type of ['pointerdown', 'keydown']) {
+        document.addEventListener(type, () => {
+            if (seen.noticeClosed && !gameRunning) {
+                notice.classList.add('shown');
+                seen.noticeClosed = false;
+            }
+        });
+    }
 
     // Replays: saved, shared as a link, watched again, or chosen or dropped
     // as a file. A replay starts at once when no game runs, after the game
@@ -639,7 +731,39 @@
             notePage(`This replay cannot be watched: ${error.message}.`);
         }
     }
-    document.getElementById('watch-replay').addEventListener('click', () => watchFile.click());
+    // "Watch a replay" offers the races the game keeps in the page (the
+    // last and the best, as the desktop keeps last-race.txt and
+    // best-race.txt: kept_races.h) beside a file; with none kept, it asks
+    // for the file at once.
+    const keptRaces = [['watch-last', 'kelvarin.lastRace', 'your last race'],
+                       ['watch-best', 'kelvarin.bestRace', 'your best race']];
+    function keptRace(key) {
+        try {
+            return window.localStorage.getItem(key);
+        } catch (error) {
+            return null;
+        }
+    }
+    document.getElementById('watch-replay').addEventListener('click', (event) => {
+        let kept = false;
+        for (const [id, key] of keptRaces) {
+            document.getElementById(id).hidden = keptRace(key) === null;
+            kept = kept || keptRace(key) !== null;
+        }
+        if (!kept) {
+            watchFile.click();
+            return;
+        }
+        watchChoices.hidden = !watchChoices.hidden;
+        event.currentTarget.setAttribute('aria-expanded', String(!watchChoices.hidden));
+    });
+    for (const [id, key, name] of keptRaces) {
+        document.getElementById(id).addEventListener('click', () => {
+            const text = keptRace(key);
+            if (text !== null) watch({ text, name });
+        });
+    }
+    document.getElementById('watch-from-file').addEventListener('click', () => watchFile.click());
     watchFile.addEventListener('change', () => {
         if (watchFile.files.length > 0) watchFileOf(watchFile.files[0]);
         watchFile.value = '';

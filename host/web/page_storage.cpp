@@ -33,7 +33,12 @@ EM_JS(void, PageStore, (const char* key, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
     } catch (error) {
-        // Kept for this visit only.
+        // Not kept (the storage is full or blocked): no older text stays
+        // under the key in its place.
+        try {
+            window.localStorage.removeItem(UTF8ToString(key));
+        } catch (ignored) {
+        }
     }
 });
 // clang-format on

@@ -1,8 +1,10 @@
 #pragma once
 // The page's localStorage, where the player's small things are kept from
-// one visit to the next (the sound level, the race records). Where the page
-// may keep nothing (storage blocked, a private window that refuses it) a
-// value reads as missing and a store is kept for this visit only.
+// one visit to the next (the sound level, the race records, the last and
+// the best race). Where the page may keep nothing (storage blocked, a
+// private window that refuses it) a value reads as missing; a text that
+// does not fit (the storage full) leaves none under its key, rather than an
+// older one.
 #include <string>
 
 // The text kept under `key`; false when there is none.

@@ -7,6 +7,7 @@
 #include "host/result/race_result.h"
 #include "host/result/records_text.h"
 #include "host/result/result_card.h"
+#include "host/web/kept_races.h"
 #include "host/web/overlay.h"
 #include "host/web/page_storage.h"
 
@@ -55,6 +56,7 @@ std::string EndOfGameResult() {
     std::string kept;
     RaceRecords records = ReadRecords(kept);
     const RaceRecords before = records;
+    if (IsRecordsRace(result, before)) StoreText(kBestRaceKey, RecordingToKeep());
     KeepRecords(records, result);
     if (!SameRecords(records, before)) StoreText(kRecordsKey, UpdatedRecordsText(kept, records));
     return CardText(RecordsCardLines(result, before));

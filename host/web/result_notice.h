@@ -20,6 +20,7 @@ const RaceResult& NotedRaceResult();
 // The player's records as kept in the page.
 RaceRecords KeptRecords();
 
-// The result card's lines, one a line; the records updated and kept
-// (not for a watched recording). Empty when no race was run.
+// The result card's lines, one a line; the records updated and kept, and
+// the race kept as the best when it is the records' race (kept_races.h),
+// not for a watched recording. Empty when no race was run.
 std::string EndOfGameResult();

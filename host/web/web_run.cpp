@@ -8,6 +8,8 @@
 
 #include "host/recording/recorded_run.h"
 #include "host/web/watched_lap.h"
+#include "host/web/kept_races.h"
+#include "host/web/page_storage.h"
 
 namespace {
 
@@ -52,5 +54,7 @@ bool StartWebRun(std::string& error) {
 
 void FinishWebRun(int32_t exitCode) {
     if (trace) EndRunTrace(exitCode);
-    PageRunEnded(RecordingToKeep().c_str(), trace ? trace->str().c_str() : "");
+    const std::string recording = RecordingToKeep();
+    if (!recording.empty()) StoreText(kLastRaceKey, recording);
+    PageRunEnded(recording.c_str(), trace ? trace->str().c_str() : "");
 }

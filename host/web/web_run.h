@@ -14,5 +14,6 @@
 bool StartWebRun(std::string& error);
 
 // As the game ends: the trace's end line, and the recording (of a live run
-// that raced) and the trace handed to the page.
+// that raced) kept as the last race (kept_races.h) and handed to the page
+// with the trace.
 void FinishWebRun(int32_t exitCode);

@@ -1,5 +1,6 @@
 #include "host/desktop/rules/settings.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "host/common/shown_token.h"
@@ -97,19 +98,36 @@ KeyValueSayer ValuesOf(const Settings& settings) {
 }  // namespace
 
 Settings ParseSettings(const std::string& text, std::string& problems) {
-    Settings settings = kDefaultSettings;
-    ReadKeyValueText(
-        text, [&settings](const std::string& key, const std::string& value) { return ReadInto(key, value, settings); },
-        problems);
+    SettingsRead read = ReadSettings(text);
+    problems += read.problems;
+    return read.settings;
+}
+
+SettingsRead ReadSettings(const std::string& text) {
+    SettingsRead read{kDefaultSettings, "", {}, 0, false};
+    const auto readLine = [&read](const std::string& key, const std::string& value) {
+        std::string problem = ReadInto(key, value, read.settings);
+        const bool setting = std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
+        if (!problem.empty() && setting &&
+            std::find(read.keptKeys.begin(), read.keptKeys.end(), key) == read.keptKeys.end()) {
+            read.keptKeys.push_back(key);
+        }
+        return problem;
+    };
+    ReadKeyValueText(text, readLine, read.problems);
+    read.linesLeftOut = static_cast<int32_t>(std::count(read.problems.begin(), read.problems.end(), '\n'));
     // Keys are read one action at a time; one shared by two actions would
     // do both, so then every action keeps its default keys.
-    const std::string shared = SharedKeyProblem(settings.keys);
+    const std::string shared = SharedKeyProblem(read.settings.keys);
     if (!shared.empty()) {
-        problems += shared + "; the default keys stand\n";
-        settings.keys = kDefaultDrivingKeys;
+        read.problems += shared + "; the default keys stand\n";
+        read.settings.keys = kDefaultDrivingKeys;
+        read.defaultKeys = true;
     }
-    return settings;
+    return read;
 }
+
+std::string SettingText(const std::string& key, const Settings& settings) { return Value(key, settings); }
 
 std::string FormatSettings(const Settings& settings) { return NewKeyValueText(kHeading, kKeys, ValuesOf(settings)); }
 

@@ -6,6 +6,7 @@
 // files (settings_file.h has those).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/common/sound_level.h"
 #include "host/desktop/rules/driving_keys.h"
@@ -25,6 +26,23 @@ constexpr Settings kDefaultSettings{false, 0, kStartSoundLevel, kDefaultDrivingK
 // `problems` ("line 3: ..."; a key that two actions share, which leaves
 // every action its default keys, without a line).
 Settings ParseSettings(const std::string& text, std::string& problems);
+
+// The same reading, with what its problems left in place of what the text
+// said: the settings a line of which was left out (their keys, each once,
+// in the order of their first problem), how many lines were left out, and
+// whether a key named for two actions left every action its default keys.
+struct SettingsRead {
+    Settings settings;
+    std::string problems;
+    std::vector<std::string> keptKeys;
+    int32_t linesLeftOut;
+    bool defaultKeys;
+};
+SettingsRead ReadSettings(const std::string& text);
+
+// A setting's value as the file writes it ("1", "80", "Left A"); empty for
+// a key that is none of the settings.
+std::string SettingText(const std::string& key, const Settings& settings);
 
 // A whole new file's text: a comment, then every setting.
 std::string FormatSettings(const Settings& settings);

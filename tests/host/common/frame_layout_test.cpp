@@ -20,19 +20,29 @@ TEST(FitFrame, LargestWholeScaleCentredOnBlack) {
         FrameLayout expected;
     };
     const Case cases[] = {
-        {320, 240, {1, 0, 0}},      {640, 480, {2, 0, 0}},
-        {959, 719, {2, 159, 119}},   // one pixel short of x3 both ways
-        {1280, 1024, {4, 0, 32}},    // bars above and below
-        {1920, 1080, {4, 320, 60}},  // bars all round
-        {1000, 480, {2, 180, 0}},    // wide window: the height decides
-        {640, 2000, {2, 0, 760}},    // tall window: the width decides
-        {100, 100, {1, -110, -70}},  // smaller than the frame: x1, cut evenly
+        {320, 240, {1, 0, 0, false}},
+        {640, 480, {2, 0, 0, false}},
+        {959, 719, {2, 159, 119, false}},   // one pixel short of x3 both ways
+        {1280, 1024, {4, 0, 32, false}},    // bars above and below
+        {1920, 1080, {4, 320, 60, false}},  // bars all round
+        {1000, 480, {2, 180, 0, false}},    // wide window: the height decides
+        {640, 2000, {2, 0, 760, false}},    // tall window: the width decides
+        {100, 100, {1, -110, -70, false}},  // smaller than the frame: x1, cut evenly
+        {300, 300, {1, -10, 30, false}},    // too narrow both ways: upright, cut
+        // Too narrow upright, the handheld's own picture fits: turned.
+        {240, 320, {1, 0, 0, true}},
+        {250, 400, {1, 5, 40, true}},
+        {480, 640, {1, 80, 200, false}},  // x1 upright fits: upright, though x2 turned would
+        {319, 700, {1, 39, 190, true}},
+        {320, 320, {1, 0, 40, false}},  // upright fits: never turned
+        {480, 2000, {1, 80, 880, false}},
     };
     for (const Case& c : cases) {
         const FrameLayout layout = FitFrame(c.width, c.height);
         EXPECT_EQ(layout.scale, c.expected.scale) << c.width << "x" << c.height;
         EXPECT_EQ(layout.x, c.expected.x) << c.width << "x" << c.height;
         EXPECT_EQ(layout.y, c.expected.y) << c.width << "x" << c.height;
+        EXPECT_EQ(layout.turned, c.expected.turned) << c.width << "x" << c.height;
     }
 }
 
@@ -59,6 +69,27 @@ TEST(AreaPointToDisplay, FrameCornersAndBorders) {
         {979, 759, 239, 0},                    // frame bottom-right: the display's top-right
         {0, 0, 0, 319},                        // black border: nearest edge pixel
         {999, 799, 239, 0}, {500, 0, 0, 159},  // above the frame, halfway across
+    };
+    for (const Case& c : cases) {
+        int32_t displayX = -1;
+        int32_t displayY = -1;
+        AreaPointToDisplay(layout, c.areaX, c.areaY, displayX, displayY);
+        EXPECT_EQ(displayX, c.displayX) << c.areaX << "," << c.areaY;
+        EXPECT_EQ(displayY, c.displayY) << c.areaX << "," << c.areaY;
+    }
+}
+
+// Turned, the area shows the display as it is: in a 250 x 340 area it
+// covers (5, 10) to (244, 329).
+TEST(AreaPointToDisplay, TurnedTheDisplayAsItIs) {
+    const FrameLayout layout = FitFrame(250, 340);
+    ASSERT_TRUE(layout.turned);
+    ASSERT_EQ(layout.scale, 1);
+    struct Case {
+        int32_t areaX, areaY, displayX, displayY;
+    };
+    const Case cases[] = {
+        {5, 10, 0, 0}, {6, 10, 1, 0}, {5, 11, 0, 1}, {244, 329, 239, 319}, {0, 339, 0, 319}, {249, 0, 239, 0},
     };
     for (const Case& c : cases) {
         int32_t displayX = -1;

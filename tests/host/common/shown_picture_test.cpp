@@ -20,7 +20,7 @@ constexpr int32_t kLayerPitch = kFrameWidth * 4;
 struct Picture {
     std::vector<uint8_t> display = std::vector<uint8_t>(kDisplayBytes);
     std::vector<uint8_t> layer = std::vector<uint8_t>(kFrameHeight * kLayerPitch);
-    FrameLayout layout{3, 20, 40};
+    FrameLayout layout{3, 20, 40, false};
 };
 
 Picture TitleLike() {

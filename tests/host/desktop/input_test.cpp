@@ -1,6 +1,7 @@
 // The desktop host's input as the game sees it: SDL's events become taps and
-// the quit message in the game window's queue, and keys and game controllers
-// answer GetAsyncKeyState for the codes the game was given. The window is
+// the quit message in the game window's queue, keys and game controllers
+// answer GetAsyncKeyState for the codes the game was given, and the result
+// card answers a controller's buttons. The window is
 // SDL's offscreen one, the controllers are SDL's virtual ones, so that
 // plugging and unplugging can be shown without hardware.
 #include <SDL.h>
@@ -12,12 +13,15 @@
 #include <vector>
 
 #include "host/common/game_pause.h"
+#include "host/desktop/controllers.h"
 #include "host/desktop/display.h"
+#include "host/desktop/result_screen.h"
 #include "host/recording/recorded_run.h"
 #include "host/recording/recording_format.h"
 #include "port/host.h"
 #include "port/key_assignment.h"
 #include "port/wince.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -308,6 +312,66 @@ TEST_F(DesktopInput, ControllerStartIsATap) {
     EXPECT_EQ(tap.y, 160);
     pad.Button(SDL_CONTROLLER_BUTTON_START, false);
     EXPECT_FALSE(NextTap().queued) << "letting go is no second tap";
+}
+
+// The result card answers a controller's Start (race again) and Back
+// (quit), also one plugged in while the card is shown, and the overlay names
+// the controller's buttons while one is connected. The card keeps the
+// records (in a folder of the test's own) and waits for its answer here.
+TEST_F(DesktopInput, TheCardAnswersAControllersStartAndBack) {
+    const TempFolder state;
+    setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
+    struct Case {
+        const char* what;
+        bool pluggedBefore;  // opened by the game's input before the card
+        SDL_GameControllerButton button;
+        bool again;
+    };
+    const Case cases[] = {
+        {"Start", true, SDL_CONTROLLER_BUTTON_START, true},
+        {"Back", true, SDL_CONTROLLER_BUTTON_BACK, false},
+        {"Start of one plugged in on the card", false, SDL_CONTROLLER_BUTTON_START, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ControllerConnected()) << c.what;
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        SDL_Joystick* joystick = SDL_JoystickOpen(index);
+        if (c.pluggedBefore) {
+            HostPollInput();
+            EXPECT_TRUE(ControllerConnected()) << c.what;
+        }
+        // Pressed once the card has opened the controller (it answers only
+        // a button that goes down while it is open); one it never opens
+        // ends the card with the close button instead, so that the test
+        // fails at once.
+        std::thread presser([joystick, &c] {
+            for (int32_t tries = 0; tries < 1000 && !ControllerConnected(); ++tries) SDL_Delay(10);
+            SDL_Delay(200);
+            if (ControllerConnected()) {
+                SDL_JoystickSetVirtualButton(joystick, c.button, 1);
+            } else {
+                SDL_Event close{};
+                close.type = SDL_QUIT;
+                SDL_PushEvent(&close);
+            }
+        });
+        const bool again = AskToRaceAgain();
+        presser.join();
+        EXPECT_EQ(again, c.again) << c.what;
+        EXPECT_TRUE(ControllerConnected()) << c.what;
+        SDL_JoystickSetVirtualButton(joystick, c.button, 0);
+        SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(index);
+        HostPollInput();
+        Drain();
+    }
+    unsetenv("XDG_STATE_HOME");
 }
 
 // Unplugged while held, the controller stops answering; another one plugged

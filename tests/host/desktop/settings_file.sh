@@ -6,10 +6,12 @@
 # reported once, the game starts with the defaults, and the FIFO is kept as
 # settings.ini.bad when the settings are saved. Bad keys are reported with
 # their control bytes escaped, every one of them, a NUL not cutting the
-# report short.
+# report short. A value that cannot be used is also told in the window
+# for its first seconds, with what the setting keeps instead.
 #
 # settings_file.sh KELVARIN KELVARIN_REPLAY OUT_DIR
 GAME="$1"
+REPLAY="$2"
 OUT="$3"
 source "$(dirname "$0")/x_session.sh"
 folder="$OUT/config/kelvarin"
@@ -63,4 +65,29 @@ grep -qF "line 1: unknown setting 'a\\x1b]0;x\\x07b'" "$OUT/game.log" || fail "t
 grep -qF "line 2: unknown setting 'c\\x00d'" "$OUT/game.log" || fail "the NUL was not escaped: $(cat -v "$OUT/game.log")"
 grep -qF "line 3: unknown setting 'e'" "$OUT/game.log" || fail "the report stopped at the NUL: $(cat -v "$OUT/game.log")"
 if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f]' "$OUT/game.log"; then fail "control bytes reached the terminal"; fi
-echo "PASS: the settings file kept as the player wrote it"
+# A volume out of its steps: the window tells it over the title, then the
+# box goes.
+printf 'volume = 55\nscale = 2\n' > "$settings"
+expected_title "$REPLAY"
+start_game "$GAME" SDL_AUDIODRIVER=dummy
+wait_window
+notice_region=320x40+0+100
+for _ in $(seq 50); do
+    capture settings-told
+    if [ "$(overlay_pixels settings-told "$notice_region")" -gt 1000 ]; then break; fi
+    sleep 0.2
+done
+[ "$(overlay_pixels settings-told "$notice_region")" -gt 1000 ] ||
+    fail "the window did not tell the settings' problem (see $OUT/settings-told.png)"
+for _ in $(seq 100); do
+    capture settings-gone
+    if [ "$(overlay_pixels settings-gone "$notice_region")" = 0 ]; then break; fi
+    sleep 0.2
+done
+[ "$(overlay_pixels settings-gone "$notice_region")" = 0 ] || fail "the settings' problem stayed in the window"
+wait_for_picture settings-title "$OUT/expected/title.png"
+focus_window
+xdotool key Escape
+wait_exit 10
+grep -qF "line 1: volume must be 0 to 100 in steps of 10" "$OUT/game.log" || fail "not on standard error: $(cat "$OUT/game.log")"
+echo "PASS: the settings file kept as the player wrote it; its problem told in the window for a while"

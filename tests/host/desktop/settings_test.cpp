@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "host/common/frame_layout.h"
+#include "host/common/overlay_font.h"
+#include "host/common/overlay_layout.h"
 #include "host/desktop/rules/command_line.h"
 #include "host/desktop/rules/settings.h"
 #include "host/desktop/rules/settings_file.h"
+#include "host/desktop/rules/settings_notice.h"
 #include "host/files/kept_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -140,6 +144,51 @@ TEST(Settings, ReadTolerantly) {
         EXPECT_TRUE(SameSettings(settings, c.expected)) << c.name;
         EXPECT_EQ(problems, c.problems) << c.name;
     }
+}
+
+// What the window says of the problems: the count of lines left out, each
+// setting named once with the value it keeps (an earlier good line's or
+// the default), at most four of them, the default keys; nothing else for
+// lines that set nothing. Every line fits the overlay's small letters and
+// uses letters it has.
+TEST(Settings, TheWindowSaysWhatWasKeptInstead) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"no problem", "scale = 2\nvolume = 40\n", {}},
+        {"a value out of range keeps the earlier good line's",
+         "volume = 40\nvolume = 55\nvolume = 110\n",
+         {"SETTINGS: 2 LINES LEFT OUT", "VOLUME STAYS 40%"}},
+        {"yes or no, the scale that fits, the keys",
+         "mute = maybe\nscale = 11\nsteer_left = Left Nope\nlap_line = 2\n",
+         {"SETTINGS: 4 LINES LEFT OUT", "MUTE STAYS OFF", "SCALE STAYS FIT THE DESKTOP", "STEER LEFT STAYS LEFT A",
+          "LAP LINE STAYS ON"}},
+        {"lines that set nothing are only counted", "colour = red\ngarbage\n", {"SETTINGS: 2 LINES LEFT OUT"}},
+        {"one line", "fullscreen = 2\n", {"SETTINGS: 1 LINE LEFT OUT", "FULLSCREEN STAYS OFF"}},
+        {"more than four settings",
+         "fullscreen = x\nscale = x\nvolume = x\nmute = x\nlap_notes = x\nlap_line = x\n",
+         {"SETTINGS: 6 LINES LEFT OUT", "FULLSCREEN STAYS OFF", "SCALE STAYS FIT THE DESKTOP", "VOLUME STAYS 100%",
+          "MUTE STAYS OFF", "AND 2 MORE STAY AS THEY WERE"}},
+        {"a key two actions share", "steer_left = D J\n", {"A KEY FOR TWO ACTIONS: THE DEFAULT KEYS"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = SettingsNoticeLines(ReadSettings(c.text));
+        EXPECT_EQ(lines, c.lines) << c.name;
+        std::vector<const char*> text;
+        text.reserve(lines.size());
+        for (const std::string& line : lines) text.push_back(line.c_str());
+        if (text.empty()) continue;
+        const OverlayBox box =
+            PlaceOverlayLines(text.data(), static_cast<int32_t>(text.size()), OverlayPlace::Centre, 1);
+        EXPECT_LE(box.width, kFrameWidth) << c.name;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find_first_not_of(" %-.:0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << line;
+        }
+    }
+    for (const std::string& line : UnreadSettingsNoticeLines()) EXPECT_LE(TextWidth(line.c_str()), kFrameWidth);
 }
 
 TEST(Settings, WrittenTextReadsBackTheSame) {

@@ -184,22 +184,57 @@ frame_of() {
 # shows_picture NAME PICTURE: how many pixels of capture NAME are not as the
 # window should show the 320 x 240 PICTURE: magnified pixel for pixel
 # (nearest neighbour, nothing blurred) where the frame is, black around it.
-# Frame rows LEFT_OUT_ROWS ("FIRST,LAST", when the caller sets it; where
-# the host's own boxes lie over the picture) are not compared.
+# The frame rows of the host's own boxes over the picture (the title's
+# records and keys, a lap's line; overlay_rows) are not compared, nor rows
+# LEFT_OUT_ROWS ("FIRST,LAST ...", when the caller sets it).
 LEFT_OUT_ROWS=""
 shows_picture() {
     frame_layout "$1"
     convert "$2" -sample "$((SCALE * 100))%" "$OUT/expected-x$SCALE.png"
     convert -size "${CAPTURE_W}x$CAPTURE_H" xc:black "$OUT/expected-x$SCALE.png" -geometry "+$FRAME_X+$FRAME_Y" \
         -composite "$OUT/expected-window.png"
-    local shown="$OUT/$1.png"
-    if [ -n "$LEFT_OUT_ROWS" ]; then
-        local band=(-fill black -draw "rectangle 0,$((FRAME_Y + ${LEFT_OUT_ROWS%,*} * SCALE)) $CAPTURE_W,$((FRAME_Y + (${LEFT_OUT_ROWS#*,} + 1) * SCALE - 1))")
-        convert "$shown" "${band[@]}" "$OUT/shown-left-out.png"
-        convert "$OUT/expected-window.png" "${band[@]}" "$OUT/expected-window.png"
+    local shown="$OUT/$1.png" band bands=() rows
+    convert "$shown" -crop "$((320 * SCALE))x$((240 * SCALE))+$FRAME_X+$FRAME_Y" +repage -sample 320x240 \
+        "$OUT/shown-frame.png"
+    rows="$(overlay_rows "$OUT/shown-frame.png" "$2") $LEFT_OUT_ROWS"
+    for band in $rows; do
+        bands+=(-draw "rectangle 0,$((FRAME_Y + ${band%,*} * SCALE)) $CAPTURE_W,$((FRAME_Y + (${band#*,} + 1) * SCALE - 1))")
+    done
+    if [ "${#bands[@]}" -gt 0 ]; then
+        convert "$shown" -fill black "${bands[@]}" "$OUT/shown-left-out.png"
+        convert "$OUT/expected-window.png" -fill black "${bands[@]}" "$OUT/expected-window.png"
         shown="$OUT/shown-left-out.png"
     fi
     differing_pixels "$shown" "$OUT/expected-window.png"
+}
+
+# overlay_rows FRAME PICTURE: the rows of the 320 x 240 FRAME (a window's
+# frame, one pixel a frame pixel) that hold the face of the host's boxes
+# (the HUD's panel grey, kOverlayPanel) where PICTURE has none, with the
+# boxes' edges around them, as bands "FIRST,LAST"; none when they are more
+# than a few boxes of small letters take (the card, the question: those are
+# the picture's to show or not).
+overlay_rows() {
+    local panel
+    panel="$(overlay_colour kOverlayPanel)"
+    row_has_colour() {
+        convert "$1" -fill white -opaque "$panel" -fill black +opaque white -scale '1x240!' -depth 8 txt:- |
+            awk -F'[,:() ]+' '/^[0-9]/ { print ($3 > 0) }'
+    }
+    paste -d ' ' <(row_has_colour "$1") <(row_has_colour "$2") |
+        awk '{ boxed[NR - 1] = ($1 == 1 && $2 == 0) }
+             END {
+                 for (row = 0; row < 240; row++) {
+                     if (!boxed[row]) continue
+                     for (near = row - 2; near <= row + 2; near++) if (near >= 0 && near < 240) left[near] = 1
+                 }
+                 for (row = 0; row < 240; row++) if (left[row]) count++
+                 if (count > 60) exit
+                 for (row = 0; row < 240; row++) {
+                     if (left[row] && (row == 0 || !left[row - 1])) first = row
+                     if (left[row] && (row == 239 || !left[row + 1])) printf "%d,%d ", first, row
+                 }
+             }'
 }
 
 # expected_title REPLAY: the title picture as the game draws it, from the

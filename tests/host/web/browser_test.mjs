@@ -636,20 +636,29 @@ test('F11 and Alt+Enter each turn full screen on and off', async () => {
 });
 
 // Each screen shows the largest whole number of its own pixels a frame
-// pixel that fits (at 240 x 320 nothing whole fits: the frame as wide as the
-// screen), nothing cropped, the touch controls beside or under the picture,
-// never over it; upright, the picture at the top.
+// pixel that fits, never a fraction of one: upright where one fits, else
+// turned as the handheld showed it (240 x 320: the display as it is, one
+// device pixel a pixel). Nothing is cropped; the touch controls (the sound
+// button and its panel among them) are beside or under the picture, never
+// over it, but where the picture takes the whole screen (320 x 240 held
+// sideways, 240 x 320 turned): there they lie over it, turned with it.
+// Upright, the picture is at the top.
 const screens = [
     ['a desktop at 150 %', { width: 1280, height: 720, deviceScaleFactor: 1.5 }, 4],
     ['a phone sideways at 2x', kPhoneSideways, 3],
     ['a phone sideways at 3x', { ...kPhoneSideways, deviceScaleFactor: 3 }, 4],
     ['a phone upright at 2x', { ...kPhoneSideways, width: 360, height: 780 }, 2],
     ['a phone upright at 3x', { ...kPhoneSideways, width: 360, height: 780, deviceScaleFactor: 3 }, 3],
-    ['240 x 320', { width: 240, height: 320, hasTouch: true, isMobile: true }, 0.75],
+    ['a phone upright at 2.625x', { ...kPhoneSideways, width: 412, height: 915, deviceScaleFactor: 2.625 }, 3],
+    ['240 x 320', { width: 240, height: 320 }, 1, { turned: true }],
+    ['240 x 320 by touch', { width: 240, height: 320, hasTouch: true, isMobile: true }, 1, { turned: true, over: true }],
+    ['320 x 240 by touch', { width: 320, height: 240, hasTouch: true, isMobile: true }, 1, { over: true }],
 ];
-for (const [name, viewport, scale] of screens) {
-    test(`${name}: the picture at ${scale} device pixels a frame pixel, whole, sharp, no control over it`, async () => {
+for (const [name, viewport, scale, { turned = false, over = false } = {}] of screens) {
+    test(`${name}: the picture at ${scale} device pixels a frame pixel${turned ? ', turned' : ''}, whole, sharp, ` +
+         `${over ? 'the controls over it' : 'no control over it'}`, async () => {
         const page = await openPage({ viewport });
+        if (viewport.hasTouch) await page.click('#sound');
         const shown = await page.evaluate(() => {
             const box = (element) => {
                 const r = element.getBoundingClientRect();
@@ -661,34 +670,46 @@ for (const [name, viewport, scale] of screens) {
                 picture: box(screen),
                 overlay: box(document.getElementById('overlay')),
                 rendering: getComputedStyle(screen).imageRendering,
+                placed: window.kelvarinPage.picture,
                 controls: Array.from(document.querySelectorAll('button')).filter(visible).map(
                     (button) => ({ id: button.id, ...box(button) })),
             };
         });
         const { picture } = shown;
         const ratio = viewport.deviceScaleFactor || 1;
+        const [across, down] = turned ? [kFrameHeight, kFrameWidth] : [kFrameWidth, kFrameHeight];
         const deviceWidth = (picture.right - picture.left) * ratio;
         // Layout rounds to 1/64 of a CSS pixel.
-        assert.ok(Math.abs(deviceWidth - kFrameWidth * scale) < ratio / 32, `the picture is ${deviceWidth} device pixels wide`);
-        assert.ok(Math.abs((picture.bottom - picture.top) * kFrameWidth - (picture.right - picture.left) * kFrameHeight) < 10);
+        assert.ok(Math.abs(deviceWidth - across * scale) < ratio / 32, `the picture is ${deviceWidth} device pixels wide`);
+        assert.ok(Math.abs((picture.bottom - picture.top) * across - (picture.right - picture.left) * down) < 10);
+        assert.deepEqual(shown.placed, { turned, over, arrangement: shown.placed.arrangement });
         assert.deepEqual(shown.overlay, picture);
         assert.equal(shown.rendering, 'pixelated');
         assert.ok(picture.left >= 0 && picture.top >= 0 && picture.right <= viewport.width + 0.01 &&
                   picture.bottom <= viewport.height + 0.01, `the picture is cropped: ${JSON.stringify(picture)}`);
-        if (viewport.height > viewport.width) assert.equal(picture.top, 0);
+        if (viewport.height > viewport.width && !turned) assert.equal(picture.top, 0);
         const ids = shown.controls.map((control) => control.id);
         if (viewport.hasTouch) {
-            for (const id of ['steer-left', 'steer-right', 'accelerate', 'pause']) assert.ok(ids.includes(id), `no ${id}`);
+            for (const id of ['steer-left', 'steer-right', 'accelerate', 'pause', 'sound', 'sound-mute', 'sound-softer',
+                              'sound-louder']) {
+                assert.ok(ids.includes(id), `no ${id}`);
+            }
         }
         for (const control of shown.controls) {
-            const over = control.right > picture.left && control.left < picture.right &&
+            const overPicture = control.right > picture.left && control.left < picture.right &&
                 control.bottom > picture.top && control.top < picture.bottom;
-            assert.ok(!over, `${control.id} is over the picture`);
+            if (!over) assert.ok(!overPicture, `${control.id} is over the picture`);
             assert.ok(control.left >= 0 && control.top >= 0 && control.right <= viewport.width + 0.01 &&
                       control.bottom <= viewport.height + 0.01, `${control.id} is off the screen`);
+            for (const other of shown.controls) {
+                const overOther = other !== control && control.right > other.left && control.left < other.right &&
+                    control.bottom > other.top && control.top < other.bottom;
+                assert.ok(!overOther, `${control.id} is over ${other.id}`);
+            }
         }
         if (screenshots && name.startsWith('a phone') && ratio === 3) {
             const file = viewport.height > viewport.width ? 'web-phone-upright.png' : 'web-phone-sideways.png';
+            await page.click('#sound');
             await startRace(page);
             await sleep(1500);
             await page.screenshot({ path: path.join(screenshots, file) });
@@ -697,6 +718,42 @@ for (const [name, viewport, scale] of screens) {
         await page.close();
     });
 }
+
+// At 240 x 320 the screen shows the display as the handheld did, one
+// device pixel a pixel: screen pixel (x, y) is frame pixel (319 - y, x),
+// wherever the overlay's layer lets the picture through; a tap on it
+// starts the race.
+test('240 x 320: the picture turned, pixel for pixel', async () => {
+    const page = await openPage({ viewport: { width: 240, height: 320 } });
+    const screenshot = path.join(work, 'turned.png');
+    let differing = -1;
+    for (let tries = 0; tries < 20 && differing !== 0; tries += 1) {
+        const [frame, layer] = await page.evaluate(() => ['screen', 'overlay'].map((id) => {
+            const canvas = document.getElementById(id);
+            return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+        }));
+        await page.screenshot({ path: screenshot });
+        const shown = readPng(screenshot);
+        assert.deepEqual([shown.width, shown.height], [kFrameHeight, kFrameWidth]);
+        differing = 0;
+        for (let y = 0; y < kFrameWidth; y += 1) {
+            for (let x = 0; x < kFrameHeight; x += 1) {
+                const at = ((x * kFrameWidth) + (kFrameWidth - 1 - y)) * 4;
+                if (layer[at + 3] !== 0) continue;
+                const seen = (y * kFrameHeight + x) * 3;
+                if (shown.rgb[seen] !== frame[at] || shown.rgb[seen + 1] !== frame[at + 1] ||
+                    shown.rgb[seen + 2] !== frame[at + 2]) {
+                    differing += 1;
+                }
+            }
+        }
+    }
+    assert.equal(differing, 0, `${differing} pixels are not the frame's, turned`);
+    await page.mouse.click(200, 300);
+    await waitForRaceStart(page);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
 
 test('the touch pause button pauses and goes on', async () => {
     const page = await openPage({ viewport: kPhoneSideways });
@@ -883,9 +940,12 @@ test('the site is installable, and after one visit it starts with the network of
 });
 
 test('a controller (the Gamepad API, stubbed) starts the race with Start, accelerates with A, pauses with Back; ' +
-     'Start in the race asks, Back goes on', async () => {
+     'Start in the race asks, naming its buttons, Back goes on; on the end notice Back closes it, Start plays again',
+     async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
     // One controller of the standard mapping, plugged in after the page
     // has started; its buttons are set by the test.
     await page.evaluateOnNewDocument(() => {
@@ -923,9 +983,78 @@ test('a controller (the Gamepad API, stubbed) starts the race with Start, accele
     await page.evaluate(() => window.pressPad(0, false));
     await press(8, () => window.kelvarinPage.overlayText === 'PAUSED\n' && window.kelvarinPage.sound.held);
     await press(8, () => window.kelvarinPage.overlayText === '' && !window.kelvarinPage.sound.held);
-    // Start in the race asks before it ends; Back goes on.
+    // Start in the race asks before it ends, naming the controller's
+    // buttons; Back goes on.
     await press(9, () => /END THE RACE\?/.test(window.kelvarinPage.overlayText));
+    assert.equal(await page.evaluate(() => window.kelvarinPage.overlayText),
+                 'END THE RACE?\nSTART OR ENTER: END\nBACK OR ESC: GO ON\n');
     await press(8, () => window.kelvarinPage.overlayText === '' && !window.kelvarinPage.sound.held);
     assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null);
+    // Start again ends it; the end notice names the buttons, Back closes
+    // it (a click brings it back) and Start plays again.
+    await press(9, () => /END THE RACE\?/.test(window.kelvarinPage.overlayText));
+    await press(9, () => window.kelvarinPage.exitCode !== null);
+    const noticeShown = () => document.getElementById('notice').classList.contains('shown');
+    await page.waitForFunction(noticeShown, kWait);
+    assert.match(await page.evaluate(() => document.getElementById('notice').innerText),
+                 /On the controller: Start plays again, Back closes this\./);
+    await press(8, () => !document.getElementById('notice').classList.contains('shown'));
+    assert.equal(await page.evaluate(() => window.kelvarinPage.starts), 1);
+    await page.mouse.click(10, 10);
+    await page.waitForFunction(noticeShown, kWait);
+    await press(9, () => window.kelvarinPage.starts === 2 && window.kelvarinPage.framesShown > 0);
+    assert.ok(!(await page.evaluate(noticeShown)), 'the notice stayed');
+    // The Start that started the game again is not the new game's tap: it
+    // stays on its title.
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 30, kWait);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.sound.state), 'closed', 'the race started at once');
+    // Unplugged, the question names the tap again.
+    await page.evaluate(() => { window.testPad.connected = false; });
+    await clickPicture(page);
+    await waitForRaceStart(page);
+    await page.keyboard.press('Escape');
+    await waitForOverlay(page, /TAP OR ENTER: END\nESC OR P: GO ON/);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+});
+
+// The sound button on touch screens opens its panel, whose buttons mute and
+// step the volume as M, - and = do, kept for the next visit.
+test('the touch sound button mutes and sets the volume', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(kPhoneSideways);
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    const tap = async (selector) => {
+        const at = await elementCentre(page, selector);
+        await page.touchscreen.tap(at.x, at.y);
+    };
+    const centre = await canvasCentre(page);
+    await page.touchscreen.tap(centre.x, centre.y);
+    await waitForRaceStart(page);
+    assert.ok(await page.evaluate(() => document.getElementById('sound-panel').hidden));
+    await tap('#sound');
+    await page.waitForFunction(() => !document.getElementById('sound-panel').hidden, kWait);
+    const sound = () => page.evaluate(() => [window.kelvarinPage.sound.gain, window.kelvarinPage.sound.muted,
+                                             document.getElementById('sound-mute').getAttribute('aria-pressed')]);
+    await tap('#sound-mute');
+    await waitForOverlay(page, /^MUTED\n$/);
+    assert.deepEqual(await sound(), [0, true, 'true']);
+    // Softer while muted: the sound comes on at the new level.
+    await tap('#sound-softer');
+    await waitForOverlay(page, /^VOLUME 90%\n$/);
+    assert.deepEqual(await sound(), [0.9, false, 'false']);
+    for (const selector of ['#sound-softer', '#sound-softer', '#sound-louder']) await tap(selector);
+    await page.waitForFunction(() => window.kelvarinPage.sound.gain === 0.8, kWait);
+    assert.equal(await page.evaluate(() => window.kelvarinPage.exitCode), null, 'a tap on the panel ended the game');
+    assert.equal(await page.evaluate(() => window.kelvarinPage.overlayText.includes('END THE RACE')), false);
+    // The panel closes with the sound button.
+    await tap('#sound');
+    await page.waitForFunction(() => document.getElementById('sound-panel').hidden, kWait);
+    await page.reload();
+    await page.waitForFunction(() => window.kelvarinPage.framesShown > 0, kWait);
+    assert.deepEqual(await page.evaluate(() => [window.kelvarinPage.sound.gain, localStorage.getItem('kelvarin.volume')]),
+                     [0.8, '80']);
     await context.close();
 });

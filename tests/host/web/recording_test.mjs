@@ -6,8 +6,9 @@
 // it in a fresh page, four times as fast while the right arrow is held,
 // with the same trace again, and no record changed; a recording dropped on
 // the title is watched, and Escape stops it even while paused; one with a
-// minute and a half before its race is watched from the race; links and
-// files that are not recordings the game can play say why in the page.
+// minute and a half before its race is watched from the race; the last race
+// kept and offered, with the best; links and files that are not recordings
+// the game can play say why in the page.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -165,6 +166,55 @@ test('a race played in the page is saved as a recording whose native replay has 
     await page.close();
 });
 
+// "Watch a replay", from a notice: the file chooser, through the offers of
+// the races kept when there are any.
+async function chooseReplayFile(page) {
+    const chooserShown = page.waitForFileChooser();
+    await page.click('#watch-replay');
+    if (await page.evaluate(() => !document.getElementById('watch-choices').hidden)) await page.click('#watch-from-file');
+    return chooserShown;
+}
+
+// The page keeps the last race run live, and as the best only the records'
+// race (the desktop's rule for best-race.txt): the first test's race, which
+// completed no lap, is no records' race. Kept races are offered beside a
+// file and played; with none kept, the file is asked for at once.
+test('the page keeps its last and its best race, and "Watch a replay" offers them beside a file', async () => {
+    assert.ok(race.text, 'the first test saved no recording');
+    const page = await openPage('#replay=');
+    const kept = () => page.evaluate(() => [localStorage.getItem('kelvarin.lastRace'),
+                                            localStorage.getItem('kelvarin.bestRace')]);
+    assert.deepEqual(await kept(), [race.text, null]);
+    await page.click('#watch-replay');
+    const offered = () => page.evaluate(() => ['watch-last', 'watch-best', 'watch-from-file'].filter(
+        (id) => document.getElementById(id).getClientRects().length > 0));
+    assert.deepEqual(await offered(), ['watch-last', 'watch-from-file']);
+    // A best race kept by an earlier visit.
+    await page.evaluate((text) => localStorage.setItem('kelvarin.bestRace', text), race.text);
+    await page.click('#watch-replay');
+    assert.deepEqual(await offered(), []);
+    await page.click('#watch-replay');
+    assert.deepEqual(await offered(), ['watch-last', 'watch-best', 'watch-from-file']);
+    for (const [id, name] of [['#watch-best', 'your best race'], ['#watch-last', 'your last race']]) {
+        if (id === '#watch-last') await page.click('#watch-replay');
+        await page.click(id);
+        await page.waitForFunction((wanted) => window.kelvarinPage.watching === wanted &&
+                                   window.kelvarinPage.sound.state === 'open', kWait, name);
+        await page.keyboard.press('Escape');
+        await page.waitForFunction(() => window.kelvarinPage.exitCode !== null, kWait);
+        assert.match(await page.evaluate(() => document.getElementById('notice').innerText), /The replay has ended\./);
+    }
+    assert.deepEqual(await kept(), [race.text, race.text], 'watching changed the races kept');
+    await page.evaluate(() => {
+        localStorage.removeItem('kelvarin.lastRace');
+        localStorage.removeItem('kelvarin.bestRace');
+    });
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#watch-replay')]);
+    await chooser.cancel();
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
 test('the race\'s link plays it in a fresh page, four times as fast with the right arrow held, the same trace', async (t) => {
     assert.ok(race.link, 'the first test made no link');
     const page = await openPage(race.link.slice(server.url.length));
@@ -277,7 +327,7 @@ test('links and files that are not recordings the game can play say why in the p
             await page.waitForFunction(() => window.kelvarinPage.watchError !== null, kWait);
             const file = path.join(work, wrong.file);
             fs.writeFileSync(file, wrong.text !== undefined ? wrong.text : Buffer.from(wrong.bytes));
-            const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#watch-replay')]);
+            const chooser = await chooseReplayFile(page);
             await chooser.accept([file]);
         }
         await page.waitForFunction((name) => window.kelvarinPage.watchError !== null &&
