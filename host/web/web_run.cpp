@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "host/recording/recorded_run.h"
-#include "host/web/watched_lap.h"
 #include "host/web/kept_races.h"
 #include "host/web/page_storage.h"
+#include "host/web/watched_lap.h"
 
 namespace {
 
