@@ -1005,8 +1005,9 @@ test('a controller (the Gamepad API, stubbed) starts the race with Start, accele
     await press(9, () => window.kelvarinPage.starts === 2 && window.kelvarinPage.framesShown > 0);
     assert.ok(!(await page.evaluate(noticeShown)), 'the notice stayed');
     // The Start that started the game again is not the new game's tap: it
-    // stays on its title.
-    await page.waitForFunction(() => window.kelvarinPage.framesShown > 30, kWait);
+    // stays on its title, a second of passes later.
+    const startedAt = await passCount(page);
+    await page.waitForFunction((from) => window.kelvarinPage.passes > from + 30, kWait, startedAt);
     assert.equal(await page.evaluate(() => window.kelvarinPage.sound.state), 'closed', 'the race started at once');
     // Unplugged, the question names the tap again.
     await page.evaluate(() => { window.testPad.connected = false; });
