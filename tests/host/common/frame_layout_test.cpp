@@ -19,7 +19,7 @@ TEST(FitFrame, LargestWholeScaleCentredOnBlack) {
         int32_t width, height;
         FrameLayout expected;
     };
-    const Case cases[] = {
+    const std::vector<PointCase> cases = {
         {320, 240, {1, 0, 0, false}},
         {640, 480, {2, 0, 0, false}},
         {959, 719, {2, 159, 119, false}},   // one pixel short of x3 both ways
@@ -55,22 +55,13 @@ TEST(StartScale, LargestThatFitsButAtLeastTwo) {
     EXPECT_EQ(StartScale(0, 0), 2);      // desktop size unknown
 }
 
-TEST(AreaPointToDisplay, FrameCornersAndBorders) {
-    // x3 in a 1000 x 800 area: the frame covers (20, 40) to (979, 759).
-    const FrameLayout layout = FitFrame(1000, 800);
-    ASSERT_EQ(layout.scale, 3);
-    struct Case {
-        int32_t areaX, areaY, displayX, displayY;
-    };
-    const Case cases[] = {
-        {20, 40, 0, 319},                      // frame top-left: the display's bottom-left
-        {22, 42, 0, 319},                      // still inside the same magnified pixel
-        {23, 40, 0, 318},                      // next frame column: one display row up
-        {979, 759, 239, 0},                    // frame bottom-right: the display's top-right
-        {0, 0, 0, 319},                        // black border: nearest edge pixel
-        {999, 799, 239, 0}, {500, 0, 0, 159},  // above the frame, halfway across
-    };
-    for (const Case& c : cases) {
+// A point of the area and the display pixel it shows.
+struct PointCase {
+    int32_t areaX, areaY, displayX, displayY;
+};
+
+void ExpectPointsShow(const FrameLayout& layout, const std::vector<PointCase>& cases) {
+    for (const PointCase& c : cases) {
         int32_t displayX = -1;
         int32_t displayY = -1;
         AreaPointToDisplay(layout, c.areaX, c.areaY, displayX, displayY);
@@ -79,25 +70,31 @@ TEST(AreaPointToDisplay, FrameCornersAndBorders) {
     }
 }
 
+TEST(AreaPointToDisplay, FrameCornersAndBorders) {
+    // x3 in a 1000 x 800 area: the frame covers (20, 40) to (979, 759).
+    const FrameLayout layout = FitFrame(1000, 800);
+    ASSERT_EQ(layout.scale, 3);
+    const std::vector<PointCase> cases = {
+        {20, 40, 0, 319},                      // frame top-left: the display's bottom-left
+        {22, 42, 0, 319},                      // still inside the same magnified pixel
+        {23, 40, 0, 318},                      // next frame column: one display row up
+        {979, 759, 239, 0},                    // frame bottom-right: the display's top-right
+        {0, 0, 0, 319},                        // black border: nearest edge pixel
+        {999, 799, 239, 0}, {500, 0, 0, 159},  // above the frame, halfway across
+    };
+    ExpectPointsShow(layout, cases);
+}
+
 // Turned, the area shows the display as it is: in a 250 x 340 area it
 // covers (5, 10) to (244, 329).
 TEST(AreaPointToDisplay, TurnedTheDisplayAsItIs) {
     const FrameLayout layout = FitFrame(250, 340);
     ASSERT_TRUE(layout.turned);
     ASSERT_EQ(layout.scale, 1);
-    struct Case {
-        int32_t areaX, areaY, displayX, displayY;
-    };
-    const Case cases[] = {
+    const std::vector<PointCase> cases = {
         {5, 10, 0, 0}, {6, 10, 1, 0}, {5, 11, 0, 1}, {244, 329, 239, 319}, {0, 339, 0, 319}, {249, 0, 239, 0},
     };
-    for (const Case& c : cases) {
-        int32_t displayX = -1;
-        int32_t displayY = -1;
-        AreaPointToDisplay(layout, c.areaX, c.areaY, displayX, displayY);
-        EXPECT_EQ(displayX, c.displayX) << c.areaX << "," << c.areaY;
-        EXPECT_EQ(displayY, c.displayY) << c.areaX << "," << c.areaY;
-    }
+    ExpectPointsShow(layout, cases);
 }
 
 class TurnUprightTest : public GameFixture {};
@@ -142,7 +139,7 @@ TEST(WidenRgb565Pixel, ReplicatesBits) {
         uint16_t pixel;
         uint8_t red, green, blue;
     };
-    const Case cases[] = {
+    const std::vector<PointCase> cases = {
         {"black", 0x0000, 0, 0, 0},
         {"white", 0xFFFF, 255, 255, 255},
         {"full red", 0xF800, 255, 0, 0},
