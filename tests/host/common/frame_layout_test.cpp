@@ -19,7 +19,7 @@ TEST(FitFrame, LargestWholeScaleCentredOnBlack) {
         int32_t width, height;
         FrameLayout expected;
     };
-    const std::vector<PointCase> cases = {
+    const Case cases[] = {
         {320, 240, {1, 0, 0, false}},
         {640, 480, {2, 0, 0, false}},
         {959, 719, {2, 159, 119, false}},   // one pixel short of x3 both ways
@@ -139,7 +139,7 @@ TEST(WidenRgb565Pixel, ReplicatesBits) {
         uint16_t pixel;
         uint8_t red, green, blue;
     };
-    const std::vector<PointCase> cases = {
+    const Case cases[] = {
         {"black", 0x0000, 0, 0, 0},
         {"white", 0xFFFF, 255, 255, 255},
         {"full red", 0xF800, 255, 0, 0},
