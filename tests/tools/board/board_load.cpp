@@ -184,6 +184,7 @@ struct Shared {
     std::vector<std::string> faults;
     std::vector<double> latencies;  // seconds, of each answer
     int32_t accepted = 0;
+    int32_t proved = 0;  // races with a lap, replayed or known
     int32_t retried = 0;
     std::map<std::string, uint32_t> acceptedBeforeKill;  // name: the best lap accepted by the first run
 };
@@ -212,8 +213,9 @@ void RunClient(Shared& shared, const std::vector<Sending>& sendings) {
             std::unique_lock<std::mutex> lock(shared.mutex);
             if (!answer) {
                 if (!shared.killing && shared.generation == generation) {
-                    shared.faults.push_back("no answer to " + s.name +
-                                            "'s race: " + httplib::to_string(answer.error()));
+                    shared.faults.push_back("no answer to " + s.name + "'s race of kind " +
+                                            std::to_string(static_cast<int>(s.kind)) + ": " +
+                                            httplib::to_string(answer.error()));
                     break;
                 }
                 // Killed: sent again to the next run once it listens.
@@ -245,6 +247,7 @@ void RunClient(Shared& shared, const std::vector<Sending>& sendings) {
                 shared.faults.push_back(s.name + ": a lap of " + Field(answer->body, "lap_ms") +
                                         " where the replay shows " + std::to_string(s.lapMs));
             }
+            if (s.lapMs != 0) ++shared.proved;
             if (accepted) {
                 ++shared.accepted;
                 if (shared.generation == 0) {
@@ -291,8 +294,10 @@ std::string LoadAverage() {
     return one;
 }
 
-// The memory of a run of the server once it is warm (`warm` sendings
-// answered) against at its end: a leak per request would show.
+// The memory of a run of the server once it is warm against at its end:
+// within a quarter, or 16 MiB, of what it was warm (the memory each of its
+// threads keeps after a recording unpacked to 1 MB), where a leak of the
+// bodies or the replays' outputs would show.
 void ExpectFlat(const BoardProcessFigures& warm, const BoardProcessFigures& end, const char* run) {
     std::cout << run << ": resident " << warm.rssKiB / 1024 << " MiB warm, " << end.rssKiB / 1024
               << " MiB at the end\n";
@@ -327,7 +332,9 @@ void RunLoad(const std::string& database, const std::string& store) {
         std::unique_lock<std::mutex> lock(shared.mutex);
         shared.changed.wait(lock, [&] { return shared.done >= count || shared.finished == kClients; });
     };
-    doneAtLeast(gRecordings / 8);
+    // Warm: each thread's memory has taken the largest requests (a
+    // recording unpacked to 1 MB) by a quarter of the run.
+    doneAtLeast(gRecordings / 4);
     const BoardProcessFigures firstWarm = first.Figures();
     doneAtLeast(gRecordings / 2);
     const BoardProcessFigures firstEnd = first.Figures();
@@ -355,7 +362,7 @@ void RunLoad(const std::string& database, const std::string& store) {
         shared.killing = false;
     }
     shared.changed.notify_all();
-    doneAtLeast(gRecordings * 5 / 8);
+    doneAtLeast(gRecordings * 3 / 4);
     const BoardProcessFigures secondWarm = second.Figures();
     for (std::thread& client : clients) client.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -382,7 +389,8 @@ void RunLoad(const std::string& database, const std::string& store) {
     std::cout << store << ": " << gRecordings << " recordings by " << kClients << " clients in " << seconds
               << " s (load average " << startLoad << " at the start, " << LoadAverage() << " at the end)\n"
               << "  " << shared.accepted << " accepted, " << shared.accepted / seconds << " a second; "
-              << gRecordings / seconds << " answers a second; " << shared.retried << " sent again after 503/429\n"
+              << gRecordings / seconds << " answers a second; " << shared.proved / seconds
+              << " races with a lap proved a second; " << shared.retried << " sent again after 503/429\n"
               << "  CPU: replays " << replayCpu << " s, the server itself " << ownCpu << " s: the replays' share "
               << 100 * replayCpu / (replayCpu + ownCpu) << " %\n"
               << "  latency of an answer: p50 " << 1000 * Percentile(shared.latencies, 0.5) << " ms, p99 "
