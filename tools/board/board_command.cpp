@@ -8,7 +8,7 @@
 const char kBoardHelp[] =
     "usage: kelvarin-board serve [--listen ADDRESS:PORT] [--database URL] [--site DIR]\n"
     "                            [--page DIR] [--allow-origin ORIGIN]... [--behind-proxy]\n"
-    "                            [--replays N] [--queue N]\n"
+    "                            [--replays N] [--queue N] [--rate-limit N]\n"
     "       kelvarin-board submit URL FILE [--name NAME]\n"
     "       kelvarin-board list [--database URL]\n"
     "       kelvarin-board remove ID [--database URL]\n"
@@ -22,7 +22,8 @@ const char kBoardHelp[] =
     "         the board's page at /board; --allow-origin lets pages of ORIGIN\n"
     "         call the API; --behind-proxy takes the sender's address from\n"
     "         X-Forwarded-For; at most N replays run at once (2) with N more\n"
-    "         waiting (8).\n"
+    "         waiting (8); one address sends at most N races in 10 minutes\n"
+    "         (--rate-limit, 10; more for a load test from one machine).\n"
     "submit   sends a recording (the desktop's last-race.txt) to the board at\n"
     "         URL under NAME (the login name) and prints the answer.\n"
     "list     prints the board's entries, best first: id, rank, lap, name.\n"
@@ -106,6 +107,11 @@ bool ParseBoardCommandLine(int argc, const char* const* argv, BoardCommand& comm
             if (!ParseCount(value, option == "--replays" ? 1 : 0, 64,
                             option == "--replays" ? command.replays : command.queue)) {
                 error = option + " takes a whole number up to 64, not " + ShownToken(value);
+                return false;
+            }
+        } else if (option == "--rate-limit" && serve && hasValue) {
+            if (!ParseCount(value, 1, 99999, command.rateLimit)) {
+                error = "--rate-limit takes a whole number from 1 to 99999, not " + ShownToken(value);
                 return false;
             }
         } else if (option == "--name" && command.action == BoardAction::Submit && hasValue) {

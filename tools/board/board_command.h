@@ -2,7 +2,7 @@
 // The board's command line:
 //   kelvarin-board serve [--listen ADDRESS:PORT] [--database URL] [--site DIR]
 //                        [--page DIR] [--allow-origin ORIGIN]... [--behind-proxy]
-//                        [--replays N] [--queue N]
+//                        [--replays N] [--queue N] [--rate-limit N]
 //   kelvarin-board submit URL FILE [--name NAME]
 //   kelvarin-board list [--database URL]
 //   kelvarin-board remove ID [--database URL]
@@ -26,10 +26,11 @@ struct BoardCommand {
     bool behindProxy = false;
     int32_t replays = 2;
     int32_t queue = 8;
-    std::string url;   // submit
-    std::string file;  // submit
-    std::string name;  // submit; empty: the user's login name
-    std::string id;    // remove
+    int32_t rateLimit = 10;  // races one address may send in 10 minutes
+    std::string url;         // submit
+    std::string file;        // submit
+    std::string name;        // submit; empty: the user's login name
+    std::string id;          // remove
 };
 
 // False with a one-line message on bad use.

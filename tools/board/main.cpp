@@ -61,6 +61,7 @@ int Serve(const BoardCommand& command) {
     config.behindProxy = command.behindProxy;
     config.replaysAtOnce = command.replays;
     config.replaysWaiting = command.queue;
+    config.sendsPerWindow = command.rateLimit;
     config.proof.program = OwnProgram();
 #ifdef KELVARIN_BOARD_SANITIZED
     // The sanitizers reserve more address space than any limit would allow.

@@ -18,7 +18,7 @@ TEST(BoardCommandLine, EachCommandTakesItsOwnOptions) {
     std::string error;
     ASSERT_TRUE(Parse({"serve", "--listen", "[::1]:0", "--database", "postgresql://db/board", "--site", "site",
                        "--allow-origin", "https://a.example", "--allow-origin", "https://b.example", "--behind-proxy",
-                       "--replays", "4", "--queue", "0"},
+                       "--replays", "4", "--queue", "0", "--rate-limit", "5000"},
                       serve, error))
         << error;
     EXPECT_EQ(serve.action, BoardAction::Serve);
@@ -30,6 +30,7 @@ TEST(BoardCommandLine, EachCommandTakesItsOwnOptions) {
     EXPECT_TRUE(serve.behindProxy);
     EXPECT_EQ(serve.replays, 4);
     EXPECT_EQ(serve.queue, 0);
+    EXPECT_EQ(serve.rateLimit, 5000);
 
     BoardCommand submit;
     ASSERT_TRUE(Parse({"submit", "http://board", "race.txt", "--name", "Ana"}, submit, error)) << error;
@@ -52,6 +53,8 @@ TEST(BoardCommandLine, BadUseIsRefused) {
         {"serve", "--listen", ":80"},
         {"serve", "--replays", "0"},
         {"serve", "--queue", "65"},
+        {"serve", "--rate-limit", "0"},
+        {"list", "--rate-limit", "5"},
         {"serve", "--site"},
         {"serve", "extra"},
         {"serve", "--name", "Ana"},

@@ -1,7 +1,8 @@
 // The board's store on a PostgreSQL server, when one is reachable at
-// $KELVARIN_BOARD_POSTGRES (default postgresql:///kelvarin_board_test): the
-// same rules as on SQLite, and two boards sharing it. Skipped, saying why,
-// when there is none.
+// $KELVARIN_BOARD_POSTGRES (CTest runs it under with_postgres.sh, which
+// makes one; default postgresql:///kelvarin_board_test): the same rules as
+// on SQLite, and two boards sharing it. Skipped, saying why, when there is
+// none.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
