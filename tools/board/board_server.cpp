@@ -16,6 +16,10 @@ namespace {
 
 constexpr const char* kJson = "application/json";
 
+// What a body past the size limit may unpack to before its connection is
+// given up (then reset, its answer lost).
+constexpr uint64_t kDroppedAtMost = 64ull << 20;
+
 void Answer(httplib::Response& response, int status, const std::string& json) {
     response.status = status;
     response.set_content(json + "\n", kJson);
@@ -186,13 +190,19 @@ void BoardServer::Log(const httplib::Request& request, const httplib::Response& 
 
 void BoardServer::SendRace(const httplib::Request& request, httplib::Response& response,
                            const httplib::ContentReader& read) {
-    // The body is read whatever the answer, so that the connection stays in step.
+    // The body is read to its end whatever the answer, so that the
+    // connection stays in step: one closed with bytes still unread is reset,
+    // and the answer lost with it. Past the limit what it unpacks to is
+    // dropped as it comes, up to a bound that only a deliberate bomb of a
+    // gzipped body reaches.
     std::string recording;
     bool tooLarge = false;
+    uint64_t dropped = 0;
     const bool whole = read([&](const char* data, size_t size) {
-        if (recording.size() + size > config_.bodyLimit) {
+        if (tooLarge || recording.size() + size > config_.bodyLimit) {
             tooLarge = true;
-            return false;
+            dropped += size;
+            return dropped <= kDroppedAtMost;
         }
         recording.append(data, size);
         return true;
