@@ -182,12 +182,17 @@ echo "watched to the same trace, $took s with the right arrow held"
 # ("REPLAY", at the right) and its keys (for the first seconds) are.
 mkdir -p "$OUT/config/kelvarin"
 printf 'lap_line = 0\n' >> "$OUT/config/kelvarin/settings.ini"
-held_runs=(100 300 500)
+# The runs begin 100, 300 and 500 passes after the tap that starts the
+# race (passes counted from 1, the replay's frames from the tap's): the
+# title before the tap lasts as long as the test took to click, longer on
+# a busy machine.
+first="$(awk '/^[0-9]/ { n++; if (/ tap$/) { print n; exit } }' "$recording")"
+held_runs=($((first + 100)) $((first + 300)) $((first + 500)))
 held_length=9
-awk -v run="$held_length" '/^[0-9]/ { n++; if (n % 200 >= 100 && n % 200 < 100 + run && n < 600) $1 = 5000 }
-    /^[0-9]/ { print }' "$recording" > "$OUT/held.txt"
+awk -v run="$held_length" -v starts="${held_runs[*]}" 'BEGIN { split(starts, start, " ") }
+    /^[0-9]/ { n++; for (k in start) if (n >= start[k] && n < start[k] + run) $1 = 5000; print }' \
+    "$recording" > "$OUT/held.txt"
 "$REPLAY" "$OUT/held.txt" --frames-dir "$OUT/held-frames" > /dev/null || fail "kelvarin-replay could not play held.txt"
-first="$(grep -m 1 -n ' tap$' "$OUT/held.txt" | cut -d: -f1)"
 start_game "$GAME" SDL_AUDIODRIVER=dummy -- --watch "$OUT/held.txt"
 wait_window
 capture watched-size
