@@ -309,6 +309,7 @@ void RunLoad(const std::string& database, const std::string& store) {
     const std::vector<LapRace> races = LapRaces();
     std::map<std::string, uint32_t> bestLaps;
     std::vector<std::vector<Sending>> sendings;
+    sendings.reserve(kClients);
     for (int32_t client = 0; client < kClients; ++client) sendings.push_back(ClientSendings(client, races, bestLaps));
 
     TempFolder folder;
@@ -326,6 +327,7 @@ void RunLoad(const std::string& database, const std::string& store) {
     const std::string startLoad = LoadAverage();
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> clients;
+    clients.reserve(sendings.size());
     for (const std::vector<Sending>& own : sendings) clients.emplace_back(RunClient, std::ref(shared), std::cref(own));
 
     const auto doneAtLeast = [&shared](int32_t count) {
